@@ -1,0 +1,96 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/Fields.h"
+#include "engine/core/Trackable.h"
+#include "engine/time/RoutineHandle.h"
+
+namespace Engine {
+
+class Collider;
+class SceneObject;
+class Transform;
+class World;
+class Routine;
+struct ControllerHit;
+
+/// Base of every scene component. A class sets its execution priority with
+/// `static constexpr int ExecutionPriority = N;` (default 0); lower runs first.
+class Component : public Trackable {
+public:
+  Component() = default;
+  ~Component() override = default;
+
+  SceneObject& Object() const { return *_object; }
+  Transform& GetTransform() const;
+  Engine::World& World() const;
+
+  /// The component's own switch; it runs only while enabled and its object is active in hierarchy.
+  bool Enabled() const { return _enabled; }
+  void SetEnabled(bool enabled);
+  bool IsActiveAndEnabled() const { return _activeAndEnabled; }
+
+  int Priority() const { return _priority; }
+  /// The class name, for log lines.
+  const std::string& TypeName() const;
+
+  /// Designer-set fields, listed once: cloning copies them and remaps references into the cloned subtree.
+  virtual void Fields(FieldVisitor&) {}
+
+  template <class T>
+  T* Get() const;
+  template <class T>
+  T* GetInParents() const;
+  template <class T>
+  T* GetInChildren(bool includeInactive = false) const;
+  template <class T>
+  std::vector<T*> GetAllInChildren(bool includeInactive = false) const;
+
+  /// Starts a timed routine owned by this component; it runs at once until its first wait.
+  RoutineHandle StartRoutine(Routine routine);
+  void StopRoutine(const RoutineHandle& routine);
+  void StopAllRoutines();
+
+protected:
+  virtual void OnCreate() {}
+  virtual void OnEnabled() {}
+  virtual void OnDisabled() {}
+  virtual void OnFirstFrame() {}
+  /// A component that does not override these is left out of the frame's walks.
+  virtual void OnFrame() { _skipsFrame = true; }
+  virtual void OnAfterFrame() { _skipsAfterFrame = true; }
+  virtual void OnContactBegin(Collider&) {}
+  virtual void OnContactStay(Collider&) {}
+  virtual void OnContactEnd(Collider&) {}
+  virtual void OnControllerHit(const ControllerHit&) {}
+  virtual void OnDestroyed() {}
+  virtual void OnFocusChanged(bool) {}
+  virtual void OnQuit() {}
+
+private:
+  friend class SceneObject;
+  friend class World;
+  friend class Lifecycle;
+  friend class Routines;
+
+  using Factory = std::unique_ptr<Component> (*)();
+
+  SceneObject* _object = nullptr;
+  Factory _factory = nullptr;
+  int _priority = 0;
+  bool _enabled = true;
+  bool _created = false;
+  bool _activeAndEnabled = false;
+  bool _firstFrameDone = false;
+  bool _firstFrameQueued = false;
+  bool _skipsFrame = false;
+  bool _skipsAfterFrame = false;
+  bool _destroying = false;
+  int _routineCount = 0;
+  mutable std::string _typeName;
+};
+
+}  // namespace Engine

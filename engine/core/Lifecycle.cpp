@@ -1,0 +1,263 @@
+#include "engine/core/Lifecycle.h"
+
+#include <algorithm>
+
+#include "engine/core/SceneObject.h"
+#include "engine/core/World.h"
+
+namespace Engine {
+
+namespace {
+
+void SortByPriority(std::vector<Component*>& components) {
+  std::stable_sort(components.begin(), components.end(),
+                   [](const Component* a, const Component* b) { return a->Priority() < b->Priority(); });
+}
+
+// Every object of a subtree, parent before children, depth first.
+template <class Visit>
+void ForEachObject(SceneObject& root, Visit&& visit) {
+  visit(root);
+  const auto& children = root.Children();
+  for (std::size_t i = 0; i < children.size(); ++i) ForEachObject(*children[i], visit);
+}
+
+}  // namespace
+
+void Lifecycle::Refresh(const std::vector<SceneObject*>& roots) {
+  std::vector<Component*> starting;
+  std::vector<Component*> stopping;
+  for (SceneObject* root : roots) {
+    auto update = [&](SceneObject& object, bool parentActive, auto& self) -> void {
+      object._activeInHierarchy = parentActive && object._activeSelf;
+      const bool running = object.IsRunning() && !object._destroying;
+      for (const auto& component : object._components) {
+        Component& c = *component;
+        if (c.IsDestroyed() || c._destroying) continue;
+        if (running && !c._activeAndEnabled && (c._enabled || !c._created)) starting.push_back(&c);
+        if (!running && c._activeAndEnabled) stopping.push_back(&c);
+        if (!running) c.StopAllRoutines();
+      }
+      for (const auto& child : object._children) self(*child, object._activeInHierarchy, self);
+    };
+    SceneObject* parent = root->Parent();
+    update(*root, parent == nullptr || parent->ActiveInHierarchy(), update);
+  }
+  for (Component* component : stopping) Stop(*component);
+  SortByPriority(starting);
+  for (Component* component : starting) Start(*component);
+}
+
+void Lifecycle::Attached(Component& component) {
+  OrderChanged();
+  if (component._object->IsRunning()) Start(component);
+}
+
+void Lifecycle::Start(Component& component) {
+  // Earlier steps of the same batch may have changed this component or its object.
+  auto running = [&] { return !component.IsDestroyed() && !component._destroying && component._object->IsRunning(); };
+  if (!running()) return;
+  if (!component._created) {
+    component._created = true;
+    _world->Guard(&component, "OnCreate", [&] { component.OnCreate(); });
+  }
+  if (component._enabled && !component._activeAndEnabled && running()) {
+    component._activeAndEnabled = true;
+    QueueFirstFrame(component);
+    _world->Guard(&component, "OnEnabled", [&] { component.OnEnabled(); });
+  }
+}
+
+void Lifecycle::Stop(Component& component) {
+  if (!component._activeAndEnabled) return;
+  component._activeAndEnabled = false;
+  _world->Guard(&component, "OnDisabled", [&] { component.OnDisabled(); });
+}
+
+void Lifecycle::SetEnabled(Component& component, bool enabled) {
+  if (component._enabled == enabled || component.IsDestroyed()) return;
+  component._enabled = enabled;
+  if (!component._created) return;
+  if (enabled) {
+    Start(component);
+  } else {
+    Stop(component);
+  }
+}
+
+void Lifecycle::QueueFirstFrame(Component& component) {
+  if (component._firstFrameDone || component._firstFrameQueued) return;
+  component._firstFrameQueued = true;
+  _firstFrameQueue.push_back(&component);
+}
+
+void Lifecycle::Destroy(SceneObject& object) {
+  if (object.IsDestroyed() || object._destroying) return;
+  std::vector<SceneObject*> objects;
+  std::vector<Component*> components;
+  ForEachObject(object, [&](SceneObject& item) {
+    if (item.IsDestroyed()) return;
+    item._destroying = true;
+    objects.push_back(&item);
+    for (const auto& component : item._components) {
+      if (component->IsDestroyed() || component->_destroying) continue;
+      component->_destroying = true;
+      components.push_back(component.get());
+    }
+  });
+  for (Component* component : components) Stop(*component);
+  for (Component* component : components) {
+    component->StopAllRoutines();
+    if (component->_created) _world->Guard(component, "OnDestroyed", [&] { component->OnDestroyed(); });
+  }
+  for (Component* component : components) component->MarkDestroyed();
+  for (SceneObject* item : objects) item->MarkDestroyed();
+  _destroyedObjects.push_back(&object);
+  OrderChanged();
+}
+
+void Lifecycle::Destroy(Component& component) {
+  if (component.IsDestroyed() || component._destroying) return;
+  component._destroying = true;
+  Stop(component);
+  component.StopAllRoutines();
+  if (component._created) _world->Guard(&component, "OnDestroyed", [&] { component.OnDestroyed(); });
+  component.MarkDestroyed();
+  _destroyedComponents.push_back(&component);
+  OrderChanged();
+}
+
+void Lifecycle::RunFirstFrames() {
+  if (_firstFrameQueue.empty()) return;
+  std::vector<Component*> due;
+  due.swap(_firstFrameQueue);
+  SortByPriority(due);
+  for (Component* component : due) {
+    component->_firstFrameQueued = false;
+    // One disabled again before its first frame gets it when it is next enabled.
+    if (component->IsDestroyed() || !component->_activeAndEnabled || component->_firstFrameDone) continue;
+    component->_firstFrameDone = true;
+    _world->Guard(component, "OnFirstFrame", [&] { component->OnFirstFrame(); });
+  }
+}
+
+template <class Step>
+void Lifecycle::Walk(const std::vector<Component*>& order, std::string_view name, Step step) {
+  // Components added during the walk are not in `order`; they start next frame.
+  for (Component* component : order) {
+    if (!component->_activeAndEnabled || !component->_firstFrameDone) continue;
+    try {
+      step(*component);
+    } catch (const std::exception& error) {
+      _world->ReportException(component, name, error.what());
+    } catch (...) {
+      _world->ReportException(component, name, "unknown exception");
+    }
+  }
+}
+
+void Lifecycle::RunFrame() {
+  if (_orderDirty) RebuildOrder();
+  Walk(_frameOrder, "OnFrame", [this](Component& component) {
+    component.OnFrame();
+    if (component._skipsFrame) _orderDirty = true;
+  });
+}
+
+void Lifecycle::RunAfterFrame() {
+  if (_orderDirty) RebuildOrder();
+  Walk(_afterFrameOrder, "OnAfterFrame", [this](Component& component) {
+    component.OnAfterFrame();
+    if (component._skipsAfterFrame) _orderDirty = true;
+  });
+}
+
+void Lifecycle::NotifyFocusChanged(bool hasFocus) {
+  if (_orderDirty) RebuildOrder();
+  const std::vector<Component*> order = _allOrder;
+  for (Component* component : order) {
+    if (component->IsDestroyed() || !component->_object->IsRunning()) continue;
+    _world->Guard(component, "OnFocusChanged", [&] { component->OnFocusChanged(hasFocus); });
+  }
+}
+
+void Lifecycle::NotifyQuit() {
+  if (_orderDirty) RebuildOrder();
+  const std::vector<Component*> order = _allOrder;
+  for (Component* component : order) {
+    if (component->IsDestroyed() || !component->_object->IsRunning()) continue;
+    _world->Guard(component, "OnQuit", [&] { component->OnQuit(); });
+  }
+}
+
+void Lifecycle::RebuildOrder() {
+  _frameOrder.clear();
+  _afterFrameOrder.clear();
+  _allOrder.clear();
+  for (const auto& scene : _world->Scenes()) {
+    if (!scene->IsLoaded()) continue;
+    for (std::size_t i = 0; i < scene->Roots().size(); ++i) {
+      ForEachObject(*scene->Roots()[i], [&](SceneObject& object) {
+        if (object.IsDestroyed()) return;
+        for (const auto& component : object._components) {
+          if (component->IsDestroyed()) continue;
+          _allOrder.push_back(component.get());
+          if (!component->_skipsFrame) _frameOrder.push_back(component.get());
+          if (!component->_skipsAfterFrame) _afterFrameOrder.push_back(component.get());
+        }
+      });
+    }
+  }
+  SortByPriority(_frameOrder);
+  SortByPriority(_afterFrameOrder);
+  SortByPriority(_allOrder);
+  _orderDirty = false;
+}
+
+void Lifecycle::FreeDestroyed() {
+  if (_destroyedObjects.empty() && _destroyedComponents.empty()) return;
+  std::erase_if(_firstFrameQueue, [](Component* component) { return component->IsDestroyed(); });
+  _frameOrder.clear();
+  _afterFrameOrder.clear();
+  _allOrder.clear();
+  _orderDirty = true;
+
+  // Decide everything before freeing anything: a destroyed child of a destroyed parent goes with it.
+  auto underDestroyed = [](const SceneObject* object) {
+    for (const SceneObject* parent = object->Parent(); parent != nullptr; parent = parent->Parent()) {
+      if (parent->IsDestroyed()) return true;
+    }
+    return false;
+  };
+  std::vector<SceneObject*> objects;
+  for (SceneObject* object : _destroyedObjects) {
+    if (!underDestroyed(object)) objects.push_back(object);
+  }
+  std::vector<Component*> components;
+  for (Component* component : _destroyedComponents) {
+    SceneObject* owner = component->_object;
+    if (!owner->IsDestroyed() && !underDestroyed(owner)) components.push_back(component);
+  }
+  _destroyedObjects.clear();
+  _destroyedComponents.clear();
+
+  for (Component* component : components) {
+    auto& list = component->_object->_components;
+    std::erase_if(list, [component](const auto& item) { return item.get() == component; });
+  }
+  for (SceneObject* object : objects) {
+    auto& list = object->Parent() != nullptr ? object->Parent()->_children : object->GetScene()->_roots;
+    std::erase_if(list, [object](const auto& item) { return item.get() == object; });
+  }
+}
+
+void Lifecycle::Clear() {
+  _firstFrameQueue.clear();
+  _frameOrder.clear();
+  _afterFrameOrder.clear();
+  _allOrder.clear();
+  _destroyedObjects.clear();
+  _destroyedComponents.clear();
+}
+
+}  // namespace Engine

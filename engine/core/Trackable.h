@@ -1,0 +1,42 @@
+#pragma once
+
+#include <cstdint>
+
+namespace Engine {
+
+/// Shared between a trackable object and every `Ref` to it; `target` turns null when the object is destroyed.
+struct RefBlock {
+  class Trackable* target = nullptr;
+  std::uint32_t holders = 0;
+
+  void Hold() { ++holders; }
+  void Release() {
+    if (--holders == 0) delete this;
+  }
+};
+
+/// Base of scene objects and components: something a `Ref` can point at and see destroyed.
+/// Single-threaded by design, like the rest of the engine.
+class Trackable {
+public:
+  Trackable() = default;
+  Trackable(const Trackable&) = delete;
+  Trackable& operator=(const Trackable&) = delete;
+  virtual ~Trackable();
+
+  /// True from the moment the object is destroyed; it may still be in memory until the frame ends.
+  bool IsDestroyed() const { return _destroyed; }
+
+  /// The block `Ref`s share, made on first use; null once destroyed.
+  RefBlock* Block();
+
+protected:
+  /// Makes every `Ref` to this object read empty from now on.
+  void MarkDestroyed();
+
+private:
+  RefBlock* _block = nullptr;
+  bool _destroyed = false;
+};
+
+}  // namespace Engine

@@ -1,0 +1,120 @@
+#pragma once
+
+#include <cstdint>
+#include <exception>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/Application.h"
+#include "engine/core/Lifecycle.h"
+#include "engine/core/Random.h"
+#include "engine/core/Scene.h"
+#include "engine/input/Input.h"
+#include "engine/log/Log.h"
+#include "engine/time/Clock.h"
+#include "engine/time/Routines.h"
+#include "engine/time/Time.h"
+
+namespace Engine {
+
+class SceneObject;
+class Component;
+class Transform;
+
+/// One running game: its scenes and the engine's services. Components reach the services through their
+/// world, so two worlds can run side by side in one program.
+class World {
+public:
+  struct Options {
+    /// Null: a virtual clock of 1/60 s per frame.
+    std::unique_ptr<Clock> clock;
+    std::uint64_t seed = 1;
+    bool logToConsole = true;
+  };
+
+  World();
+  explicit World(Options options);
+  ~World();
+  World(const World&) = delete;
+  World& operator=(const World&) = delete;
+
+  Engine::Time& Time() { return _time; }
+  Engine::Input& Input() { return _input; }
+  Engine::Log& Log() { return _log; }
+  Engine::Random& Random() { return _random; }
+  Engine::Routines& Routines() { return _routines; }
+  Engine::Application& Application() { return _application; }
+  Clock& GetClock() { return *_clock; }
+  void SetClock(std::unique_ptr<Clock> clock);
+
+  /// Makes an empty scene; nothing in it runs until `ActivateScene`.
+  Scene& CreateScene(std::string name);
+  /// Loads the scene: every active object in it is created and enabled, in priority order.
+  void ActivateScene(Scene& scene, bool makeActiveScene = true);
+  /// Destroys every object of the scene; the scene itself is removed at the end of the frame.
+  void UnloadScene(Scene& scene);
+  /// The scene new root objects go to.
+  Scene* ActiveScene() const { return _activeScene; }
+  void SetActiveScene(Scene& scene) { _activeScene = &scene; }
+  /// The scene of objects kept across scene loads.
+  Scene& KeptScene() const { return *_keptScene; }
+  /// Moves the object's root into the kept scene, so unloading scenes leaves it alone.
+  void KeepAcrossLoads(SceneObject& object);
+  const std::vector<std::unique_ptr<Scene>>& Scenes() const { return _scenes; }
+
+  /// A new object under `parent`, or a new root of the active scene.
+  SceneObject& CreateObject(std::string name, Transform* parent = nullptr);
+  /// A deep copy of `original` and its subtree under `parent` (null: the root of the active scene).
+  /// References inside the copy that pointed into the original's subtree point into the copy.
+  SceneObject& Clone(const SceneObject& original, Transform* parent = nullptr);
+  /// Stops every step of the object and its subtree at once; `Ref`s read empty at once; memory is freed at
+  /// the end of the frame. Destroying twice does nothing.
+  void Destroy(SceneObject& object);
+  void Destroy(Component& component);
+
+  /// Runs one frame: input, physics steps, first frames, per-frame steps, routines, after-frame steps,
+  /// then frees what was destroyed.
+  void Frame();
+
+  /// Platform notifications, delivered to every running component.
+  void NotifyFocusChanged(bool hasFocus);
+  void NotifyQuit();
+
+  /// Runs `call`; an exception becomes an error line naming the object and component, and the game goes on.
+  template <class Call>
+  void Guard(const Component* component, std::string_view step, Call&& call) noexcept {
+    try {
+      call();
+    } catch (const std::exception& error) {
+      ReportException(component, step, error.what());
+    } catch (...) {
+      ReportException(component, step, "unknown exception");
+    }
+  }
+
+private:
+  friend class SceneObject;
+  friend class Component;
+  friend class Transform;
+  friend class Scene;
+  friend class Lifecycle;
+
+  void ReportException(const Component* component, std::string_view step, std::string_view message) noexcept;
+  void RemoveUnloadedScenes();
+
+  Engine::Log _log;
+  Engine::Time _time;
+  Engine::Input _input;
+  Engine::Random _random;
+  Engine::Application _application;
+  std::unique_ptr<Clock> _clock;
+  Engine::Routines _routines;
+  Lifecycle _lifecycle;
+  std::vector<std::unique_ptr<Scene>> _scenes;
+  Scene* _keptScene = nullptr;
+  Scene* _activeScene = nullptr;
+};
+
+}  // namespace Engine

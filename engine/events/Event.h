@@ -1,0 +1,147 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <cstring>
+#include <functional>
+#include <type_traits>
+#include <utility>
+#include <vector>
+
+#include "engine/core/Ref.h"
+
+namespace Engine {
+
+/// A multicast list of callbacks, invoked synchronously in subscription order.
+/// Subscribing the same callback twice runs it twice; unsubscribing removes one subscription. A member
+/// function subscription is identified by (object, function), a free callback by the token `Subscribe`
+/// returns. A raise walks the list as it was when the raise began and allocates nothing. A subscriber that
+/// is a scene object or component is skipped once it is destroyed.
+template <class... Args>
+class Event {
+public:
+  using Token = std::uint64_t;
+  using Callback = std::function<void(Args...)>;
+
+  Event() = default;
+  Event(const Event&) = delete;
+  Event& operator=(const Event&) = delete;
+  ~Event() { Release(_list); }
+
+  Token Subscribe(Callback callback) {
+    Entry entry;
+    entry.token = ++_lastToken;
+    entry.callback = std::move(callback);
+    entry.invoke = [](const Entry& self, Args... args) { self.callback(args...); };
+    Writable().entries.push_back(std::move(entry));
+    return _lastToken;
+  }
+
+  template <class T>
+  void Subscribe(T* object, void (T::*method)(Args...)) {
+    Entry entry = MemberEntry(object, method);
+    if constexpr (std::is_base_of_v<Trackable, T>) entry.alive = Ref<Trackable>(object);
+    entry.tracked = std::is_base_of_v<Trackable, T>;
+    Writable().entries.push_back(std::move(entry));
+  }
+
+  void Unsubscribe(Token token) {
+    RemoveFirst([token](const Entry& entry) { return entry.token == token; });
+  }
+
+  template <class T>
+  void Unsubscribe(T* object, void (T::*method)(Args...)) {
+    Entry probe = MemberEntry(object, method);
+    RemoveFirst([&](const Entry& entry) {
+      return entry.token == 0 && entry.object == probe.object && entry.method == probe.method;
+    });
+  }
+
+  void Raise(Args... args) {
+    List* list = _list;
+    if (list == nullptr) return;
+    RaiseScope scope{this, list};
+    for (const Entry& entry : list->entries) {
+      if (entry.tracked && !entry.alive) continue;
+      entry.invoke(entry, args...);
+    }
+  }
+
+  void Clear() {
+    if (_list != nullptr && !_list->entries.empty()) Writable().entries.clear();
+  }
+  std::size_t Count() const { return _list != nullptr ? _list->entries.size() : 0; }
+
+private:
+  using MethodBytes = std::array<unsigned char, 2 * sizeof(void*)>;
+
+  struct Entry {
+    Token token = 0;
+    void* object = nullptr;
+    MethodBytes method{};
+    Ref<Trackable> alive;
+    bool tracked = false;
+    void (*invoke)(const Entry&, Args...) = nullptr;
+    Callback callback;
+  };
+
+  struct List {
+    std::vector<Entry> entries;
+    int raisers = 0;
+  };
+
+  struct RaiseScope {
+    Event* event;
+    List* list;
+    RaiseScope(Event* e, List* l) : event(e), list(l) { ++list->raisers; }
+    ~RaiseScope() {
+      // A list replaced during the raise belongs to the last raiser walking it.
+      if (--list->raisers == 0 && list != event->_list) delete list;
+    }
+  };
+
+  template <class T>
+  static Entry MemberEntry(T* object, void (T::*method)(Args...)) {
+    static_assert(sizeof(method) <= sizeof(MethodBytes), "member function pointer too large");
+    Entry entry;
+    entry.object = object;
+    std::memcpy(entry.method.data(), &method, sizeof(method));
+    entry.invoke = [](const Entry& self, Args... args) {
+      void (T::*member)(Args...);
+      std::memcpy(&member, self.method.data(), sizeof(member));
+      (static_cast<T*>(self.object)->*member)(args...);
+    };
+    return entry;
+  }
+
+  /// The list to change: copied first when a raise is walking the current one.
+  List& Writable() {
+    if (_list == nullptr) {
+      _list = new List();
+    } else if (_list->raisers > 0) {
+      _list = new List{_list->entries, 0};
+    }
+    return *_list;
+  }
+
+  template <class Match>
+  void RemoveFirst(Match match) {
+    if (_list == nullptr) return;
+    auto& current = _list->entries;
+    for (std::size_t i = 0; i < current.size(); ++i) {
+      if (!match(current[i])) continue;
+      auto& entries = Writable().entries;
+      entries.erase(entries.begin() + static_cast<std::ptrdiff_t>(i));
+      return;
+    }
+  }
+
+  static void Release(List* list) {
+    if (list != nullptr && list->raisers == 0) delete list;
+  }
+
+  List* _list = nullptr;
+  Token _lastToken = 0;
+};
+
+}  // namespace Engine

@@ -1,0 +1,69 @@
+#pragma once
+
+#include <array>
+#include <cstddef>
+
+#include "engine/math/Vector2.h"
+
+namespace Engine {
+
+enum class Key {
+  LeftShift,
+  Space,
+  Escape,
+  Enter,
+  Up,
+  Down,
+  Left,
+  Right,
+  A,
+  D,
+  K,
+  L,
+  R,
+  S,
+  W,
+  Count
+};
+
+/// Keys and pointer as the platform (or a test) reports them. Reports between two frames are latched when
+/// the next frame begins, so a key pressed and released between frames still counts as pressed that frame.
+class Input {
+public:
+  /// Platform side: report a key going down or up.
+  void SetKey(Key key, bool down);
+  /// Platform side: report the pointer (mouse or first touch), in window pixels from the top left.
+  void SetPointer(bool down, Vector2 position);
+
+  bool GetKey(Key key) const { return _held[Index(key)]; }
+  bool GetKeyDown(Key key) const { return _pressed[Index(key)]; }
+  bool GetKeyUp(Key key) const { return _released[Index(key)]; }
+
+  bool PointerHeld() const { return _pointerHeld; }
+  bool PointerPressed() const { return _pointerPressed; }
+  bool PointerReleased() const { return _pointerReleased; }
+  Vector2 PointerPosition() const { return _pointerPosition; }
+
+  /// Engine side: called once at the start of every frame.
+  void BeginFrame();
+
+private:
+  static constexpr std::size_t KeyCount = static_cast<std::size_t>(Key::Count);
+  static std::size_t Index(Key key) { return static_cast<std::size_t>(key); }
+
+  std::array<bool, KeyCount> _down{};
+  std::array<bool, KeyCount> _pendingPressed{};
+  std::array<bool, KeyCount> _pendingReleased{};
+  std::array<bool, KeyCount> _held{};
+  std::array<bool, KeyCount> _pressed{};
+  std::array<bool, KeyCount> _released{};
+  bool _pointerDown = false;
+  bool _pendingPointerPressed = false;
+  bool _pendingPointerReleased = false;
+  bool _pointerHeld = false;
+  bool _pointerPressed = false;
+  bool _pointerReleased = false;
+  Vector2 _pointerPosition;
+};
+
+}  // namespace Engine

@@ -1,0 +1,47 @@
+#include "tests/support/TestWorld.h"
+
+#include <unistd.h>
+
+#include <atomic>
+#include <cmath>
+
+namespace Testing {
+
+namespace {
+Engine::World::Options QuietOptions() {
+  Engine::World::Options options;
+  options.logToConsole = false;
+  return options;
+}
+}  // namespace
+
+TestWorld::TestWorld() : TestWorld(QuietOptions()) {}
+
+TestWorld::TestWorld(Engine::World::Options options)
+    : _world(std::move(options)), _scene(&_world.CreateScene("Test")), _log(_world.Log().Capture()) {
+  _world.ActivateScene(*_scene);
+}
+
+void TestWorld::Frames(int count) {
+  for (int i = 0; i < count; ++i) _world.Frame();
+}
+
+void TestWorld::Seconds(double seconds) {
+  const double end = _world.Time().RealTime() + seconds - 1e-9;
+  while (_world.Time().RealTime() < end) _world.Frame();
+}
+
+TempDir::TempDir() {
+  static std::atomic<int> counter{0};
+  _path = std::filesystem::temp_directory_path() /
+          ("ravlin-test-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
+  std::filesystem::remove_all(_path);
+  std::filesystem::create_directories(_path);
+}
+
+TempDir::~TempDir() {
+  std::error_code ignored;
+  std::filesystem::remove_all(_path, ignored);
+}
+
+}  // namespace Testing
