@@ -1,0 +1,41 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+
+namespace RavlinApp {
+
+struct ParsedRunOptions;
+
+/// How one run of the game goes, as the command line asks for it.
+struct RunOptions {
+  bool headless = false;
+  /// Ends the run after this many frames; unset: no frame limit.
+  std::optional<std::int64_t> frames;
+  /// Ends the run after this much game time; unset: no time limit (30 s when headless without frames).
+  std::optional<double> seconds;
+  /// Empty: the user's own data directory.
+  std::filesystem::path dataDir;
+  std::uint64_t seed = 1;
+  int width = 540;
+  int height = 960;
+  /// Empty: no screenshot. Otherwise the last frame is written here as a PNG.
+  std::filesystem::path screenshot;
+
+  /// Game time a headless run plays when neither frames nor seconds are given.
+  static constexpr double DefaultHeadlessSeconds = 30.0;
+
+  /// Reads the command line. Every bad value gives a one-line message naming the option and a non-zero code.
+  static ParsedRunOptions Parse(int argc, const char* const* argv);
+};
+
+/// Either options to run with, or the exit code and message of a run that ends here (help, or an error).
+struct ParsedRunOptions {
+  std::optional<RunOptions> options;
+  int exitCode = 0;
+  std::string message;
+};
+
+}  // namespace RavlinApp

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "app/run/RunnableScene.h"
+
+namespace RavlinApp {
+
+/// A small scene that shows what the engine and the app can do, until the game's own scene exists.
+class DemoScene final : public RunnableScene {
+public:
+  void Build(Engine::World& world) override;
+  std::string Summary() const override;
+};
+
+}  // namespace RavlinApp

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <SDL2/SDL.h>
+
+#include <memory>
+#include <string>
+
+namespace RavlinApp {
+
+/// An SDL window with a current OpenGL ES 3.0 context, multisampled when the system offers it.
+/// `Offscreen` draws into an EGL surface with no display at all (SDL's offscreen video driver).
+class GlWindow {
+public:
+  enum class Mode { Visible, Offscreen };
+
+  /// The window, or null with `problem` saying in one line why none could be opened.
+  static std::unique_ptr<GlWindow> Open(Mode mode, int width, int height, std::string& problem);
+  ~GlWindow();
+  GlWindow(const GlWindow&) = delete;
+  GlWindow& operator=(const GlWindow&) = delete;
+
+  void Swap() { SDL_GL_SwapWindow(_window); }
+  /// Size of the drawable in pixels (larger than the window's size on high-density screens).
+  void DrawableSize(int& width, int& height) const { SDL_GL_GetDrawableSize(_window, &width, &height); }
+  /// Window size in the units of SDL's pointer events.
+  void WindowSize(int& width, int& height) const { SDL_GetWindowSize(_window, &width, &height); }
+  bool Multisampled() const { return _multisampled; }
+
+private:
+  GlWindow() = default;
+
+  SDL_Window* _window = nullptr;
+  SDL_GLContext _context = nullptr;
+  bool _multisampled = false;
+};
+
+}  // namespace RavlinApp

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <SDL2/SDL.h>
+
+#include <optional>
+
+#include "app/render/UiDrawList.h"
+#include "engine/core/World.h"
+#include "engine/input/Input.h"
+
+namespace RavlinApp {
+
+/// Hands SDL's events to a world: keys to its `Input`, the mouse or the first finger as its pointer (in
+/// pixels from the game picture's top left), focus changes and quit to its notifications.
+class SdlEventPump {
+public:
+  /// The engine key an SDL key stands for, if any (arrows and WASD steer, Shift, space and a few letters
+  /// serve the debug shortcuts).
+  static std::optional<Engine::Key> MapKey(SDL_Scancode scancode);
+
+  /// Drains the queue. `pixelsPerPoint` turns SDL's window units into drawable pixels.
+  void Pump(Engine::World& world, PixelRect viewport, float pixelsPerPoint);
+
+  /// The window was closed, or the system asked the game to quit.
+  bool QuitReceived() const { return _quit; }
+  /// A person pressed a key or touched the screen; the autopilot steps aside from then on.
+  bool PersonSeen() const { return _personSeen; }
+
+private:
+  void Pointer(Engine::World& world, bool down, float x, float y, PixelRect viewport);
+
+  bool _quit = false;
+  bool _personSeen = false;
+  bool _pointerDown = false;
+  SDL_FingerID _finger = 0;
+  bool _fingerActive = false;
+};
+
+}  // namespace RavlinApp

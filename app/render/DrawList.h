@@ -1,0 +1,72 @@
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <string>
+#include <vector>
+
+#include "app/render/MeshKind.h"
+#include "engine/math/Color.h"
+#include "engine/math/Quaternion.h"
+#include "engine/math/Vector3.h"
+
+namespace RavlinApp {
+
+/// One drawn copy of a mesh: its model matrix (column-major, as GL reads it) and its base colour.
+struct DrawInstance {
+  std::array<float, 16> model;
+  std::array<float, 4> color;
+};
+
+/// Every instance of one mesh kind with one kind of material; the renderer draws it in one call.
+struct DrawBatch {
+  MeshKind mesh = MeshKind::Box;
+  bool transparent = false;
+  std::vector<DrawInstance> instances;
+};
+
+/// Text placed in the world that always faces the camera. `height` is the text's height in metres.
+struct WorldLabel {
+  std::string text;
+  Engine::Vector3 position;
+  float height = 0.5f;
+  Engine::Color color;
+};
+
+/// Where the world is seen from.
+struct CameraView {
+  Engine::Vector3 position{0.0f, 10.0f, -10.0f};
+  Engine::Quaternion rotation = Engine::Quaternion::Euler(45.0f, 0.0f, 0.0f);
+  float verticalFieldOfView = 60.0f;
+  float nearPlane = 0.3f;
+  float farPlane = 1000.0f;
+  Engine::Color background{0.19f, 0.3f, 0.47f, 1.0f};
+};
+
+/// The world part of one frame, built on the CPU from the scene and then handed to the GL side.
+/// Clearing keeps every buffer's capacity, so rebuilding a frame of the same scene allocates nothing.
+class DrawList {
+public:
+  DrawList();
+
+  void Clear();
+
+  /// Adds one instance; `position`, `rotation` and `scale` are the object's world transform.
+  void Add(MeshKind mesh, bool transparent, Engine::Vector3 position, Engine::Quaternion rotation,
+           Engine::Vector3 scale, Engine::Color color);
+  void AddLabel(WorldLabel label) { _labels.push_back(std::move(label)); }
+
+  CameraView& Camera() { return _camera; }
+  const CameraView& Camera() const { return _camera; }
+  /// One batch per mesh kind and material kind, opaque before transparent; empty batches included.
+  const std::array<DrawBatch, 2 * MeshKindCount>& Batches() const { return _batches; }
+  const std::vector<WorldLabel>& Labels() const { return _labels; }
+  std::size_t InstanceCount() const;
+
+private:
+  std::array<DrawBatch, 2 * MeshKindCount> _batches;
+  std::vector<WorldLabel> _labels;
+  CameraView _camera;
+};
+
+}  // namespace RavlinApp

@@ -1,0 +1,330 @@
+#include "app/render/GlRenderer.h"
+
+#include <cmath>
+#include <cstring>
+#include <vector>
+
+#include "app/render/MeshData.h"
+
+namespace RavlinApp {
+
+namespace {
+
+constexpr const char* MeshVertexShader = R"(#version 300 es
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec4 aModel0;
+layout(location = 2) in vec4 aModel1;
+layout(location = 3) in vec4 aModel2;
+layout(location = 4) in vec4 aModel3;
+layout(location = 5) in vec4 aColor;
+uniform mat4 uViewProjection;
+out vec3 vWorld;
+out vec4 vColor;
+void main() {
+  vec4 world = mat4(aModel0, aModel1, aModel2, aModel3) * vec4(aPosition, 1.0);
+  vWorld = world.xyz;
+  vColor = aColor;
+  gl_Position = uViewProjection * world;
+}
+)";
+
+// The face normal comes from the screen-space slopes of the world position: flat shading for every mesh,
+// with no normals to store. It is turned to face the camera, so winding never matters.
+constexpr const char* MeshFragmentShader = R"(#version 300 es
+precision highp float;
+in vec3 vWorld;
+in vec4 vColor;
+uniform vec3 uTowardsLight;
+uniform vec3 uCameraPosition;
+uniform float uAmbient;
+out vec4 fragColor;
+void main() {
+  vec3 normal = normalize(cross(dFdx(vWorld), dFdy(vWorld)));
+  if (dot(normal, uCameraPosition - vWorld) < 0.0) normal = -normal;
+  float diffuse = max(dot(normal, uTowardsLight), 0.0);
+  fragColor = vec4(vColor.rgb * (uAmbient + (1.0 - uAmbient) * diffuse), vColor.a);
+}
+)";
+
+constexpr const char* QuadVertexShader = R"(#version 300 es
+layout(location = 0) in vec2 aCorner;
+uniform mat4 uTransform;
+uniform vec2 uSize;
+out vec2 vUv;
+out vec2 vPixel;
+void main() {
+  vUv = aCorner;
+  vPixel = aCorner * uSize;
+  gl_Position = uTransform * vec4(aCorner, 0.0, 1.0);
+}
+)";
+
+// A tinted texture, or a rounded rectangle whose edge is smoothed over one pixel.
+constexpr const char* QuadFragmentShader = R"(#version 300 es
+precision highp float;
+in vec2 vUv;
+in vec2 vPixel;
+uniform vec4 uColor;
+uniform vec2 uSize;
+uniform float uRadius;
+uniform bool uTextured;
+uniform sampler2D uTexture;
+out vec4 fragColor;
+void main() {
+  vec4 color = uColor;
+  if (uTextured) {
+    color *= texture(uTexture, vUv);
+  } else if (uRadius > 0.0) {
+    vec2 halfSize = uSize * 0.5;
+    vec2 outside = abs(vPixel - halfSize) - (halfSize - vec2(uRadius));
+    float distance = length(max(outside, 0.0)) - uRadius;
+    color.a *= clamp(0.5 - distance, 0.0, 1.0);
+  }
+  fragColor = color;
+}
+)";
+
+constexpr float Ambient = 0.45f;
+constexpr GLuint InstanceAttribute = 1;
+constexpr GLsizei InstanceStride = sizeof(DrawInstance);
+
+using Matrix = std::array<float, 16>;
+
+Matrix Multiply(const Matrix& a, const Matrix& b) {
+  Matrix result{};
+  for (int column = 0; column < 4; ++column) {
+    for (int row = 0; row < 4; ++row) {
+      float sum = 0.0f;
+      for (int k = 0; k < 4; ++k) sum += a[static_cast<std::size_t>(k * 4 + row)] * b[static_cast<std::size_t>(column * 4 + k)];
+      result[static_cast<std::size_t>(column * 4 + row)] = sum;
+    }
+  }
+  return result;
+}
+
+/// World to clip space for a left-handed world (x right, y up, z forward) seen by `camera`.
+Matrix ViewProjection(const CameraView& camera, float aspect) {
+  // The view matrix's rows are the camera's axes: world positions into the camera's own frame.
+  const Engine::Vector3 right = camera.rotation * Engine::Vector3::Right();
+  const Engine::Vector3 up = camera.rotation * Engine::Vector3::Up();
+  const Engine::Vector3 forward = camera.rotation * Engine::Vector3::Forward();
+  const Engine::Vector3 eye = camera.position;
+  using Engine::Vector3;
+  const Matrix view{right.x, up.x, forward.x, 0.0f, right.y, up.y, forward.y, 0.0f, right.z, up.z, forward.z, 0.0f,
+                    -Vector3::Dot(right, eye), -Vector3::Dot(up, eye), -Vector3::Dot(forward, eye), 1.0f};
+  const float f = 1.0f / std::tan(camera.verticalFieldOfView * 0.5f * 3.14159265f / 180.0f);
+  const float n = camera.nearPlane;
+  const float far = camera.farPlane;
+  // Looking along +z: depth grows with z, mapped to [-1, 1].
+  const Matrix projection{f / aspect, 0.0f, 0.0f, 0.0f, 0.0f, f, 0.0f, 0.0f, 0.0f, 0.0f, (far + n) / (far - n), 1.0f,
+                          0.0f,       0.0f, -2.0f * far * n / (far - n), 0.0f};
+  return Multiply(projection, view);
+}
+
+/// The sun: light travelling down and forward, a little from the left.
+Engine::Vector3 TowardsLight() { return (Engine::Quaternion::Euler(50.0f, -30.0f, 0.0f) * Engine::Vector3::Back()); }
+
+}  // namespace
+
+GlRenderer::GlRenderer(const std::string& fontFile)
+    : _meshShader(MeshVertexShader, MeshFragmentShader), _quadShader(QuadVertexShader, QuadFragmentShader),
+      _text(fontFile) {
+  glGenBuffers(1, &_instanceBuffer);
+  for (std::size_t kind = 0; kind < MeshKindCount; ++kind) {
+    const MeshData data = MeshData::Build(static_cast<MeshKind>(kind));
+    GpuMesh& mesh = _meshes[kind];
+    glGenVertexArrays(1, &mesh.vertexArray);
+    glBindVertexArray(mesh.vertexArray);
+    glGenBuffers(1, &mesh.vertices);
+    glBindBuffer(GL_ARRAY_BUFFER, mesh.vertices);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(data.positions.size() * sizeof(float)),
+                 data.positions.data(), GL_STATIC_DRAW);
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, 3 * sizeof(float), nullptr);
+    glGenBuffers(1, &mesh.indices);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, mesh.indices);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(data.indices.size() * sizeof(std::uint16_t)),
+                 data.indices.data(), GL_STATIC_DRAW);
+    mesh.indexCount = static_cast<GLsizei>(data.indices.size());
+    glBindBuffer(GL_ARRAY_BUFFER, _instanceBuffer);
+    for (GLuint attribute = InstanceAttribute; attribute < InstanceAttribute + 5; ++attribute) {
+      glEnableVertexAttribArray(attribute);
+      glVertexAttribDivisor(attribute, 1);
+    }
+  }
+
+  constexpr float corners[] = {0, 0, 1, 0, 1, 1, 0, 0, 1, 1, 0, 1};
+  glGenVertexArrays(1, &_quadArray);
+  glBindVertexArray(_quadArray);
+  glGenBuffers(1, &_quadVertices);
+  glBindBuffer(GL_ARRAY_BUFFER, _quadVertices);
+  glBufferData(GL_ARRAY_BUFFER, sizeof(corners), corners, GL_STATIC_DRAW);
+  glEnableVertexAttribArray(0);
+  glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, 2 * sizeof(float), nullptr);
+  glBindVertexArray(0);
+}
+
+GlRenderer::~GlRenderer() {
+  for (GpuMesh& mesh : _meshes) {
+    glDeleteVertexArrays(1, &mesh.vertexArray);
+    glDeleteBuffers(1, &mesh.vertices);
+    glDeleteBuffers(1, &mesh.indices);
+  }
+  glDeleteBuffers(1, &_instanceBuffer);
+  glDeleteVertexArrays(1, &_quadArray);
+  glDeleteBuffers(1, &_quadVertices);
+}
+
+void GlRenderer::Draw(const DrawList& world, const UiDrawList& ui, int framebufferHeight, PixelRect viewport) {
+  _drawCalls = 0;
+  glDisable(GL_SCISSOR_TEST);
+  glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
+  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+
+  // GL counts rows from the bottom.
+  const auto x = static_cast<GLint>(viewport.x);
+  const auto y = static_cast<GLint>(static_cast<float>(framebufferHeight) - viewport.y - viewport.height);
+  const auto width = static_cast<GLsizei>(viewport.width);
+  const auto height = static_cast<GLsizei>(viewport.height);
+  glViewport(x, y, width, height);
+  glEnable(GL_SCISSOR_TEST);
+  glScissor(x, y, width, height);
+  const Engine::Color background = world.Camera().background;
+  glClearColor(background.r, background.g, background.b, 1.0f);
+  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+
+  const float aspect = viewport.height > 0.0f ? viewport.width / viewport.height : 1.0f;
+  DrawWorld(world, aspect);
+  DrawLabels(world, aspect);
+  DrawUi(ui, viewport);
+  _text.EndFrame();
+  glDisable(GL_SCISSOR_TEST);
+  glBindVertexArray(0);
+}
+
+void GlRenderer::UploadInstances(const DrawList& world) {
+  const auto bytes = static_cast<GLsizeiptr>(world.InstanceCount() * sizeof(DrawInstance));
+  glBindBuffer(GL_ARRAY_BUFFER, _instanceBuffer);
+  if (bytes > _instanceCapacity) {
+    _instanceCapacity = bytes * 2;
+  }
+  // Orphaning the buffer lets the driver keep drawing the previous frame from the old storage.
+  glBufferData(GL_ARRAY_BUFFER, _instanceCapacity, nullptr, GL_STREAM_DRAW);
+  GLintptr offset = 0;
+  for (const DrawBatch& batch : world.Batches()) {
+    const auto size = static_cast<GLsizeiptr>(batch.instances.size() * sizeof(DrawInstance));
+    if (size > 0) glBufferSubData(GL_ARRAY_BUFFER, offset, size, batch.instances.data());
+    offset += size;
+  }
+}
+
+void GlRenderer::DrawWorld(const DrawList& world, float aspect) {
+  if (world.InstanceCount() == 0) return;
+  UploadInstances(world);
+  glEnable(GL_DEPTH_TEST);
+  glDepthFunc(GL_LEQUAL);
+  glDisable(GL_CULL_FACE);
+  _meshShader.Use();
+  const Matrix viewProjection = ViewProjection(world.Camera(), aspect);
+  glUniformMatrix4fv(_meshShader.Uniform("uViewProjection"), 1, GL_FALSE, viewProjection.data());
+  const Engine::Vector3 light = TowardsLight();
+  glUniform3f(_meshShader.Uniform("uTowardsLight"), light.x, light.y, light.z);
+  const Engine::Vector3 eye = world.Camera().position;
+  glUniform3f(_meshShader.Uniform("uCameraPosition"), eye.x, eye.y, eye.z);
+  glUniform1f(_meshShader.Uniform("uAmbient"), Ambient);
+
+  GLintptr offset = 0;
+  for (const DrawBatch& batch : world.Batches()) {
+    const auto count = static_cast<GLsizei>(batch.instances.size());
+    if (count == 0) continue;
+    if (batch.transparent) {
+      glEnable(GL_BLEND);
+      glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+      glDepthMask(GL_FALSE);
+    } else {
+      glDisable(GL_BLEND);
+      glDepthMask(GL_TRUE);
+    }
+    const GpuMesh& mesh = _meshes[static_cast<std::size_t>(batch.mesh)];
+    glBindVertexArray(mesh.vertexArray);
+    glBindBuffer(GL_ARRAY_BUFFER, _instanceBuffer);
+    for (GLuint column = 0; column < 5; ++column) {
+      const auto start = static_cast<std::uintptr_t>(offset) + column * 4 * sizeof(float);
+      glVertexAttribPointer(InstanceAttribute + column, 4, GL_FLOAT, GL_FALSE, InstanceStride,
+                            reinterpret_cast<const void*>(start));
+    }
+    glDrawElementsInstanced(GL_TRIANGLES, mesh.indexCount, GL_UNSIGNED_SHORT, nullptr, count);
+    ++_drawCalls;
+    offset += static_cast<GLintptr>(count) * InstanceStride;
+  }
+  glDepthMask(GL_TRUE);
+}
+
+void GlRenderer::DrawLabels(const DrawList& world, float aspect) {
+  if (world.Labels().empty()) return;
+  const Matrix viewProjection = ViewProjection(world.Camera(), aspect);
+  const Engine::Vector3 right = world.Camera().rotation * Engine::Vector3::Right();
+  const Engine::Vector3 up = world.Camera().rotation * Engine::Vector3::Up();
+  glEnable(GL_DEPTH_TEST);
+  glDepthMask(GL_FALSE);
+  for (const WorldLabel& label : world.Labels()) {
+    // Glyphs are rendered at a fixed size; the quad's size in metres comes from the label's height.
+    const TextTextures::Texture& texture = _text.Get(label.text, 64);
+    if (texture.id == 0) continue;
+    const float height = label.height;
+    const float width = height * static_cast<float>(texture.width) / static_cast<float>(texture.height);
+    const Engine::Vector3 across = right * width;
+    const Engine::Vector3 down = up * -height;
+    const Engine::Vector3 corner = label.position - across * 0.5f - down * 0.5f;
+    const Matrix model{across.x, across.y, across.z, 0.0f, down.x,   down.y,   down.z,   0.0f,
+                       0.0f,     0.0f,     0.0f,     0.0f, corner.x, corner.y, corner.z, 1.0f};
+    DrawQuad(Multiply(viewProjection, model), label.color, 1.0f, 1.0f, 0.0f, texture.id);
+  }
+  glDepthMask(GL_TRUE);
+}
+
+void GlRenderer::DrawUi(const UiDrawList& ui, PixelRect viewport) {
+  glDisable(GL_DEPTH_TEST);
+  for (const UiItem& item : ui.Items()) {
+    PixelRect rect = item.rect;
+    GLuint texture = 0;
+    if (item.kind == UiItem::Kind::Text) {
+      const TextTextures::Texture& text = _text.Get(item.text, static_cast<int>(std::lround(item.fontPixels)));
+      if (text.id == 0) continue;
+      texture = text.id;
+      const auto textWidth = static_cast<float>(text.width);
+      const auto textHeight = static_cast<float>(text.height);
+      float left = rect.x + (rect.width - textWidth) * 0.5f;
+      if (item.alignment == TextAlignment::Left) left = rect.x;
+      if (item.alignment == TextAlignment::Right) left = rect.x + rect.width - textWidth;
+      rect = {std::round(left), std::round(rect.y + (rect.height - textHeight) * 0.5f), textWidth, textHeight};
+    }
+    // Unit quad to clip space: pixels from the viewport's top left to [-1, 1] with y up.
+    const float sx = 2.0f * rect.width / viewport.width;
+    const float sy = -2.0f * rect.height / viewport.height;
+    const float tx = 2.0f * (rect.x - viewport.x) / viewport.width - 1.0f;
+    const float ty = 1.0f - 2.0f * (rect.y - viewport.y) / viewport.height;
+    const Matrix transform{sx, 0.0f, 0.0f, 0.0f, 0.0f, sy, 0.0f, 0.0f, 0.0f, 0.0f, 1.0f, 0.0f, tx, ty, 0.0f, 1.0f};
+    DrawQuad(transform, item.color, rect.width, rect.height, item.cornerRadius, texture);
+  }
+}
+
+void GlRenderer::DrawQuad(const Matrix& transform, Engine::Color color, float width, float height,
+                          float cornerRadius, GLuint texture) {
+  glEnable(GL_BLEND);
+  glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+  _quadShader.Use();
+  glUniformMatrix4fv(_quadShader.Uniform("uTransform"), 1, GL_FALSE, transform.data());
+  glUniform4f(_quadShader.Uniform("uColor"), color.r, color.g, color.b, color.a);
+  glUniform2f(_quadShader.Uniform("uSize"), width, height);
+  glUniform1f(_quadShader.Uniform("uRadius"), cornerRadius);
+  glUniform1i(_quadShader.Uniform("uTextured"), texture != 0 ? 1 : 0);
+  glActiveTexture(GL_TEXTURE0);
+  glBindTexture(GL_TEXTURE_2D, texture);
+  glUniform1i(_quadShader.Uniform("uTexture"), 0);
+  glBindVertexArray(_quadArray);
+  glDrawArrays(GL_TRIANGLES, 0, 6);
+  ++_drawCalls;
+}
+
+}  // namespace RavlinApp

@@ -1,0 +1,61 @@
+#pragma once
+
+#include <GLES3/gl3.h>
+
+#include <array>
+#include <memory>
+#include <string>
+
+#include "app/render/DrawList.h"
+#include "app/render/MeshKind.h"
+#include "app/render/ShaderProgram.h"
+#include "app/render/TextTextures.h"
+#include "app/render/UiDrawList.h"
+
+namespace RavlinApp {
+
+/// Draws a frame's draw lists with OpenGL ES 3.0: every batch of the world in one instanced call, flat
+/// shading under one directional light and a soft ambient, then camera-facing labels, then the screen UI.
+/// Needs a current GL context for its whole life; it never reads or changes the scene.
+class GlRenderer {
+public:
+  explicit GlRenderer(const std::string& fontFile);
+  ~GlRenderer();
+  GlRenderer(const GlRenderer&) = delete;
+  GlRenderer& operator=(const GlRenderer&) = delete;
+
+  /// Draws into the current framebuffer; `viewport` is where the game's picture goes inside it
+  /// (pixels, from the top left), the rest is cleared to black.
+  void Draw(const DrawList& world, const UiDrawList& ui, int framebufferHeight, PixelRect viewport);
+
+  /// GL draw calls of the last `Draw`.
+  int DrawCalls() const { return _drawCalls; }
+  bool HasText() const { return _text.Available(); }
+
+private:
+  struct GpuMesh {
+    GLuint vertexArray = 0;
+    GLuint vertices = 0;
+    GLuint indices = 0;
+    GLsizei indexCount = 0;
+  };
+
+  void DrawWorld(const DrawList& world, float aspect);
+  void DrawLabels(const DrawList& world, float aspect);
+  void DrawUi(const UiDrawList& ui, PixelRect viewport);
+  void DrawQuad(const std::array<float, 16>& transform, Engine::Color color, float width, float height,
+                float cornerRadius, GLuint texture);
+  void UploadInstances(const DrawList& world);
+
+  ShaderProgram _meshShader;
+  ShaderProgram _quadShader;
+  std::array<GpuMesh, MeshKindCount> _meshes{};
+  GLuint _instanceBuffer = 0;
+  GLsizeiptr _instanceCapacity = 0;
+  GLuint _quadArray = 0;
+  GLuint _quadVertices = 0;
+  TextTextures _text;
+  int _drawCalls = 0;
+};
+
+}  // namespace RavlinApp

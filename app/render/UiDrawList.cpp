@@ -1,0 +1,26 @@
+#include "app/render/UiDrawList.h"
+
+namespace RavlinApp {
+
+void UiDrawList::AddRect(PixelRect rect, Engine::Color color, float cornerRadius) {
+  if (color.a <= 0.0f) return;
+  UiItem& item = _items.emplace_back();
+  item.kind = UiItem::Kind::Rect;
+  item.rect = rect;
+  item.color = color;
+  item.cornerRadius = cornerRadius;
+}
+
+void UiDrawList::AddText(PixelRect rect, std::string text, float fontPixels, Engine::Color color,
+                         TextAlignment alignment) {
+  if (color.a <= 0.0f || text.empty() || fontPixels <= 0.0f) return;
+  UiItem& item = _items.emplace_back();
+  item.kind = UiItem::Kind::Text;
+  item.rect = rect;
+  item.color = color;
+  item.text = std::move(text);
+  item.fontPixels = fontPixels;
+  item.alignment = alignment;
+}
+
+}  // namespace RavlinApp

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/math/Color.h"
+
+namespace RavlinApp {
+
+/// A rectangle in window pixels, from the top left corner.
+struct PixelRect {
+  float x = 0.0f;
+  float y = 0.0f;
+  float width = 0.0f;
+  float height = 0.0f;
+
+  bool Contains(float px, float py) const { return px >= x && px < x + width && py >= y && py < y + height; }
+};
+
+enum class TextAlignment { Left, Center, Right };
+
+/// One element of the screen UI, drawn in order over the world: a tinted rounded rectangle (a circle when
+/// the radius is half its size), or a line of text laid out inside `rect`.
+struct UiItem {
+  enum class Kind { Rect, Text };
+  Kind kind = Kind::Rect;
+  PixelRect rect;
+  Engine::Color color;
+  float cornerRadius = 0.0f;
+  std::string text;
+  float fontPixels = 0.0f;
+  TextAlignment alignment = TextAlignment::Center;
+};
+
+/// The screen part of one frame, in drawing order. Clearing keeps capacity.
+class UiDrawList {
+public:
+  void Clear() { _items.clear(); }
+  void AddRect(PixelRect rect, Engine::Color color, float cornerRadius);
+  void AddText(PixelRect rect, std::string text, float fontPixels, Engine::Color color, TextAlignment alignment);
+  const std::vector<UiItem>& Items() const { return _items; }
+
+private:
+  std::vector<UiItem> _items;
+};
+
+}  // namespace RavlinApp

@@ -1,0 +1,116 @@
+#include "app/run/GameRunner.h"
+
+#include <SDL2/SDL.h>
+
+#include <cmath>
+#include <cstdio>
+#include <optional>
+
+#include "app/platform/GlWindow.h"
+#include "app/platform/SdlEventPump.h"
+#include "app/render/FrameRenderer.h"
+#include "app/render/Screenshot.h"
+#include "app/run/Autopilot.h"
+
+namespace RavlinApp {
+
+namespace {
+
+std::string Seconds(double seconds) {
+  char text[32];
+  std::snprintf(text, sizeof(text), "%.1f", seconds);
+  return text;
+}
+
+/// Waits out the rest of the frame so the loop runs at `framesPerSecond` (nothing to wait for at 0 or less).
+void Pace(int framesPerSecond, Uint64& frameStart) {
+  const Uint64 frequency = SDL_GetPerformanceFrequency();
+  if (framesPerSecond > 0) {
+    const Uint64 frameTicks = frequency / static_cast<Uint64>(framesPerSecond);
+    const Uint64 elapsed = SDL_GetPerformanceCounter() - frameStart;
+    if (elapsed < frameTicks) SDL_Delay(static_cast<Uint32>((frameTicks - elapsed) * 1000 / frequency));
+  }
+  frameStart = SDL_GetPerformanceCounter();
+}
+
+}  // namespace
+
+GameRunner::GameRunner(RunOptions options, std::unique_ptr<RunnableScene> scene)
+    : _options(std::move(options)), _scene(std::move(scene)) {}
+
+GameRunner::Result GameRunner::Run() {
+  bool headless = _options.headless;
+  std::unique_ptr<GlWindow> window;
+  std::string problem;
+  if (!headless) {
+    window = GlWindow::Open(GlWindow::Mode::Visible, _options.width, _options.height, problem);
+    if (!window) {
+      std::fprintf(stderr, "Cannot open a window (%s); running headless.\n", problem.c_str());
+      headless = true;
+    }
+  }
+  const bool wantsScreenshot = !_options.screenshot.empty();
+  if (headless && wantsScreenshot) {
+    window = GlWindow::Open(GlWindow::Mode::Offscreen, _options.width, _options.height, problem);
+    if (!window) return {1, "--screenshot: cannot draw offscreen (" + problem + ")"};
+  }
+
+  Engine::World::Options worldOptions;
+  worldOptions.seed = _options.seed;
+  if (!headless) worldOptions.clock = std::make_unique<Engine::WallClock>();
+  Engine::World world(std::move(worldOptions));
+  _scene->Build(world);
+
+  std::optional<FrameRenderer> renderer;
+  if (window) renderer.emplace(RAVLIN_FONT_FILE);
+
+  std::optional<double> secondsLimit = _options.seconds;
+  if (headless && !_options.frames && !secondsLimit) secondsLimit = RunOptions::DefaultHeadlessSeconds;
+  const auto finished = [&] {
+    if (_options.frames && static_cast<std::int64_t>(world.Time().FrameCount()) >= *_options.frames) return true;
+    // The world's clock: virtual time when headless, so a limit means the same run on every machine.
+    if (secondsLimit && world.Time().RealTime() >= *secondsLimit - 1e-9) return true;
+    return world.Application().QuitRequested();
+  };
+
+  Autopilot autopilot(_options.seed);
+  SdlEventPump events;
+  Uint64 frameStart = SDL_GetPerformanceCounter();
+  int width = _options.width;
+  int height = _options.height;
+  while (!finished()) {
+    if (!headless) {
+      int windowWidth = 1;
+      int windowHeight = 1;
+      window->DrawableSize(width, height);
+      window->WindowSize(windowWidth, windowHeight);
+      events.Pump(world, renderer->Viewport(), static_cast<float>(width) / static_cast<float>(windowWidth));
+      if (events.QuitReceived()) break;
+      if (events.PersonSeen()) autopilot.Release(world.Input());
+    }
+    if (!events.PersonSeen()) autopilot.Drive(world.Input(), world.Time().RealTime());
+    world.Frame();
+    if (!headless) {
+      renderer->Render(world, width, height);
+      window->Swap();
+      Pace(world.Time().TargetFrameRate(), frameStart);
+    }
+  }
+  world.NotifyQuit();
+
+  if (wantsScreenshot) {
+    // Drawing reads the scene and changes nothing, so this is the picture of the last frame.
+    renderer->Render(world, width, height);
+    if (std::string failure = WriteScreenshot(_options.screenshot, renderer->Viewport(), height); !failure.empty()) {
+      return {1, "--screenshot: " + failure};
+    }
+  }
+
+  const std::string clock = headless ? "on the virtual clock" : "in the window";
+  std::string summary = "Played " + std::to_string(world.Time().FrameCount()) + " frames, " +
+                        Seconds(world.Time().RealTime()) + " s " + clock + " with seed " +
+                        std::to_string(_options.seed) + ". " + _scene->Summary();
+  return {0, summary};
+}
+
+}  // namespace RavlinApp

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <string>
+
+#include "engine/core/World.h"
+
+namespace RavlinApp {
+
+/// A scene the runner can play: it builds its objects into a world and afterwards says what happened.
+class RunnableScene {
+public:
+  virtual ~RunnableScene() = default;
+  /// Creates and activates the scene's objects.
+  virtual void Build(Engine::World& world) = 0;
+  /// One or a few sentences on what happened in the run; the same for the same seed.
+  virtual std::string Summary() const = 0;
+};
+
+}  // namespace RavlinApp
