@@ -1,0 +1,62 @@
+#pragma once
+
+#include <GLES3/gl3.h>
+#include <gtest/gtest.h>
+
+#include <array>
+#include <memory>
+#include <string>
+
+#include "app/platform/GlWindow.h"
+#include "engine/math/Color.h"
+
+namespace Testing {
+
+/// An offscreen GL ES context of a small portrait size, and pixel reads from it (from the top left).
+class OffscreenPicture : public testing::Test {
+protected:
+  static constexpr int Width = 180;
+  static constexpr int Height = 320;
+
+  void SetUp() override {
+    std::string problem;
+    _window = RavlinApp::GlWindow::Open(RavlinApp::GlWindow::Mode::Offscreen, Width, Height, problem);
+    if (!_window) GTEST_SKIP() << "no offscreen GL ES context here: " << problem;
+  }
+
+  static std::array<int, 3> Pixel(int x, int y) {
+    std::array<unsigned char, 4> rgba{};
+    glReadPixels(x, Height - 1 - y, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, rgba.data());
+    return {rgba[0], rgba[1], rgba[2]};
+  }
+
+  /// The colour in bytes, as the framebuffer stores it.
+  static std::array<int, 3> Bytes(Engine::Color color) {
+    return {static_cast<int>(color.r * 255.0f + 0.5f), static_cast<int>(color.g * 255.0f + 0.5f),
+            static_cast<int>(color.b * 255.0f + 0.5f)};
+  }
+
+  static bool Near(std::array<int, 3> a, std::array<int, 3> b, int tolerance = 3) {
+    for (std::size_t i = 0; i < 3; ++i) {
+      if (std::abs(a[i] - b[i]) > tolerance) return false;
+    }
+    return true;
+  }
+
+  /// True when the pixel has the hue of `color`: the same ratios between its channels, whatever the shading.
+  static bool SameHue(std::array<int, 3> pixel, Engine::Color color, float tolerance = 0.06f) {
+    const float sum = static_cast<float>(pixel[0] + pixel[1] + pixel[2]);
+    const float colorSum = color.r + color.g + color.b;
+    if (sum <= 0.0f || colorSum <= 0.0f) return false;
+    const float channels[] = {color.r, color.g, color.b};
+    for (std::size_t i = 0; i < 3; ++i) {
+      if (std::abs(static_cast<float>(pixel[i]) / sum - channels[i] / colorSum) > tolerance) return false;
+    }
+    return true;
+  }
+
+private:
+  std::unique_ptr<RavlinApp::GlWindow> _window;
+};
+
+}  // namespace Testing

@@ -1,0 +1,104 @@
+#include "app/render/GlRenderer.h"
+
+#include "tests/app/OffscreenPicture.h"
+
+namespace {
+
+using RavlinApp::MeshKind;
+
+class GlRendererTest : public Testing::OffscreenPicture {
+protected:
+  const RavlinApp::PixelRect full{0.0f, 0.0f, static_cast<float>(Width), static_cast<float>(Height)};
+  RavlinApp::DrawList world;
+  RavlinApp::UiDrawList ui;
+
+  void SetUp() override {
+    OffscreenPicture::SetUp();
+    // Looking straight along +z from the origin.
+    world.Camera().position = Engine::Vector3::Zero();
+    world.Camera().rotation = Engine::Quaternion::Identity();
+    world.Camera().background = {0.1f, 0.2f, 0.3f, 1.0f};
+  }
+};
+
+TEST_F(GlRendererTest, DrawsEveryBatchInOneInstancedCallWhereTheCameraLooks) {
+  const Engine::Color red{0.9f, 0.1f, 0.1f};
+  const Engine::Color green{0.1f, 0.8f, 0.2f};
+  // Ten red boxes in a column ahead and one green sphere to the right: two batches.
+  for (int i = 0; i < 10; ++i) {
+    world.Add(MeshKind::Box, false, {0.0f, static_cast<float>(i) * 0.2f - 1.0f, 10.0f + static_cast<float>(i)},
+              Engine::Quaternion::Euler(20.0f, 30.0f, 0.0f), Engine::Vector3::One(), red);
+  }
+  world.Add(MeshKind::Sphere, false, {3.0f, 0.0f, 10.0f}, Engine::Quaternion::Identity(), Engine::Vector3::One(),
+            green);
+  RavlinApp::GlRenderer renderer(RAVLIN_FONT_FILE);
+  renderer.Draw(world, ui, Height, full);
+
+  EXPECT_EQ(renderer.DrawCalls(), 2);
+  EXPECT_TRUE(SameHue(Pixel(Width / 2, Height / 2 + 10), red)) << "the boxes straight ahead";
+  // x = 3 at 10 m with a 60 degree vertical view: right of the centre, by 3 / (10 tan 30) of half the height.
+  const int sphereX = Width / 2 + static_cast<int>(3.0f / (10.0f * 0.57735f) * Height / 2.0f);
+  EXPECT_TRUE(SameHue(Pixel(sphereX, Height / 2), green)) << "the sphere to the right, not mirrored";
+  EXPECT_TRUE(Near(Pixel(5, 5), Bytes(world.Camera().background))) << "nothing in the corner";
+  EXPECT_TRUE(Near(Pixel(Width / 2, 5), Bytes(world.Camera().background))) << "nothing behind the camera shows";
+}
+
+TEST_F(GlRendererTest, ShadesFacesByTheLightAndKeepsOpaqueThingsInDepthOrder) {
+  const Engine::Color white = Engine::Color::White();
+  const Engine::Color blue{0.1f, 0.2f, 0.9f};
+  // A box turned so three faces show; a blue box behind it must not cover it.
+  world.Add(MeshKind::Box, false, {0.0f, 0.0f, 6.0f}, Engine::Quaternion::Euler(30.0f, 45.0f, 0.0f),
+            {2.0f, 2.0f, 2.0f}, white);
+  world.Add(MeshKind::Box, false, {0.0f, 0.0f, 12.0f}, Engine::Quaternion::Identity(), {10.0f, 10.0f, 1.0f}, blue);
+  RavlinApp::GlRenderer renderer(RAVLIN_FONT_FILE);
+  renderer.Draw(world, ui, Height, full);
+
+  const auto top = Pixel(Width / 2, Height / 2 - 25);
+  const auto left = Pixel(Width / 2 - 20, Height / 2 + 12);
+  const auto right = Pixel(Width / 2 + 20, Height / 2 + 12);
+  for (const auto& face : {top, left, right}) EXPECT_TRUE(SameHue(face, white)) << face[0] << " " << face[2];
+  EXPECT_FALSE(top[0] == left[0] && left[0] == right[0]) << "flat faces lit differently";
+  EXPECT_GT(std::min({top[0], left[0], right[0]}), 100) << "the ambient keeps faces away from black";
+  EXPECT_TRUE(SameHue(Pixel(10, Height / 2), blue)) << "the far box shows beside the near one";
+}
+
+TEST_F(GlRendererTest, DrawsTheScreenUiOverTheWorld) {
+  world.Add(MeshKind::Plane, false, {0.0f, -1.0f, 5.0f}, Engine::Quaternion::Identity(), {3.0f, 1.0f, 3.0f},
+            {0.5f, 0.5f, 0.5f});
+  const Engine::Color yellow{1.0f, 0.9f, 0.0f};
+  ui.AddRect({20.0f, 200.0f, 140.0f, 60.0f}, yellow, 30.0f);
+  ui.AddRect({20.0f, 20.0f, 60.0f, 60.0f}, {1.0f, 1.0f, 1.0f, 0.5f}, 0.0f);
+  ui.AddText({0.0f, 100.0f, static_cast<float>(Width), 40.0f}, "Ravlin", 32.0f, Engine::Color::White(),
+             RavlinApp::TextAlignment::Center);
+  RavlinApp::GlRenderer renderer(RAVLIN_FONT_FILE);
+  renderer.Draw(world, ui, Height, full);
+
+  EXPECT_TRUE(Near(Pixel(90, 230), Bytes(yellow))) << "inside the rounded rectangle";
+  EXPECT_TRUE(Near(Pixel(22, 202), Pixel(18, 202))) << "its rounded corner is cut away";
+  const auto background = Bytes(world.Camera().background);
+  const auto half = Pixel(50, 50);
+  EXPECT_NEAR(half[0], (background[0] + 255) / 2, 3) << "half-transparent white over the sky";
+  ASSERT_TRUE(renderer.HasText());
+  int bright = 0;
+  for (int x = 0; x < Width; ++x) {
+    if (Pixel(x, 120)[0] > 200) ++bright;
+  }
+  EXPECT_GT(bright, 5) << "the text's strokes";
+  EXPECT_LT(bright, Width / 2) << "text, not a filled bar";
+}
+
+TEST_F(GlRendererTest, LabelsFaceTheCameraWhereverItTurns) {
+  RavlinApp::GlRenderer renderer(RAVLIN_FONT_FILE);
+  // The camera turned right, the label ahead of it: the label must show in the middle, readable.
+  world.Camera().rotation = Engine::Quaternion::Euler(0.0f, 90.0f, 0.0f);
+  world.AddLabel({"WWWW", {8.0f, 0.0f, 0.0f}, 1.5f, {1.0f, 1.0f, 0.0f}});
+  renderer.Draw(world, ui, Height, full);
+  int lit = 0;
+  for (int x = 0; x < Width; ++x) {
+    const auto pixel = Pixel(x, Height / 2);
+    if (pixel[0] > 200 && pixel[2] < 100) ++lit;
+  }
+  EXPECT_GT(lit, 5);
+}
+
+}  // namespace
