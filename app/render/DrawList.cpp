@@ -4,8 +4,8 @@ namespace RavlinApp {
 
 DrawList::DrawList() {
   for (std::size_t i = 0; i < _batches.size(); ++i) {
-    _batches[i].mesh = static_cast<MeshKind>(i % MeshKindCount);
-    _batches[i].transparent = i >= MeshKindCount;
+    _batches[i].mesh = static_cast<Engine::MeshShape>(i % MeshShapeCount);
+    _batches[i].transparent = i >= MeshShapeCount;
   }
 }
 
@@ -14,7 +14,7 @@ void DrawList::Clear() {
   _labels.clear();
 }
 
-void DrawList::Add(MeshKind mesh, bool transparent, Engine::Vector3 position, Engine::Quaternion rotation,
+void DrawList::Add(Engine::MeshShape mesh, bool transparent, Engine::Vector3 position, Engine::Quaternion rotation,
                    Engine::Vector3 scale, Engine::Color color) {
   // Columns of the rotation matrix, each scaled by its axis, then the translation.
   const Engine::Vector3 right = rotation * Engine::Vector3::Right() * scale.x;
@@ -23,7 +23,7 @@ void DrawList::Add(MeshKind mesh, bool transparent, Engine::Vector3 position, En
   DrawInstance instance{{right.x, right.y, right.z, 0.0f, up.x, up.y, up.z, 0.0f, forward.x, forward.y, forward.z,
                          0.0f, position.x, position.y, position.z, 1.0f},
                         {color.r, color.g, color.b, color.a}};
-  const std::size_t index = static_cast<std::size_t>(mesh) + (transparent ? MeshKindCount : 0);
+  const std::size_t index = static_cast<std::size_t>(mesh) + (transparent ? MeshShapeCount : 0);
   _batches[index].instances.push_back(instance);
 }
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "app/render/MeshKind.h"
+#include "app/render/MeshShapeCount.h"
 #include "engine/math/Color.h"
 #include "engine/math/Quaternion.h"
 #include "engine/math/Vector3.h"
@@ -20,7 +20,7 @@ struct DrawInstance {
 
 /// Every instance of one mesh kind with one kind of material; the renderer draws it in one call.
 struct DrawBatch {
-  MeshKind mesh = MeshKind::Box;
+  Engine::MeshShape mesh = Engine::MeshShape::Box;
   bool transparent = false;
   std::vector<DrawInstance> instances;
 };
@@ -52,19 +52,19 @@ public:
   void Clear();
 
   /// Adds one instance; `position`, `rotation` and `scale` are the object's world transform.
-  void Add(MeshKind mesh, bool transparent, Engine::Vector3 position, Engine::Quaternion rotation,
+  void Add(Engine::MeshShape mesh, bool transparent, Engine::Vector3 position, Engine::Quaternion rotation,
            Engine::Vector3 scale, Engine::Color color);
   void AddLabel(WorldLabel label) { _labels.push_back(std::move(label)); }
 
   CameraView& Camera() { return _camera; }
   const CameraView& Camera() const { return _camera; }
   /// One batch per mesh kind and material kind, opaque before transparent; empty batches included.
-  const std::array<DrawBatch, 2 * MeshKindCount>& Batches() const { return _batches; }
+  const std::array<DrawBatch, 2 * MeshShapeCount>& Batches() const { return _batches; }
   const std::vector<WorldLabel>& Labels() const { return _labels; }
   std::size_t InstanceCount() const;
 
 private:
-  std::array<DrawBatch, 2 * MeshKindCount> _batches;
+  std::array<DrawBatch, 2 * MeshShapeCount> _batches;
   std::vector<WorldLabel> _labels;
   CameraView _camera;
 };

@@ -130,8 +130,8 @@ GlRenderer::GlRenderer(const std::string& fontFile)
     : _meshShader(MeshVertexShader, MeshFragmentShader), _quadShader(QuadVertexShader, QuadFragmentShader),
       _text(fontFile) {
   glGenBuffers(1, &_instanceBuffer);
-  for (std::size_t kind = 0; kind < MeshKindCount; ++kind) {
-    const MeshData data = MeshData::Build(static_cast<MeshKind>(kind));
+  for (std::size_t kind = 0; kind < MeshShapeCount; ++kind) {
+    const MeshData data = MeshData::Build(static_cast<Engine::MeshShape>(kind));
     GpuMesh& mesh = _meshes[kind];
     glGenVertexArrays(1, &mesh.vertexArray);
     glBindVertexArray(mesh.vertexArray);

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "app/render/DrawList.h"
-#include "app/render/MeshKind.h"
+#include "app/render/MeshShapeCount.h"
 #include "app/render/ShaderProgram.h"
 #include "app/render/TextTextures.h"
 #include "app/render/UiDrawList.h"
@@ -49,7 +49,7 @@ private:
 
   ShaderProgram _meshShader;
   ShaderProgram _quadShader;
-  std::array<GpuMesh, MeshKindCount> _meshes{};
+  std::array<GpuMesh, MeshShapeCount> _meshes{};
   GLuint _instanceBuffer = 0;
   GLsizeiptr _instanceCapacity = 0;
   GLuint _quadArray = 0;

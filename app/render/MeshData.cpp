@@ -113,18 +113,17 @@ MeshData Plane() {
 
 }  // namespace
 
-MeshData MeshData::Build(MeshKind kind) {
+MeshData MeshData::Build(Engine::MeshShape kind) {
   switch (kind) {
-    case MeshKind::Box:
+    case Engine::MeshShape::Box:
       return Box();
-    case MeshKind::Sphere:
+    case Engine::MeshShape::Sphere:
       return Sphere();
-    case MeshKind::Capsule:
+    case Engine::MeshShape::Capsule:
       return Capsule();
-    case MeshKind::Cylinder:
+    case Engine::MeshShape::Cylinder:
       return Cylinder();
-    case MeshKind::Plane:
-    case MeshKind::Count:
+    case Engine::MeshShape::Plane:
       break;
   }
   return Plane();

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "app/render/MeshKind.h"
+#include "app/render/MeshShapeCount.h"
 
 namespace RavlinApp {
 
@@ -15,7 +15,7 @@ struct MeshData {
 
   std::size_t VertexCount() const { return positions.size() / 3; }
 
-  static MeshData Build(MeshKind kind);
+  static MeshData Build(Engine::MeshShape kind);
 };
 
 }  // namespace RavlinApp

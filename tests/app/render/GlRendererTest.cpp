@@ -4,7 +4,7 @@
 
 namespace {
 
-using RavlinApp::MeshKind;
+using Engine::MeshShape;
 
 class GlRendererTest : public Testing::OffscreenPicture {
 protected:
@@ -26,10 +26,10 @@ TEST_F(GlRendererTest, DrawsEveryBatchInOneInstancedCallWhereTheCameraLooks) {
   const Engine::Color green{0.1f, 0.8f, 0.2f};
   // Ten red boxes in a column ahead and one green sphere to the right: two batches.
   for (int i = 0; i < 10; ++i) {
-    world.Add(MeshKind::Box, false, {0.0f, static_cast<float>(i) * 0.2f - 1.0f, 10.0f + static_cast<float>(i)},
+    world.Add(MeshShape::Box, false, {0.0f, static_cast<float>(i) * 0.2f - 1.0f, 10.0f + static_cast<float>(i)},
               Engine::Quaternion::Euler(20.0f, 30.0f, 0.0f), Engine::Vector3::One(), red);
   }
-  world.Add(MeshKind::Sphere, false, {3.0f, 0.0f, 10.0f}, Engine::Quaternion::Identity(), Engine::Vector3::One(),
+  world.Add(MeshShape::Sphere, false, {3.0f, 0.0f, 10.0f}, Engine::Quaternion::Identity(), Engine::Vector3::One(),
             green);
   RavlinApp::GlRenderer renderer(RAVLIN_FONT_FILE);
   renderer.Draw(world, ui, Height, full);
@@ -47,9 +47,9 @@ TEST_F(GlRendererTest, ShadesFacesByTheLightAndKeepsOpaqueThingsInDepthOrder) {
   const Engine::Color white = Engine::Color::White();
   const Engine::Color blue{0.1f, 0.2f, 0.9f};
   // A box turned so three faces show; a blue box behind it must not cover it.
-  world.Add(MeshKind::Box, false, {0.0f, 0.0f, 6.0f}, Engine::Quaternion::Euler(30.0f, 45.0f, 0.0f),
+  world.Add(MeshShape::Box, false, {0.0f, 0.0f, 6.0f}, Engine::Quaternion::Euler(30.0f, 45.0f, 0.0f),
             {2.0f, 2.0f, 2.0f}, white);
-  world.Add(MeshKind::Box, false, {0.0f, 0.0f, 12.0f}, Engine::Quaternion::Identity(), {10.0f, 10.0f, 1.0f}, blue);
+  world.Add(MeshShape::Box, false, {0.0f, 0.0f, 12.0f}, Engine::Quaternion::Identity(), {10.0f, 10.0f, 1.0f}, blue);
   RavlinApp::GlRenderer renderer(RAVLIN_FONT_FILE);
   renderer.Draw(world, ui, Height, full);
 
@@ -63,7 +63,7 @@ TEST_F(GlRendererTest, ShadesFacesByTheLightAndKeepsOpaqueThingsInDepthOrder) {
 }
 
 TEST_F(GlRendererTest, DrawsTheScreenUiOverTheWorld) {
-  world.Add(MeshKind::Plane, false, {0.0f, -1.0f, 5.0f}, Engine::Quaternion::Identity(), {3.0f, 1.0f, 3.0f},
+  world.Add(MeshShape::Plane, false, {0.0f, -1.0f, 5.0f}, Engine::Quaternion::Identity(), {3.0f, 1.0f, 3.0f},
             {0.5f, 0.5f, 0.5f});
   const Engine::Color yellow{1.0f, 0.9f, 0.0f};
   ui.AddRect({20.0f, 200.0f, 140.0f, 60.0f}, yellow, 30.0f);

@@ -9,14 +9,14 @@
 namespace {
 
 using RavlinApp::MeshData;
-using RavlinApp::MeshKind;
+using Engine::MeshShape;
 
 Engine::Vector3 Vertex(const MeshData& mesh, std::size_t index) {
   return {mesh.positions[index * 3], mesh.positions[index * 3 + 1], mesh.positions[index * 3 + 2]};
 }
 
 struct Extent {
-  MeshKind kind;
+  MeshShape kind;
   Engine::Vector3 size;
 };
 
@@ -49,14 +49,14 @@ TEST_P(MeshDataTest, HasTheUnitSizeAndClosedOutwardFacingTriangles) {
     if (normal.Magnitude() < 1e-7f) continue;  // the poles' collapsed quads
     const Engine::Vector3 centre = (a + b + c) / 3.0f;
     // Convex shapes around the origin (the plane faces up): the face turns away from the middle.
-    const Engine::Vector3 outwards = extent.kind == MeshKind::Plane ? Engine::Vector3::Up() : centre;
+    const Engine::Vector3 outwards = extent.kind == MeshShape::Plane ? Engine::Vector3::Up() : centre;
     EXPECT_GT(Engine::Vector3::Dot(normal, outwards), 0.0f) << "triangle " << t / 3;
   }
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryShape, MeshDataTest,
-                         testing::Values(Extent{MeshKind::Box, {1, 1, 1}}, Extent{MeshKind::Sphere, {1, 1, 1}},
-                                         Extent{MeshKind::Capsule, {1, 2, 1}}, Extent{MeshKind::Cylinder, {1, 2, 1}},
-                                         Extent{MeshKind::Plane, {10, 0, 10}}));
+                         testing::Values(Extent{MeshShape::Box, {1, 1, 1}}, Extent{MeshShape::Sphere, {1, 1, 1}},
+                                         Extent{MeshShape::Capsule, {1, 2, 1}}, Extent{MeshShape::Cylinder, {1, 2, 1}},
+                                         Extent{MeshShape::Plane, {10, 0, 10}}));
 
 }  // namespace
