@@ -18,7 +18,7 @@ using Engine::FeedbackSequence;
 using Engine::Vector3;
 
 class FeedbackSequenceTest : public ::testing::Test {
-protected:
+ protected:
   FeedbackSequenceTest() {
     auto recorder = std::make_unique<Engine::NullAudioOutput>();
     output = recorder.get();
@@ -97,7 +97,7 @@ TEST_F(FeedbackSequenceTest, PlaysEveryItem) {
   }
   EXPECT_TRUE(swung);
   EXPECT_EQ(dollar->GetTransform().LocalScale(), Vector3(2, 2, 2));  // settled back on its rest scale
-  EXPECT_TRUE(sequence.IsPlaying());  // the burst lasts 0.5 s
+  EXPECT_TRUE(sequence.IsPlaying());                                 // the burst lasts 0.5 s
   world.Seconds(0.35);
   EXPECT_FALSE(sequence.IsPlaying());
   EXPECT_TRUE(sequence.Bursts().empty());
