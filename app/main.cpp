@@ -7,13 +7,13 @@
 #include "app/run/GameRunner.h"
 
 int main(int argc, char** argv) {
-  RavlinApp::ParsedRunOptions parsed = RavlinApp::RunOptions::Parse(argc, argv);
+  App::ParsedRunOptions parsed = App::RunOptions::Parse(argc, argv);
   if (!parsed.options) {
     std::fprintf(parsed.exitCode == 0 ? stdout : stderr, "%s\n", parsed.message.c_str());
     return parsed.exitCode;
   }
-  RavlinApp::GameRunner runner(*parsed.options, std::make_unique<RavlinApp::DemoScene>());
-  RavlinApp::GameRunner::Result result = runner.Run();
+  App::GameRunner runner(*parsed.options, std::make_unique<App::DemoScene>());
+  App::GameRunner::Result result = runner.Run();
   std::fprintf(result.exitCode == 0 ? stdout : stderr, "%s\n", result.summary.c_str());
   return result.exitCode;
 }

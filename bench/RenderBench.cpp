@@ -56,21 +56,21 @@ struct BoxField {
 
 void BM_RenderScene(benchmark::State& state) {
   BoxField field(static_cast<int>(state.range(0)));
-  RavlinApp::DrawList draw;
-  RavlinApp::UiDrawList ui;
+  App::DrawList draw;
+  App::UiDrawList ui;
   for (auto _ : state) {
-    RavlinApp::SceneReader::Read(*field.world, 540.0f, 960.0f, draw, ui);
+    App::SceneReader::Read(*field.world, 540.0f, 960.0f, draw, ui);
     benchmark::DoNotOptimize(draw.Batches().data());
   }
   state.SetItemsProcessed(state.iterations() * state.range(0));
 
   std::string problem;
-  auto window = RavlinApp::GlWindow::Open(RavlinApp::GlWindow::Mode::Offscreen, 540, 960, problem);
+  auto window = App::GlWindow::Open(App::GlWindow::Mode::Offscreen, 540, 960, problem);
   if (!window) {
     state.SetLabel("no GL context: " + problem);
     return;
   }
-  RavlinApp::GlRenderer renderer(RAVLIN_FONT_FILE);
+  App::GlRenderer renderer(RAVLIN_FONT_FILE);
   renderer.Draw(draw, ui, 960, {0.0f, 0.0f, 540.0f, 960.0f});
   state.counters["draw_calls"] = renderer.DrawCalls();
 }

@@ -5,7 +5,7 @@
 #include <fstream>
 #include <system_error>
 
-namespace RavlinApp {
+namespace App {
 
 namespace {
 
@@ -114,4 +114,4 @@ ParsedRunOptions RunOptions::Parse(int argc, const char* const* argv) {
   return {options, 0, {}};
 }
 
-}  // namespace RavlinApp
+}  // namespace App

@@ -5,7 +5,7 @@
 #include <optional>
 #include <string>
 
-namespace RavlinApp {
+namespace App {
 
 struct ParsedRunOptions;
 
@@ -38,4 +38,4 @@ struct ParsedRunOptions {
   std::string message;
 };
 
-}  // namespace RavlinApp
+}  // namespace App

@@ -2,7 +2,7 @@
 
 #include "app/run/RunnableScene.h"
 
-namespace RavlinApp {
+namespace App {
 
 /// A small scene that shows what the engine and the app can do, until the game's own scene exists.
 class DemoScene final : public RunnableScene {
@@ -11,4 +11,4 @@ public:
   std::string Summary() const override;
 };
 
-}  // namespace RavlinApp
+}  // namespace App

@@ -3,7 +3,7 @@
 #include <cstdlib>
 #include <string_view>
 
-namespace RavlinApp {
+namespace App {
 
 namespace {
 
@@ -81,4 +81,4 @@ GlWindow::~GlWindow() {
   SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
-}  // namespace RavlinApp
+}  // namespace App

@@ -5,7 +5,7 @@
 #include <memory>
 #include <string>
 
-namespace RavlinApp {
+namespace App {
 
 /// An SDL window with a current OpenGL ES 3.0 context, multisampled when the system offers it.
 /// `Offscreen` draws into an EGL surface with no display at all (SDL's offscreen video driver).
@@ -34,4 +34,4 @@ private:
   bool _multisampled = false;
 };
 
-}  // namespace RavlinApp
+}  // namespace App

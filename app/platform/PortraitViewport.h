@@ -2,7 +2,7 @@
 
 #include "app/render/UiDrawList.h"
 
-namespace RavlinApp {
+namespace App {
 
 /// The game is laid out for a portrait phone: in a window wider than 9:16 the picture keeps that shape,
 /// centred between black bars; a narrower window is used whole.
@@ -15,4 +15,4 @@ inline PixelRect PortraitViewport(int framebufferWidth, int framebufferHeight) {
   return {static_cast<float>(static_cast<int>((width - pictureWidth) * 0.5f)), 0.0f, pictureWidth, height};
 }
 
-}  // namespace RavlinApp
+}  // namespace App

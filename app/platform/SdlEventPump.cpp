@@ -1,6 +1,6 @@
 #include "app/platform/SdlEventPump.h"
 
-namespace RavlinApp {
+namespace App {
 
 std::optional<Engine::Key> SdlEventPump::MapKey(SDL_Scancode scancode) {
   switch (scancode) {
@@ -100,4 +100,4 @@ void SdlEventPump::Pump(Engine::World& world, PixelRect viewport, float pixelsPe
   }
 }
 
-}  // namespace RavlinApp
+}  // namespace App

@@ -8,7 +8,7 @@
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
 
-namespace RavlinApp {
+namespace App {
 
 /// Hands SDL's events to a world: keys to its `Input`, the mouse or the first finger as its pointer (in
 /// pixels from the game picture's top left), focus changes and quit to its notifications.
@@ -36,4 +36,4 @@ private:
   bool _fingerActive = false;
 };
 
-}  // namespace RavlinApp
+}  // namespace App

@@ -1,6 +1,6 @@
 #include "app/render/DrawList.h"
 
-namespace RavlinApp {
+namespace App {
 
 DrawList::DrawList() {
   for (std::size_t i = 0; i < _batches.size(); ++i) {
@@ -33,4 +33,4 @@ std::size_t DrawList::InstanceCount() const {
   return count;
 }
 
-}  // namespace RavlinApp
+}  // namespace App

@@ -10,7 +10,7 @@
 #include "engine/math/Quaternion.h"
 #include "engine/math/Vector3.h"
 
-namespace RavlinApp {
+namespace App {
 
 /// One drawn copy of a mesh: its model matrix (column-major, as GL reads it) and its base colour.
 struct DrawInstance {
@@ -69,4 +69,4 @@ private:
   CameraView _camera;
 };
 
-}  // namespace RavlinApp
+}  // namespace App

@@ -3,7 +3,7 @@
 #include "app/platform/PortraitViewport.h"
 #include "app/render/SceneReader.h"
 
-namespace RavlinApp {
+namespace App {
 
 FrameRenderer::FrameRenderer(const std::string& fontFile) : _gl(fontFile) {}
 
@@ -13,4 +13,4 @@ void FrameRenderer::Render(Engine::World& world, int framebufferWidth, int frame
   _gl.Draw(_world, _ui, framebufferHeight, _viewport);
 }
 
-}  // namespace RavlinApp
+}  // namespace App

@@ -7,7 +7,7 @@
 #include "app/render/UiDrawList.h"
 #include "engine/core/World.h"
 
-namespace RavlinApp {
+namespace App {
 
 /// One frame's picture of a world: reads the scene into draw lists on the CPU, then has GL draw them into
 /// the portrait picture of the current framebuffer. Needs a current GL context for its whole life.
@@ -28,4 +28,4 @@ private:
   PixelRect _viewport;
 };
 
-}  // namespace RavlinApp
+}  // namespace App

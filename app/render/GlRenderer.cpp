@@ -6,7 +6,7 @@
 
 #include "app/render/MeshData.h"
 
-namespace RavlinApp {
+namespace App {
 
 namespace {
 
@@ -327,4 +327,4 @@ void GlRenderer::DrawQuad(const Matrix& transform, Engine::Color color, float wi
   ++_drawCalls;
 }
 
-}  // namespace RavlinApp
+}  // namespace App

@@ -12,7 +12,7 @@
 #include "app/render/TextTextures.h"
 #include "app/render/UiDrawList.h"
 
-namespace RavlinApp {
+namespace App {
 
 /// Draws a frame's draw lists with OpenGL ES 3.0: every batch of the world in one instanced call, flat
 /// shading under one directional light and a soft ambient, then camera-facing labels, then the screen UI.
@@ -58,4 +58,4 @@ private:
   int _drawCalls = 0;
 };
 
-}  // namespace RavlinApp
+}  // namespace App

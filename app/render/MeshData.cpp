@@ -3,7 +3,7 @@
 #include <cmath>
 #include <numbers>
 
-namespace RavlinApp {
+namespace App {
 
 namespace {
 
@@ -129,4 +129,4 @@ MeshData MeshData::Build(Engine::MeshShape kind) {
   return Plane();
 }
 
-}  // namespace RavlinApp
+}  // namespace App

@@ -5,7 +5,7 @@
 
 #include "app/render/MeshShapeCount.h"
 
-namespace RavlinApp {
+namespace App {
 
 /// Triangles of one built-in shape: positions (x, y, z per vertex) and counter-clockwise indices as seen
 /// from outside. Shading is flat, from the triangles' own faces, so no normals are stored.
@@ -18,4 +18,4 @@ struct MeshData {
   static MeshData Build(Engine::MeshShape kind);
 };
 
-}  // namespace RavlinApp
+}  // namespace App

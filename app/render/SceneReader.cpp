@@ -5,7 +5,7 @@
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
 
-namespace RavlinApp {
+namespace App {
 
 namespace {
 
@@ -51,4 +51,4 @@ void SceneReader::Read(Engine::World& world, float screenWidth, float screenHeig
   }
 }
 
-}  // namespace RavlinApp
+}  // namespace App

@@ -4,7 +4,7 @@
 #include "app/render/UiDrawList.h"
 #include "engine/core/World.h"
 
-namespace RavlinApp {
+namespace App {
 
 /// Turns what a world's loaded scenes show into draw lists: the main camera, every enabled mesh renderer of
 /// an active object in hierarchy order, world labels and the screen UI. It only reads the scene.
@@ -14,4 +14,4 @@ public:
   static void Read(Engine::World& world, float screenWidth, float screenHeight, DrawList& draw, UiDrawList& ui);
 };
 
-}  // namespace RavlinApp
+}  // namespace App

@@ -5,7 +5,7 @@
 
 #include <vector>
 
-namespace RavlinApp {
+namespace App {
 
 std::string WriteScreenshot(const std::filesystem::path& file, PixelRect region, int framebufferHeight) {
   const auto width = static_cast<int>(region.width);
@@ -30,4 +30,4 @@ std::string WriteScreenshot(const std::filesystem::path& file, PixelRect region,
   return {};
 }
 
-}  // namespace RavlinApp
+}  // namespace App

@@ -3,7 +3,7 @@
 #include <stdexcept>
 #include <vector>
 
-namespace RavlinApp {
+namespace App {
 
 namespace {
 
@@ -66,4 +66,4 @@ ShaderProgram::ShaderProgram(const char* vertexSource, const char* fragmentSourc
 
 ShaderProgram::~ShaderProgram() { glDeleteProgram(_program); }
 
-}  // namespace RavlinApp
+}  // namespace App

@@ -4,7 +4,7 @@
 
 #include <string>
 
-namespace RavlinApp {
+namespace App {
 
 /// A linked GLSL ES 3.00 program. Needs a current GL context for its whole life.
 class ShaderProgram {
@@ -22,4 +22,4 @@ private:
   GLuint _program = 0;
 };
 
-}  // namespace RavlinApp
+}  // namespace App

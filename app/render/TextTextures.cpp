@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <vector>
 
-namespace RavlinApp {
+namespace App {
 
 namespace {
 
@@ -90,4 +90,4 @@ void TextTextures::EndFrame() {
   }
 }
 
-}  // namespace RavlinApp
+}  // namespace App

@@ -6,7 +6,7 @@
 #include <string>
 #include <unordered_map>
 
-namespace RavlinApp {
+namespace App {
 
 /// White text rendered once through SDL2_ttf into GL textures, kept while it is drawn every frame.
 /// Needs a current GL context for its whole life.
@@ -45,4 +45,4 @@ private:
   Texture _none;
 };
 
-}  // namespace RavlinApp
+}  // namespace App

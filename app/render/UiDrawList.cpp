@@ -1,6 +1,6 @@
 #include "app/render/UiDrawList.h"
 
-namespace RavlinApp {
+namespace App {
 
 void UiDrawList::AddRect(PixelRect rect, Engine::Color color, float cornerRadius) {
   if (color.a <= 0.0f) return;
@@ -23,4 +23,4 @@ void UiDrawList::AddText(PixelRect rect, std::string text, float fontPixels, Eng
   item.alignment = alignment;
 }
 
-}  // namespace RavlinApp
+}  // namespace App

@@ -5,7 +5,7 @@
 
 #include "engine/math/Color.h"
 
-namespace RavlinApp {
+namespace App {
 
 /// A rectangle in window pixels, from the top left corner.
 struct PixelRect {
@@ -44,4 +44,4 @@ private:
   std::vector<UiItem> _items;
 };
 
-}  // namespace RavlinApp
+}  // namespace App

@@ -1,6 +1,6 @@
 #include "app/run/Autopilot.h"
 
-namespace RavlinApp {
+namespace App {
 
 void Autopilot::Drive(Engine::Input& input, double gameTime) {
   if (gameTime < _nextChange) return;
@@ -22,4 +22,4 @@ void Autopilot::Release(Engine::Input& input) {
   }
 }
 
-}  // namespace RavlinApp
+}  // namespace App

@@ -5,7 +5,7 @@
 #include "engine/core/Random.h"
 #include "engine/input/Input.h"
 
-namespace RavlinApp {
+namespace App {
 
 /// Plays when nobody does: holds the arrow keys in seeded random directions for random stretches of game
 /// time, so a headless run with a seed always plays the same way.
@@ -23,4 +23,4 @@ private:
   double _nextChange = 0.0;
 };
 
-}  // namespace RavlinApp
+}  // namespace App

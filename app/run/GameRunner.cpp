@@ -12,7 +12,7 @@
 #include "app/render/Screenshot.h"
 #include "app/run/Autopilot.h"
 
-namespace RavlinApp {
+namespace App {
 
 namespace {
 
@@ -113,4 +113,4 @@ GameRunner::Result GameRunner::Run() {
   return {0, summary};
 }
 
-}  // namespace RavlinApp
+}  // namespace App

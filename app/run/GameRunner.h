@@ -6,7 +6,7 @@
 #include "app/cli/RunOptions.h"
 #include "app/run/RunnableScene.h"
 
-namespace RavlinApp {
+namespace App {
 
 /// Plays a scene as the options ask: in a window on the wall clock, or headless on the virtual clock
 /// (drawing offscreen when a screenshot is wanted), until the frame or time limit or until quit.
@@ -27,4 +27,4 @@ private:
   std::unique_ptr<RunnableScene> _scene;
 };
 
-}  // namespace RavlinApp
+}  // namespace App

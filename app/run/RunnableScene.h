@@ -4,7 +4,7 @@
 
 #include "engine/core/World.h"
 
-namespace RavlinApp {
+namespace App {
 
 /// A scene the runner can play: it builds its objects into a world and afterwards says what happened.
 class RunnableScene {
@@ -16,4 +16,4 @@ public:
   virtual std::string Summary() const = 0;
 };
 
-}  // namespace RavlinApp
+}  // namespace App

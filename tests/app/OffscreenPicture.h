@@ -20,7 +20,7 @@ protected:
 
   void SetUp() override {
     std::string problem;
-    _window = RavlinApp::GlWindow::Open(RavlinApp::GlWindow::Mode::Offscreen, Width, Height, problem);
+    _window = App::GlWindow::Open(App::GlWindow::Mode::Offscreen, Width, Height, problem);
     if (!_window) GTEST_SKIP() << "no offscreen GL ES context here: " << problem;
   }
 
@@ -56,7 +56,7 @@ protected:
   }
 
 private:
-  std::unique_ptr<RavlinApp::GlWindow> _window;
+  std::unique_ptr<App::GlWindow> _window;
 };
 
 }  // namespace Testing

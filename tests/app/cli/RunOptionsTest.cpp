@@ -11,11 +11,11 @@
 
 namespace {
 
-RavlinApp::ParsedRunOptions Parse(std::vector<std::string> arguments) {
+App::ParsedRunOptions Parse(std::vector<std::string> arguments) {
   arguments.insert(arguments.begin(), "ravlin");
   std::vector<const char*> argv;
   for (const std::string& argument : arguments) argv.push_back(argument.c_str());
-  return RavlinApp::RunOptions::Parse(static_cast<int>(argv.size()), argv.data());
+  return App::RunOptions::Parse(static_cast<int>(argv.size()), argv.data());
 }
 
 TEST(RunOptionsTest, DefaultsAreAWindowOfPortraitSizeWithNoLimit) {

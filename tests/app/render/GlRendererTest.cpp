@@ -8,9 +8,9 @@ using Engine::MeshShape;
 
 class GlRendererTest : public Testing::OffscreenPicture {
 protected:
-  const RavlinApp::PixelRect full{0.0f, 0.0f, static_cast<float>(Width), static_cast<float>(Height)};
-  RavlinApp::DrawList world;
-  RavlinApp::UiDrawList ui;
+  const App::PixelRect full{0.0f, 0.0f, static_cast<float>(Width), static_cast<float>(Height)};
+  App::DrawList world;
+  App::UiDrawList ui;
 
   void SetUp() override {
     OffscreenPicture::SetUp();
@@ -31,7 +31,7 @@ TEST_F(GlRendererTest, DrawsEveryBatchInOneInstancedCallWhereTheCameraLooks) {
   }
   world.Add(MeshShape::Sphere, false, {3.0f, 0.0f, 10.0f}, Engine::Quaternion::Identity(), Engine::Vector3::One(),
             green);
-  RavlinApp::GlRenderer renderer(RAVLIN_FONT_FILE);
+  App::GlRenderer renderer(RAVLIN_FONT_FILE);
   renderer.Draw(world, ui, Height, full);
 
   EXPECT_EQ(renderer.DrawCalls(), 2);
@@ -50,7 +50,7 @@ TEST_F(GlRendererTest, ShadesFacesByTheLightAndKeepsOpaqueThingsInDepthOrder) {
   world.Add(MeshShape::Box, false, {0.0f, 0.0f, 6.0f}, Engine::Quaternion::Euler(30.0f, 45.0f, 0.0f),
             {2.0f, 2.0f, 2.0f}, white);
   world.Add(MeshShape::Box, false, {0.0f, 0.0f, 12.0f}, Engine::Quaternion::Identity(), {10.0f, 10.0f, 1.0f}, blue);
-  RavlinApp::GlRenderer renderer(RAVLIN_FONT_FILE);
+  App::GlRenderer renderer(RAVLIN_FONT_FILE);
   renderer.Draw(world, ui, Height, full);
 
   const auto top = Pixel(Width / 2, Height / 2 - 25);
@@ -69,8 +69,8 @@ TEST_F(GlRendererTest, DrawsTheScreenUiOverTheWorld) {
   ui.AddRect({20.0f, 200.0f, 140.0f, 60.0f}, yellow, 30.0f);
   ui.AddRect({20.0f, 20.0f, 60.0f, 60.0f}, {1.0f, 1.0f, 1.0f, 0.5f}, 0.0f);
   ui.AddText({0.0f, 100.0f, static_cast<float>(Width), 40.0f}, "Ravlin", 32.0f, Engine::Color::White(),
-             RavlinApp::TextAlignment::Center);
-  RavlinApp::GlRenderer renderer(RAVLIN_FONT_FILE);
+             App::TextAlignment::Center);
+  App::GlRenderer renderer(RAVLIN_FONT_FILE);
   renderer.Draw(world, ui, Height, full);
 
   EXPECT_TRUE(Near(Pixel(90, 230), Bytes(yellow))) << "inside the rounded rectangle";
@@ -88,7 +88,7 @@ TEST_F(GlRendererTest, DrawsTheScreenUiOverTheWorld) {
 }
 
 TEST_F(GlRendererTest, LabelsFaceTheCameraWhereverItTurns) {
-  RavlinApp::GlRenderer renderer(RAVLIN_FONT_FILE);
+  App::GlRenderer renderer(RAVLIN_FONT_FILE);
   // The camera turned right, the label ahead of it: the label must show in the middle, readable.
   world.Camera().rotation = Engine::Quaternion::Euler(0.0f, 90.0f, 0.0f);
   world.AddLabel({"WWWW", {8.0f, 0.0f, 0.0f}, 1.5f, {1.0f, 1.0f, 0.0f}});

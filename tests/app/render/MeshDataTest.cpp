@@ -8,7 +8,7 @@
 
 namespace {
 
-using RavlinApp::MeshData;
+using App::MeshData;
 using Engine::MeshShape;
 
 Engine::Vector3 Vertex(const MeshData& mesh, std::size_t index) {

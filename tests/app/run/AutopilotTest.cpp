@@ -8,7 +8,7 @@ namespace {
 
 /// The keys the autopilot holds over ten seconds, one letter per frame.
 std::string Drive(std::uint64_t seed) {
-  RavlinApp::Autopilot autopilot(seed);
+  App::Autopilot autopilot(seed);
   Engine::Input input;
   std::string trace;
   for (int frame = 0; frame < 600; ++frame) {
@@ -37,7 +37,7 @@ TEST(AutopilotTest, ASeedAlwaysPlaysTheSameAndMovesInSeveralDirections) {
 }
 
 TEST(AutopilotTest, ReleaseLetsGoOfEveryKey) {
-  RavlinApp::Autopilot autopilot(3);
+  App::Autopilot autopilot(3);
   Engine::Input input;
   for (int frame = 0; frame < 120; ++frame) autopilot.Drive(input, frame / 60.0);
   autopilot.Release(input);
