@@ -3,10 +3,9 @@
 #include <memory>
 
 #include "engine/core/Component.h"
+#include "engine/render/Material.h"
 
 namespace Engine {
-
-class Material;
 
 /// The simple shapes the renderer can draw, each of unit size around the object's origin.
 enum class MeshShape { Box, Sphere, Capsule, Cylinder, Plane };
