@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <optional>
 
+#include "app/audio/OpenAlAudioOutput.h"
 #include "app/platform/GlWindow.h"
 #include "app/platform/SdlEventPump.h"
 #include "app/render/FrameRenderer.h"
@@ -57,8 +58,14 @@ GameRunner::Result GameRunner::Run() {
 
   Engine::World::Options worldOptions;
   worldOptions.seed = _options.seed;
+  worldOptions.dataDirectory = _options.dataDir;
   if (!headless) worldOptions.clock = std::make_unique<Engine::WallClock>();
   Engine::World world(std::move(worldOptions));
+  if (!headless) {
+    // A headless run stays silent and opens nothing outside itself.
+    world.Audio().SetOutput(OpenAlAudioOutput::Open(world.Log()));
+    world.Application().SetUrlOpener([](const std::string& url) { SDL_OpenURL(url.c_str()); });
+  }
   _scene->Build(world);
 
   std::optional<FrameRenderer> renderer;
