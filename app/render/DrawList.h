@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "app/render/CameraView.h"
 #include "app/render/MeshShapeCount.h"
 #include "engine/math/Color.h"
 #include "engine/math/Quaternion.h"
@@ -31,16 +32,6 @@ struct WorldLabel {
   Engine::Vector3 position;
   float height = 0.5f;
   Engine::Color color;
-};
-
-/// Where the world is seen from.
-struct CameraView {
-  Engine::Vector3 position{0.0f, 10.0f, -10.0f};
-  Engine::Quaternion rotation = Engine::Quaternion::Euler(45.0f, 0.0f, 0.0f);
-  float verticalFieldOfView = 60.0f;
-  float nearPlane = 0.3f;
-  float farPlane = 1000.0f;
-  Engine::Color background{0.19f, 0.3f, 0.47f, 1.0f};
 };
 
 /// The world part of one frame, built on the CPU from the scene and then handed to the GL side.

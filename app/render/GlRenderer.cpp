@@ -88,38 +88,7 @@ constexpr float Ambient = 0.45f;
 constexpr GLuint InstanceAttribute = 1;
 constexpr GLsizei InstanceStride = sizeof(DrawInstance);
 
-using Matrix = std::array<float, 16>;
-
-Matrix Multiply(const Matrix& a, const Matrix& b) {
-  Matrix result{};
-  for (int column = 0; column < 4; ++column) {
-    for (int row = 0; row < 4; ++row) {
-      float sum = 0.0f;
-      for (int k = 0; k < 4; ++k) sum += a[static_cast<std::size_t>(k * 4 + row)] * b[static_cast<std::size_t>(column * 4 + k)];
-      result[static_cast<std::size_t>(column * 4 + row)] = sum;
-    }
-  }
-  return result;
-}
-
-/// World to clip space for a left-handed world (x right, y up, z forward) seen by `camera`.
-Matrix ViewProjection(const CameraView& camera, float aspect) {
-  // The view matrix's rows are the camera's axes: world positions into the camera's own frame.
-  const Engine::Vector3 right = camera.rotation * Engine::Vector3::Right();
-  const Engine::Vector3 up = camera.rotation * Engine::Vector3::Up();
-  const Engine::Vector3 forward = camera.rotation * Engine::Vector3::Forward();
-  const Engine::Vector3 eye = camera.position;
-  using Engine::Vector3;
-  const Matrix view{right.x, up.x, forward.x, 0.0f, right.y, up.y, forward.y, 0.0f, right.z, up.z, forward.z, 0.0f,
-                    -Vector3::Dot(right, eye), -Vector3::Dot(up, eye), -Vector3::Dot(forward, eye), 1.0f};
-  const float f = 1.0f / std::tan(camera.verticalFieldOfView * 0.5f * 3.14159265f / 180.0f);
-  const float n = camera.nearPlane;
-  const float far = camera.farPlane;
-  // Looking along +z: depth grows with z, mapped to [-1, 1].
-  const Matrix projection{f / aspect, 0.0f, 0.0f, 0.0f, 0.0f, f, 0.0f, 0.0f, 0.0f, 0.0f, (far + n) / (far - n), 1.0f,
-                          0.0f,       0.0f, -2.0f * far * n / (far - n), 0.0f};
-  return Multiply(projection, view);
-}
+using Matrix = CameraView::Matrix;
 
 /// The sun: light travelling down and forward, a little from the left.
 Engine::Vector3 TowardsLight() { return (Engine::Quaternion::Euler(50.0f, -30.0f, 0.0f) * Engine::Vector3::Back()); }
@@ -225,7 +194,7 @@ void GlRenderer::DrawWorld(const DrawList& world, float aspect) {
   glDepthFunc(GL_LEQUAL);
   glDisable(GL_CULL_FACE);
   _meshShader.Use();
-  const Matrix viewProjection = ViewProjection(world.Camera(), aspect);
+  const Matrix viewProjection = world.Camera().ViewProjection(aspect);
   glUniformMatrix4fv(_meshShader.Uniform("uViewProjection"), 1, GL_FALSE, viewProjection.data());
   const Engine::Vector3 light = TowardsLight();
   glUniform3f(_meshShader.Uniform("uTowardsLight"), light.x, light.y, light.z);
@@ -262,7 +231,7 @@ void GlRenderer::DrawWorld(const DrawList& world, float aspect) {
 
 void GlRenderer::DrawLabels(const DrawList& world, float aspect) {
   if (world.Labels().empty()) return;
-  const Matrix viewProjection = ViewProjection(world.Camera(), aspect);
+  const Matrix viewProjection = world.Camera().ViewProjection(aspect);
   const Engine::Vector3 right = world.Camera().rotation * Engine::Vector3::Right();
   const Engine::Vector3 up = world.Camera().rotation * Engine::Vector3::Up();
   glEnable(GL_DEPTH_TEST);
@@ -278,7 +247,7 @@ void GlRenderer::DrawLabels(const DrawList& world, float aspect) {
     const Engine::Vector3 corner = label.position - across * 0.5f - down * 0.5f;
     const Matrix model{across.x, across.y, across.z, 0.0f, down.x,   down.y,   down.z,   0.0f,
                        0.0f,     0.0f,     0.0f,     0.0f, corner.x, corner.y, corner.z, 1.0f};
-    DrawQuad(Multiply(viewProjection, model), label.color, 1.0f, 1.0f, 0.0f, texture.id);
+    DrawQuad(CameraView::Multiply(viewProjection, model), label.color, 1.0f, 1.0f, 0.0f, texture.id);
   }
   glDepthMask(GL_TRUE);
 }

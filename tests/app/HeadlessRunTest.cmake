@@ -1,0 +1,29 @@
+# Runs `ravlin --headless --seconds 30` three times in one data directory: twice with seed 1, once with seed 2.
+# Each must end by itself with exit code 0 and a summary; the two seed-1 summaries must be the same (the saved
+# run count grows between them and must not leak in), and seed 2 must play differently.
+file(REMOVE_RECURSE ${WORK_DIR})
+file(MAKE_DIRECTORY ${WORK_DIR})
+
+function(run_headless seed result)
+  execute_process(COMMAND ${RAVLIN} --headless --seconds 30 --seed ${seed} --data-dir ${WORK_DIR}
+                  RESULT_VARIABLE code OUTPUT_VARIABLE summary ERROR_VARIABLE log TIMEOUT 30)
+  if(NOT code EQUAL 0)
+    message(FATAL_ERROR "seed ${seed}: exit code ${code}\n${summary}\n${log}")
+  endif()
+  if(NOT summary MATCHES "Played 1800 frames, 30.0 s on the virtual clock with seed ${seed}\\. .+")
+    message(FATAL_ERROR "seed ${seed}: no summary in \"${summary}\"")
+  endif()
+  set(${result} "${summary}" PARENT_SCOPE)
+endfunction()
+
+run_headless(1 first)
+run_headless(1 second)
+run_headless(2 other)
+if(NOT first STREQUAL second)
+  message(FATAL_ERROR "the same seed told two stories:\n${first}\n${second}")
+endif()
+string(REPLACE "seed 1." "seed 2." first_as_two "${first}")
+if(first_as_two STREQUAL other)
+  message(FATAL_ERROR "seeds 1 and 2 played the same:\n${first}")
+endif()
+message(STATUS "${first}")

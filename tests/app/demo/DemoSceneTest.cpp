@@ -1,0 +1,73 @@
+#include "app/demo/DemoScene.h"
+
+#include <fstream>
+
+#include "app/render/FrameRenderer.h"
+#include "app/render/SceneReader.h"
+#include "engine/core/SceneObject.h"
+#include "tests/app/OffscreenPicture.h"
+#include "tests/support/TestWorld.h"
+
+namespace {
+
+class DemoSceneTest : public Testing::OffscreenPicture {
+protected:
+  Testing::TempDir dataDir;
+
+  std::unique_ptr<Engine::World> MakeWorld() {
+    Engine::World::Options options;
+    options.logToConsole = false;
+    options.dataDirectory = dataDir.Path();
+    return std::make_unique<Engine::World>(std::move(options));
+  }
+};
+
+TEST_F(DemoSceneTest, APictureShowsTheFloorTheCapsuleAndTheSky) {
+  auto world = MakeWorld();
+  App::DemoScene demo;
+  demo.Build(*world);
+  for (int frame = 0; frame < 5; ++frame) world->Frame();
+  App::FrameRenderer renderer(RAVLIN_FONT_FILE);
+  renderer.Render(*world, Width, Height);
+
+  EXPECT_TRUE(SameHue(Pixel(Width / 2 - 30, Height * 3 / 4), App::DemoScene::FloorColor)) << "floor below the centre";
+  EXPECT_TRUE(Near(Pixel(Width / 2, 3), Bytes(App::DemoScene::BackgroundColor))) << "sky at the top";
+
+  // Where the capsule's middle shows, as the camera sees it.
+  App::DrawList draw;
+  App::UiDrawList ui;
+  App::SceneReader::Read(*world, Width, Height, draw, ui);
+  Engine::SceneObject* player = world->ActiveScene()->FindRoot("Player");
+  ASSERT_NE(player, nullptr);
+  const Engine::Vector2 at = draw.Camera().ToScreen(player->GetTransform().Position(), Width, Height);
+  EXPECT_TRUE(SameHue(Pixel(static_cast<int>(at.x), static_cast<int>(at.y)), App::DemoScene::PlayerColor))
+      << "capsule at " << at.x << ", " << at.y;
+}
+
+TEST_F(DemoSceneTest, CountsItsRunsInTheSaveStoreAndSurvivesADamagedSaveFile) {
+  {
+    auto world = MakeWorld();
+    App::DemoScene first;
+    first.Build(*world);
+    EXPECT_EQ(first.RunNumber(), 1);
+  }
+  {
+    auto world = MakeWorld();
+    App::DemoScene second;
+    second.Build(*world);
+    EXPECT_EQ(second.RunNumber(), 2);
+  }
+  { std::ofstream(dataDir.Path() / "save.db", std::ios::trunc | std::ios::binary) << "not a save file at all"; }
+  Engine::World::Options options;
+  options.dataDirectory = dataDir.Path();
+  options.logToConsole = false;
+  Engine::World world(std::move(options));
+  Engine::LogCapture& log = world.Log().Capture();
+  App::DemoScene afterDamage;
+  afterDamage.Build(world);
+  EXPECT_EQ(afterDamage.RunNumber(), 1) << "starts again from defaults";
+  EXPECT_TRUE(log.Contains(Engine::LogLevel::Error, "save.db")) << "the store says what it moved aside";
+  world.Frame();
+}
+
+}  // namespace
