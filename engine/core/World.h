@@ -13,6 +13,7 @@
 #include "engine/core/Scene.h"
 #include "engine/input/Input.h"
 #include "engine/log/Log.h"
+#include "engine/physics/Physics.h"
 #include "engine/time/Clock.h"
 #include "engine/time/Routines.h"
 #include "engine/time/Time.h"
@@ -46,6 +47,7 @@ public:
   Engine::Random& Random() { return _random; }
   Engine::Routines& Routines() { return _routines; }
   Engine::Application& Application() { return _application; }
+  Engine::Physics& Physics() { return _physics; }
   Clock& GetClock() { return *_clock; }
   void SetClock(std::unique_ptr<Clock> clock);
 
@@ -111,6 +113,7 @@ private:
   Engine::Application _application;
   std::unique_ptr<Clock> _clock;
   Engine::Routines _routines;
+  Engine::Physics _physics;
   Lifecycle _lifecycle;
   std::vector<std::unique_ptr<Scene>> _scenes;
   Scene* _keptScene = nullptr;
