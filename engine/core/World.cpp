@@ -20,6 +20,7 @@ World::World(Options options)
       _assets(_log, std::move(options.assetsDirectory)),
       _clock(options.clock ? std::move(options.clock) : std::make_unique<VirtualClock>()),
       _routines(_time, _log),
+      _physics(*this),
       _lifecycle(*this),
       _sceneManager(*this) {
   Scene& kept = CreateScene("KeptAcrossLoads");
@@ -178,7 +179,7 @@ void World::Frame() {
   const int physicsSteps = _time.BeginFrame(_clock->NextFrameSeconds());
   _input.BeginFrame();
   for (int step = 0; step < physicsSteps; ++step) {
-    // Physics steps run here, each of `_time.FixedDeltaTime()` seconds.
+    _physics.Step(_time.FixedDeltaTime());
   }
   _lifecycle.RunFirstFrames();
   _lifecycle.RunFrame();
