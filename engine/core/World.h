@@ -16,6 +16,7 @@
 #include "engine/time/Clock.h"
 #include "engine/time/Routines.h"
 #include "engine/time/Time.h"
+#include "engine/tween/Tweens.h"
 
 namespace Engine {
 
@@ -45,6 +46,7 @@ public:
   Engine::Log& Log() { return _log; }
   Engine::Random& Random() { return _random; }
   Engine::Routines& Routines() { return _routines; }
+  Engine::Tweens& Tweens() { return _tweens; }
   Engine::Application& Application() { return _application; }
   Clock& GetClock() { return *_clock; }
   void SetClock(std::unique_ptr<Clock> clock);
@@ -74,7 +76,7 @@ public:
   void Destroy(SceneObject& object);
   void Destroy(Component& component);
 
-  /// Runs one frame: input, physics steps, first frames, per-frame steps, routines, after-frame steps,
+  /// Runs one frame: input, physics steps, first frames, per-frame steps, routines, tweens, after-frame steps,
   /// then frees what was destroyed.
   void Frame();
 
@@ -111,6 +113,7 @@ private:
   Engine::Application _application;
   std::unique_ptr<Clock> _clock;
   Engine::Routines _routines;
+  Engine::Tweens _tweens;
   Lifecycle _lifecycle;
   std::vector<std::unique_ptr<Scene>> _scenes;
   Scene* _keptScene = nullptr;
