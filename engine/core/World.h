@@ -17,6 +17,8 @@
 #include "engine/time/Routines.h"
 #include "engine/time/Time.h"
 #include "engine/tween/Tweens.h"
+#include "engine/ui/PointerRouter.h"
+#include "engine/ui/Screen.h"
 
 namespace Engine {
 
@@ -27,7 +29,7 @@ class Transform;
 /// One running game: its scenes and the engine's services. Components reach the services through their
 /// world, so two worlds can run side by side in one program.
 class World {
-public:
+ public:
   struct Options {
     /// Null: a virtual clock of 1/60 s per frame.
     std::unique_ptr<Clock> clock;
@@ -47,6 +49,8 @@ public:
   Engine::Random& Random() { return _random; }
   Engine::Routines& Routines() { return _routines; }
   Engine::Tweens& Tweens() { return _tweens; }
+  Engine::Screen& Screen() { return _screen; }
+  Engine::PointerRouter& PointerRouter() { return _pointerRouter; }
   Engine::Application& Application() { return _application; }
   Clock& GetClock() { return *_clock; }
   void SetClock(std::unique_ptr<Clock> clock);
@@ -76,8 +80,8 @@ public:
   void Destroy(SceneObject& object);
   void Destroy(Component& component);
 
-  /// Runs one frame: input, physics steps, first frames, per-frame steps, routines, tweens, after-frame steps,
-  /// then frees what was destroyed.
+  /// Runs one frame: input (the pointer delivered to the screen interface), physics steps, first frames, per-frame
+  /// steps, routines, tweens, after-frame steps, then frees what was destroyed.
   void Frame();
 
   /// Platform notifications, delivered to every running component.
@@ -96,7 +100,7 @@ public:
     }
   }
 
-private:
+ private:
   friend class SceneObject;
   friend class Component;
   friend class Transform;
@@ -114,6 +118,8 @@ private:
   std::unique_ptr<Clock> _clock;
   Engine::Routines _routines;
   Engine::Tweens _tweens;
+  Engine::Screen _screen;
+  Engine::PointerRouter _pointerRouter;
   Lifecycle _lifecycle;
   std::vector<std::unique_ptr<Scene>> _scenes;
   Scene* _keptScene = nullptr;
