@@ -59,7 +59,7 @@ void BM_RenderScene(benchmark::State& state) {
   App::DrawList draw;
   App::UiDrawList ui;
   for (auto _ : state) {
-    App::SceneReader::Read(*field.world, 540.0f, 960.0f, draw, ui);
+    App::SceneReader::Read(*field.world, draw, ui);
     benchmark::DoNotOptimize(draw.Batches().data());
   }
   state.SetItemsProcessed(state.iterations() * state.range(0));

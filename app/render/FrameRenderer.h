@@ -10,22 +10,21 @@
 namespace App {
 
 /// One frame's picture of a world: reads the scene into draw lists on the CPU, then has GL draw them into
-/// the portrait picture of the current framebuffer. Needs a current GL context for its whole life.
+/// the game's picture in the current framebuffer. Needs a current GL context for its whole life.
 class FrameRenderer {
 public:
   explicit FrameRenderer(const std::string& fontFile);
 
-  void Render(Engine::World& world, int framebufferWidth, int framebufferHeight);
+  /// `viewport` is where the picture goes, in framebuffer pixels from the top left; the world's screen
+  /// should have its size.
+  void Render(Engine::World& world, int framebufferHeight, PixelRect viewport);
 
-  /// Where the last frame's picture went, in framebuffer pixels from the top left.
-  PixelRect Viewport() const { return _viewport; }
   const GlRenderer& Gl() const { return _gl; }
 
 private:
   GlRenderer _gl;
   DrawList _world;
   UiDrawList _ui;
-  PixelRect _viewport;
 };
 
 }  // namespace App

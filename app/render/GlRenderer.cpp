@@ -263,10 +263,11 @@ void GlRenderer::DrawUi(const UiDrawList& ui, PixelRect viewport) {
       texture = text.id;
       const auto textWidth = static_cast<float>(text.width);
       const auto textHeight = static_cast<float>(text.height);
-      float left = rect.x + (rect.width - textWidth) * 0.5f;
-      if (item.alignment == TextAlignment::Left) left = rect.x;
-      if (item.alignment == TextAlignment::Right) left = rect.x + rect.width - textWidth;
-      rect = {std::round(left), std::round(rect.y + (rect.height - textHeight) * 0.5f), textWidth, textHeight};
+      // The alignments run upper left, upper centre, upper right, middle left, ... lower right.
+      const auto alignment = static_cast<int>(item.alignment);
+      const float left = rect.x + (rect.width - textWidth) * 0.5f * static_cast<float>(alignment % 3);
+      const float top = rect.y + (rect.height - textHeight) * 0.5f * static_cast<float>(alignment / 3);
+      rect = {std::round(left), std::round(top), textWidth, textHeight};
     }
     // Unit quad to clip space: pixels from the viewport's top left to [-1, 1] with y up.
     const float sx = 2.0f * rect.width / viewport.width;

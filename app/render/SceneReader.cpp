@@ -1,13 +1,24 @@
 #include "app/render/SceneReader.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "engine/core/SceneObject.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/OnScreenJoystick.h"
+#include "engine/ui/ScreenRect.h"
+#include "engine/ui/TextLabel.h"
 
 namespace App {
 
 namespace {
+
+/// Sprite names the renderer draws itself: a rectangle with rounded corners and a circle.
+constexpr std::string_view RoundedSprite = "Rounded";
+constexpr std::string_view CircleSprite = "Circle";
 
 void ReadCamera(Engine::World& world, CameraView& view) {
   view = CameraView{};
@@ -22,32 +33,122 @@ void ReadCamera(Engine::World& world, CameraView& view) {
   view.background = camera->backgroundColor;
 }
 
-void ReadObject(const Engine::SceneObject& object, DrawList& draw) {
-  if (object.IsDestroyed() || !object.ActiveInHierarchy()) return;
-  for (const auto& component : object.Components()) {
-    const auto* renderer = dynamic_cast<const Engine::MeshRenderer*>(component.get());
-    if (renderer == nullptr || !renderer->IsActiveAndEnabled()) continue;
-    const Engine::Material* material = renderer->DrawnMaterial();
+/// Rich-text colour tags stay in a label's text; they are not drawn.
+std::string WithoutTags(const std::string& text) {
+  std::string plain;
+  plain.reserve(text.size());
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const bool opening = text.compare(i, 7, "<color=") == 0;
+    const bool closing = text.compare(i, 8, "</color>") == 0;
+    if (opening || closing) {
+      const std::size_t end = text.find('>', i);
+      if (end != std::string::npos) {
+        i = end;
+        continue;
+      }
+    }
+    plain += text[i];
+  }
+  return plain;
+}
+
+class Reader {
+public:
+  Reader(float screenHeight, float scale, DrawList& draw, UiDrawList& ui)
+      : _screenHeight(screenHeight), _scale(scale), _draw(draw), _ui(ui) {}
+
+  /// A joystick's visuals show only while it is pressed.
+  void HideIdleJoysticks(const Engine::SceneObject& root) {
+    for (Engine::OnScreenJoystick* stick : root.GetAllInChildren<Engine::OnScreenJoystick>()) {
+      if (stick->IsActiveAndEnabled() && stick->IsPressed()) continue;
+      if (stick->background) _hidden.push_back(&stick->background->Object());
+      if (stick->handle) _hidden.push_back(&stick->handle->Object());
+    }
+  }
+
+  void Read(const Engine::SceneObject& object) {
+    if (object.IsDestroyed() || !object.ActiveInHierarchy()) return;
+    if (std::find(_hidden.begin(), _hidden.end(), &object) != _hidden.end()) return;
+    const auto* rect = object.Get<Engine::ScreenRect>();
+    for (const auto& component : object.Components()) {
+      if (!component->IsActiveAndEnabled()) continue;
+      if (const auto* renderer = dynamic_cast<const Engine::MeshRenderer*>(component.get())) {
+        ReadMesh(object, *renderer);
+      } else if (const auto* label = dynamic_cast<const Engine::TextLabel*>(component.get())) {
+        ReadLabel(object, rect, *label);
+      } else if (const auto* image = dynamic_cast<const Engine::Image*>(component.get()); image && rect) {
+        ReadImage(*rect, *image);
+      }
+    }
+    for (const auto& child : object.Children()) Read(*child);
+  }
+
+private:
+  void ReadMesh(const Engine::SceneObject& object, const Engine::MeshRenderer& renderer) {
+    const Engine::Material* material = renderer.DrawnMaterial();
     const Engine::Color color =
         material != nullptr ? material->GetColor(Engine::Material::BaseColor) : Engine::Color::White();
     const Engine::Transform& transform = object.GetTransform();
-    draw.Add(renderer->mesh, color.a < 1.0f, transform.Position(), transform.Rotation(), transform.LossyScale(),
-             color);
+    _draw.Add(renderer.mesh, color.a < 1.0f, transform.Position(), transform.Rotation(), transform.LossyScale(),
+              color);
   }
-  for (const auto& child : object.Children()) ReadObject(*child, draw);
-}
+
+  void ReadLabel(const Engine::SceneObject& object, const Engine::ScreenRect* rect, const Engine::TextLabel& label) {
+    if (label.worldSpace) {
+      // World labels give their size in hundredths of a world unit.
+      _draw.AddLabel({WithoutTags(label.text), object.GetTransform().Position(),
+                      label.fontSize / 100.0f * object.GetTransform().LossyScale().y, label.DrawColor()});
+    } else if (rect != nullptr) {
+      _ui.AddText(PixelsOf(*rect), WithoutTags(label.text), label.fontSize * _scale, label.DrawColor(),
+                  label.alignment);
+    }
+  }
+
+  void ReadImage(const Engine::ScreenRect& rect, const Engine::Image& image) {
+    const PixelRect pixels = PixelsOf(rect);
+    float radius = 0.0f;
+    if (image.sprite == RoundedSprite) radius = std::min(std::min(pixels.width, pixels.height) * 0.25f, 24.0f * _scale);
+    if (image.sprite == CircleSprite) radius = std::min(pixels.width, pixels.height) * 0.5f;
+    _ui.AddRect(pixels, image.DrawColor(), radius);
+  }
+
+  /// The rectangle's bounds in pixels from the top left (the layout counts from the bottom left).
+  PixelRect PixelsOf(const Engine::ScreenRect& rect) const {
+    const auto corners = rect.ScreenCorners();
+    float left = corners[0].x;
+    float right = corners[0].x;
+    float bottom = corners[0].y;
+    float top = corners[0].y;
+    for (const Engine::Vector2& corner : corners) {
+      left = std::min(left, corner.x);
+      right = std::max(right, corner.x);
+      bottom = std::min(bottom, corner.y);
+      top = std::max(top, corner.y);
+    }
+    return {left, _screenHeight - top, right - left, top - bottom};
+  }
+
+  float _screenHeight;
+  float _scale;
+  DrawList& _draw;
+  UiDrawList& _ui;
+  std::vector<const Engine::SceneObject*> _hidden;
+};
 
 }  // namespace
 
-void SceneReader::Read(Engine::World& world, float screenWidth, float screenHeight, DrawList& draw, UiDrawList& ui) {
-  (void)screenWidth;
-  (void)screenHeight;
+void SceneReader::Read(Engine::World& world, DrawList& draw, UiDrawList& ui) {
   draw.Clear();
   ui.Clear();
   ReadCamera(world, draw.Camera());
+  Reader reader(world.Screen().WindowSize().y, world.Screen().ScaleFactor(), draw, ui);
   for (const auto& scene : world.Scenes()) {
     if (!scene->IsLoaded()) continue;
-    for (const auto& root : scene->Roots()) ReadObject(*root, draw);
+    for (const auto& root : scene->Roots()) reader.HideIdleJoysticks(*root);
+  }
+  for (const auto& scene : world.Scenes()) {
+    if (!scene->IsLoaded()) continue;
+    for (const auto& root : scene->Roots()) reader.Read(*root);
   }
 }
 

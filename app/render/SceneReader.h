@@ -6,12 +6,13 @@
 
 namespace App {
 
-/// Turns what a world's loaded scenes show into draw lists: the main camera, every enabled mesh renderer of
-/// an active object in hierarchy order, world labels and the screen UI. It only reads the scene.
+/// Turns what a world's loaded scenes show into draw lists: the main camera, every enabled mesh renderer and
+/// world label of an active object, and the screen UI (images, labels, a joystick's visuals while it is
+/// pressed) laid out on the world's screen, in hierarchy order. It only reads the scene.
+/// Images with the sprite "Rounded" get rounded corners, "Circle" makes them round.
 class SceneReader {
 public:
-  /// `screenWidth` and `screenHeight` are the game picture's size in pixels.
-  static void Read(Engine::World& world, float screenWidth, float screenHeight, DrawList& draw, UiDrawList& ui);
+  static void Read(Engine::World& world, DrawList& draw, UiDrawList& ui);
 };
 
 }  // namespace App

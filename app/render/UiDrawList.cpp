@@ -12,7 +12,7 @@ void UiDrawList::AddRect(PixelRect rect, Engine::Color color, float cornerRadius
 }
 
 void UiDrawList::AddText(PixelRect rect, std::string text, float fontPixels, Engine::Color color,
-                         TextAlignment alignment) {
+                         Engine::TextAlignment alignment) {
   if (color.a <= 0.0f || text.empty() || fontPixels <= 0.0f) return;
   UiItem& item = _items.emplace_back();
   item.kind = UiItem::Kind::Text;

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/math/Color.h"
+#include "engine/ui/TextLabel.h"
 
 namespace App {
 
@@ -17,8 +18,6 @@ struct PixelRect {
   bool Contains(float px, float py) const { return px >= x && px < x + width && py >= y && py < y + height; }
 };
 
-enum class TextAlignment { Left, Center, Right };
-
 /// One element of the screen UI, drawn in order over the world: a tinted rounded rectangle (a circle when
 /// the radius is half its size), or a line of text laid out inside `rect`.
 struct UiItem {
@@ -29,7 +28,7 @@ struct UiItem {
   float cornerRadius = 0.0f;
   std::string text;
   float fontPixels = 0.0f;
-  TextAlignment alignment = TextAlignment::Center;
+  Engine::TextAlignment alignment = Engine::TextAlignment::MiddleCenter;
 };
 
 /// The screen part of one frame, in drawing order. Clearing keeps capacity.
@@ -37,7 +36,8 @@ class UiDrawList {
 public:
   void Clear() { _items.clear(); }
   void AddRect(PixelRect rect, Engine::Color color, float cornerRadius);
-  void AddText(PixelRect rect, std::string text, float fontPixels, Engine::Color color, TextAlignment alignment);
+  void AddText(PixelRect rect, std::string text, float fontPixels, Engine::Color color,
+               Engine::TextAlignment alignment);
   const std::vector<UiItem>& Items() const { return _items; }
 
 private:

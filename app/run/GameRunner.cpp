@@ -2,12 +2,13 @@
 
 #include <SDL2/SDL.h>
 
-#include <cmath>
+#include <algorithm>
 #include <cstdio>
 #include <optional>
 
 #include "app/audio/OpenAlAudioOutput.h"
 #include "app/platform/GlWindow.h"
+#include "app/platform/PortraitViewport.h"
 #include "app/platform/SdlEventPump.h"
 #include "app/render/FrameRenderer.h"
 #include "app/render/Screenshot.h"
@@ -66,6 +67,10 @@ GameRunner::Result GameRunner::Run() {
     world.Audio().SetOutput(OpenAlAudioOutput::Open(world.Log()));
     world.Application().SetUrlOpener([](const std::string& url) { SDL_OpenURL(url.c_str()); });
   }
+  int width = _options.width;
+  int height = _options.height;
+  PixelRect viewport = PortraitViewport(width, height);
+  world.Screen().SetWindowSize(viewport.width, viewport.height);
   _scene->Build(world);
 
   std::optional<FrameRenderer> renderer;
@@ -83,22 +88,22 @@ GameRunner::Result GameRunner::Run() {
   Autopilot autopilot(_options.seed);
   SdlEventPump events;
   Uint64 frameStart = SDL_GetPerformanceCounter();
-  int width = _options.width;
-  int height = _options.height;
   while (!finished()) {
     if (!headless) {
       int windowWidth = 1;
       int windowHeight = 1;
       window->DrawableSize(width, height);
       window->WindowSize(windowWidth, windowHeight);
-      events.Pump(world, renderer->Viewport(), static_cast<float>(width) / static_cast<float>(windowWidth));
+      viewport = PortraitViewport(width, height);
+      world.Screen().SetWindowSize(viewport.width, viewport.height);
+      events.Pump(world, viewport, static_cast<float>(width) / static_cast<float>(std::max(windowWidth, 1)));
       if (events.QuitReceived()) break;
       if (events.PersonSeen()) autopilot.Release(world.Input());
     }
     if (!events.PersonSeen()) autopilot.Drive(world.Input(), world.Time().RealTime());
     world.Frame();
     if (!headless) {
-      renderer->Render(world, width, height);
+      renderer->Render(world, height, viewport);
       window->Swap();
       Pace(world.Time().TargetFrameRate(), frameStart);
     }
@@ -107,8 +112,8 @@ GameRunner::Result GameRunner::Run() {
 
   if (wantsScreenshot) {
     // Drawing reads the scene and changes nothing, so this is the picture of the last frame.
-    renderer->Render(world, width, height);
-    if (std::string failure = WriteScreenshot(_options.screenshot, renderer->Viewport(), height); !failure.empty()) {
+    renderer->Render(world, height, viewport);
+    if (std::string failure = WriteScreenshot(_options.screenshot, viewport, height); !failure.empty()) {
       return {1, "--screenshot: " + failure};
     }
   }

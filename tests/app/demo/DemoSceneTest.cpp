@@ -18,7 +18,9 @@ protected:
     Engine::World::Options options;
     options.logToConsole = false;
     options.dataDirectory = dataDir.Path();
-    return std::make_unique<Engine::World>(std::move(options));
+    auto world = std::make_unique<Engine::World>(std::move(options));
+    world->Screen().SetWindowSize(Width, Height);
+    return world;
   }
 };
 
@@ -28,7 +30,7 @@ TEST_F(DemoSceneTest, APictureShowsTheFloorTheCapsuleAndTheSky) {
   demo.Build(*world);
   for (int frame = 0; frame < 5; ++frame) world->Frame();
   App::FrameRenderer renderer(RAVLIN_FONT_FILE);
-  renderer.Render(*world, Width, Height);
+  renderer.Render(*world, Height, {0.0f, 0.0f, static_cast<float>(Width), static_cast<float>(Height)});
 
   EXPECT_TRUE(SameHue(Pixel(Width / 2 - 30, Height * 3 / 4), App::DemoScene::FloorColor)) << "floor below the centre";
   EXPECT_TRUE(Near(Pixel(Width / 2, 3), Bytes(App::DemoScene::BackgroundColor))) << "sky at the top";
@@ -36,7 +38,7 @@ TEST_F(DemoSceneTest, APictureShowsTheFloorTheCapsuleAndTheSky) {
   // Where the capsule's middle shows, as the camera sees it.
   App::DrawList draw;
   App::UiDrawList ui;
-  App::SceneReader::Read(*world, Width, Height, draw, ui);
+  App::SceneReader::Read(*world, draw, ui);
   Engine::SceneObject* player = world->ActiveScene()->FindRoot("Player");
   ASSERT_NE(player, nullptr);
   const Engine::Vector2 at = draw.Camera().ToScreen(player->GetTransform().Position(), Width, Height);

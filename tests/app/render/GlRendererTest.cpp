@@ -69,7 +69,7 @@ TEST_F(GlRendererTest, DrawsTheScreenUiOverTheWorld) {
   ui.AddRect({20.0f, 200.0f, 140.0f, 60.0f}, yellow, 30.0f);
   ui.AddRect({20.0f, 20.0f, 60.0f, 60.0f}, {1.0f, 1.0f, 1.0f, 0.5f}, 0.0f);
   ui.AddText({0.0f, 100.0f, static_cast<float>(Width), 40.0f}, "Ravlin", 32.0f, Engine::Color::White(),
-             App::TextAlignment::Center);
+             Engine::TextAlignment::MiddleCenter);
   App::GlRenderer renderer(RAVLIN_FONT_FILE);
   renderer.Draw(world, ui, Height, full);
 
