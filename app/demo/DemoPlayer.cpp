@@ -2,27 +2,47 @@
 
 #include "engine/core/SceneObject.h"
 #include "engine/core/World.h"
+#include "engine/physics/CapsuleController.h"
+#include "engine/physics/ControllerHit.h"
+#include "engine/physics/PhysicsBody.h"
 
 namespace App {
 
-Engine::Vector3 DemoPlayer::KeyDirection() const {
-  const Engine::Input& input = World().Input();
-  Engine::Vector3 direction;
-  if (input.GetKey(Engine::Key::Up) || input.GetKey(Engine::Key::W)) direction.z += 1.0f;
-  if (input.GetKey(Engine::Key::Down) || input.GetKey(Engine::Key::S)) direction.z -= 1.0f;
-  if (input.GetKey(Engine::Key::Right) || input.GetKey(Engine::Key::D)) direction.x += 1.0f;
-  if (input.GetKey(Engine::Key::Left) || input.GetKey(Engine::Key::A)) direction.x -= 1.0f;
-  return direction.SqrMagnitude() > 1.0f ? direction.Normalized() : direction;
-}
+namespace {
+
+constexpr float Gravity = 9.81f;
+
+}  // namespace
 
 void DemoPlayer::OnFrame() {
-  const Engine::Vector3 direction = KeyDirection();
-  if (direction.SqrMagnitude() < 1e-6f) return;
-  Engine::Transform& transform = GetTransform();
-  const Engine::Vector3 before = transform.Position();
-  transform.SetPosition(before + direction * (speed * World().Time().DeltaTime()));
-  transform.SetRotation(Engine::Quaternion::LookRotation(direction));
-  _distance += (transform.Position() - before).Magnitude();
+  auto* controller = Get<Engine::CapsuleController>();
+  if (controller == nullptr) return;
+  const float deltaTime = World().Time().DeltaTime();
+  if (deltaTime <= 0.0f) return;
+  const Engine::Vector2 stick = joystick ? joystick->Direction() : Engine::Vector2{};
+  const Engine::Vector3 walk = Engine::Vector3(stick.x, 0.0f, stick.y) * speed;
+  _fallSpeed = controller->IsGrounded() ? 1.0f : _fallSpeed + Gravity * deltaTime;
+
+  const Engine::Vector3 before = GetTransform().Position();
+  _pushedThisFrame = false;
+  controller->Move((walk + Engine::Vector3::Down() * _fallSpeed) * deltaTime);
+  if (!_pushedThisFrame) _pushing = false;
+  const Engine::Vector3 moved = GetTransform().Position() - before;
+  _distance += Engine::Vector3(moved.x, 0.0f, moved.z).Magnitude();
+  if (walk.SqrMagnitude() > 1e-6f) GetTransform().SetRotation(Engine::Quaternion::LookRotation(walk));
+}
+
+void DemoPlayer::OnControllerHit(const Engine::ControllerHit& hit) {
+  Engine::PhysicsBody* body = hit.collider != nullptr ? hit.collider->AttachedBody() : nullptr;
+  if (body == nullptr || body->isKinematic) return;
+  const Engine::Vector3 along{hit.moveDirection.x, 0.0f, hit.moveDirection.z};
+  if (along.SqrMagnitude() < 1e-6f) return;
+  const Engine::Vector3 velocity = body->Velocity();
+  const Engine::Vector3 push = along.Normalized() * pushSpeed;
+  body->SetVelocity({push.x, velocity.y, push.z});
+  if (!_pushing) ++_pushes;
+  _pushing = true;
+  _pushedThisFrame = true;
 }
 
 }  // namespace App

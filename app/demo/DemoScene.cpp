@@ -3,13 +3,21 @@
 #include <cstdio>
 
 #include "app/demo/DemoPlayer.h"
+#include "app/demo/DemoZone.h"
 #include "engine/core/SceneObject.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/CapsuleController.h"
+#include "engine/physics/PhysicsBody.h"
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
 
 namespace App {
 
 namespace {
+
+/// A shape that also blocks: its box collider has the shape's own unit size, scaled with the object.
+Engine::SceneObject& AddBlock(Engine::World& world, std::string name, Engine::Vector3 position, Engine::Vector3 scale,
+                              Engine::Material& material);
 
 Engine::SceneObject& AddShape(Engine::World& world, std::string name, Engine::MeshShape shape,
                               Engine::Vector3 position, Engine::Vector3 scale, Engine::Material& material) {
@@ -19,6 +27,13 @@ Engine::SceneObject& AddShape(Engine::World& world, std::string name, Engine::Me
   auto& renderer = object.AddComponent<Engine::MeshRenderer>();
   renderer.mesh = shape;
   renderer.SetSharedMaterial(&material);
+  return object;
+}
+
+Engine::SceneObject& AddBlock(Engine::World& world, std::string name, Engine::Vector3 position, Engine::Vector3 scale,
+                              Engine::Material& material) {
+  Engine::SceneObject& object = AddShape(world, std::move(name), Engine::MeshShape::Box, position, scale, material);
+  object.AddComponent<Engine::BoxCollider>();
   return object;
 }
 
@@ -47,11 +62,15 @@ void DemoScene::Build(Engine::World& world) {
   camera.GetTransform().SetLocalEulerAngles({52.0f, 0.0f, 0.0f});
 
   using Engine::MeshShape;
-  AddShape(world, "Floor", MeshShape::Plane, {0.0f, 0.0f, 0.0f}, {1.0f, 1.0f, 1.8f}, _materials[Floor]);
-  AddShape(world, "Wall Left", MeshShape::Box, {-5.25f, 0.5f, 0.0f}, {0.5f, 1.0f, 18.0f}, _materials[Wall]);
-  AddShape(world, "Wall Right", MeshShape::Box, {5.25f, 0.5f, 0.0f}, {0.5f, 1.0f, 18.0f}, _materials[Wall]);
-  AddShape(world, "Wall Far", MeshShape::Box, {0.0f, 0.5f, 9.25f}, {11.0f, 1.0f, 0.5f}, _materials[Wall]);
-  AddShape(world, "Wall Near", MeshShape::Box, {0.0f, 0.5f, -9.25f}, {11.0f, 1.0f, 0.5f}, _materials[Wall]);
+  Engine::SceneObject& floor =
+      AddShape(world, "Floor", MeshShape::Plane, {0.0f, 0.0f, 0.0f}, {1.0f, 1.0f, 1.8f}, _materials[Floor]);
+  auto& ground = floor.AddComponent<Engine::BoxCollider>();
+  ground.size = {10.0f, 0.2f, 10.0f};
+  ground.center = {0.0f, -0.1f, 0.0f};
+  AddBlock(world, "Wall Left", {-5.25f, 0.5f, 0.0f}, {0.5f, 1.0f, 18.0f}, _materials[Wall]);
+  AddBlock(world, "Wall Right", {5.25f, 0.5f, 0.0f}, {0.5f, 1.0f, 18.0f}, _materials[Wall]);
+  AddBlock(world, "Wall Far", {0.0f, 0.5f, 9.25f}, {11.0f, 1.0f, 0.5f}, _materials[Wall]);
+  AddBlock(world, "Wall Near", {0.0f, 0.5f, -9.25f}, {11.0f, 1.0f, 0.5f}, _materials[Wall]);
 
   const struct {
     MaterialIndex team;
@@ -61,14 +80,30 @@ void DemoScene::Build(Engine::World& world) {
       {TeamBlue, {2.2f, 0.5f, 7.2f}},  {TeamGreen, {-3.5f, 0.5f, -6.0f}}, {TeamGreen, {3.5f, 0.5f, -6.0f}},
   };
   for (const auto& box : teamBoxes) {
-    AddShape(world, "Team Box", MeshShape::Box, box.position, Engine::Vector3::One(), _materials[box.team]);
+    AddBlock(world, "Team Box", box.position, Engine::Vector3::One(), _materials[box.team]);
   }
-  AddShape(world, "Zone", MeshShape::Box, {2.5f, 0.03f, 2.0f}, {2.5f, 0.06f, 2.5f}, _materials[Zone]);
-  AddShape(world, "Loose Box", MeshShape::Box, {-2.5f, 0.5f, 1.5f}, {1.2f, 1.0f, 1.2f}, _materials[Loose]);
+
+  Engine::SceneObject& zone =
+      AddShape(world, "Zone", MeshShape::Box, {2.5f, 0.03f, 2.0f}, {2.5f, 0.06f, 2.5f}, _materials[Zone]);
+  // The trigger reaches up to the capsule's middle; the drawn pad stays flat.
+  auto& zoneTrigger = zone.AddComponent<Engine::BoxCollider>();
+  zoneTrigger.isTrigger = true;
+  zoneTrigger.size = {1.0f, 20.0f, 1.0f};
+  _zone = &zone.AddComponent<DemoZone>();
+
+  _looseBoxStart = {-2.5f, 0.6f, 1.5f};
+  Engine::SceneObject& loose = AddBlock(world, "Loose Box", _looseBoxStart, {1.2f, 1.0f, 1.2f}, _materials[Loose]);
+  loose.AddComponent<Engine::PhysicsBody>().mass = 2.0f;
+  _looseBox = &loose;
 
   Engine::SceneObject& player =
       AddShape(world, "Player", MeshShape::Capsule, {0.0f, 1.0f, -1.0f}, Engine::Vector3::One(), _materials[Player]);
-  _player = &player.AddComponent<DemoPlayer>();
+  player.AddComponent<Engine::CapsuleController>();
+  auto& walker = player.AddComponent<DemoPlayer>();
+  _player = &walker;
+
+  _screen = DemoScreen::Build(world);
+  walker.joystick = _screen.joystick;
 
   // Every run opens the store: a damaged save file is reported and moved aside here, and the demo goes on.
   _runNumber = world.Store().Load(RunCountKey, 0) + 1;
@@ -79,10 +114,17 @@ void DemoScene::Build(Engine::World& world) {
 }
 
 std::string DemoScene::Summary() const {
-  if (!_player) return "The demo's player is gone.";
+  if (!_player || !_zone || !_looseBox || !_screen.toast || !_screen.slider) return "Part of the demo scene is gone.";
   const Engine::Vector3 at = _player->GetTransform().Position();
+  const Engine::Vector3 box = _looseBox->GetTransform().Position();
+  const float boxMoved = Engine::Vector3::Distance(Engine::Vector3(box.x, 0.0f, box.z),
+                                                   Engine::Vector3(_looseBoxStart.x, 0.0f, _looseBoxStart.z));
   return "The capsule walked " + OneDecimal(_player->Distance()) + " m and stopped at (" + OneDecimal(at.x) + ", " +
-         OneDecimal(at.z) + ").";
+         OneDecimal(at.z) + "); it entered the zone " + std::to_string(_zone->Visits()) + " times" +
+         (_zone->IsLit() ? " and stands in it" : "") + ", shoved the loose box " +
+         std::to_string(_player->Pushes()) + " times, " + OneDecimal(boxMoved) + " m from where it began; the toast showed " +
+         std::to_string(_screen.toast->TimesShown()) + " times and the slider stands at " +
+         OneDecimal(_screen.slider->Value()) + ".";
 }
 
 }  // namespace App

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "app/demo/DemoScreen.h"
 #include "app/run/RunnableScene.h"
 #include "engine/core/Ref.h"
 #include "engine/render/Material.h"
@@ -9,10 +10,12 @@
 namespace App {
 
 class DemoPlayer;
+class DemoZone;
 
 /// A small scene that shows what the engine and the app can do, until the game's own scene exists: a walled
-/// floor with boxes in the three team colours, a capsule steered by the keys, a zone that lights up while
-/// the capsule stands in it, and a loose box to push. It counts its runs in the save store.
+/// floor with boxes in the three team colours, a capsule steered by the joystick or the keys, a zone that
+/// lights up while the capsule stands in it, a loose box to push, and the screen interface of `DemoScreen`.
+/// It counts its runs in the save store.
 class DemoScene final : public RunnableScene {
 public:
   /// The colours a picture of the scene is checked against.
@@ -26,12 +29,17 @@ public:
   std::string Summary() const override;
 
   int RunNumber() const { return _runNumber; }
+  const DemoScreen& Screen() const { return _screen; }
 
 private:
   enum MaterialIndex { Floor, Wall, TeamRed, TeamBlue, TeamGreen, Player, Zone, Loose, MaterialCount };
 
   std::array<Engine::Material, MaterialCount> _materials;
   Engine::Ref<DemoPlayer> _player;
+  Engine::Ref<DemoZone> _zone;
+  Engine::Ref<Engine::SceneObject> _looseBox;
+  Engine::Vector3 _looseBoxStart;
+  DemoScreen _screen;
   int _runNumber = 0;
 };
 

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "app/demo/DemoToast.h"
+#include "engine/core/Ref.h"
+#include "engine/core/World.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/OnScreenJoystick.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/TextLabel.h"
+
+namespace App {
+
+/// The demo's screen interface: a title, a button that brings in a toast, a slider kept in the save store,
+/// and a floating joystick over the lower part of the screen.
+struct DemoScreen {
+  Engine::Ref<Engine::TextLabel> title;
+  Engine::Ref<Engine::Button> toastButton;
+  Engine::Ref<DemoToast> toast;
+  Engine::Ref<Engine::Slider> slider;
+  Engine::Ref<Engine::OnScreenJoystick> joystick;
+
+  /// Creates the interface in the world's active scene.
+  static DemoScreen Build(Engine::World& world);
+};
+
+}  // namespace App
