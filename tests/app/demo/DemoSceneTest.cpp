@@ -44,6 +44,21 @@ TEST_F(DemoSceneTest, APictureShowsTheFloorTheCapsuleAndTheSky) {
   const Engine::Vector2 at = draw.Camera().ToScreen(player->GetTransform().Position(), Width, Height);
   EXPECT_TRUE(SameHue(Pixel(static_cast<int>(at.x), static_cast<int>(at.y)), App::DemoScene::PlayerColor))
       << "capsule at " << at.x << ", " << at.y;
+
+  // The title's rectangle, found among the screen items: drawn over, so not the sky.
+  const App::UiItem* title = nullptr;
+  for (const App::UiItem& item : ui.Items()) {
+    if (item.kind == App::UiItem::Kind::Text && item.text == demo.Screen().title->text) title = &item;
+  }
+  ASSERT_NE(title, nullptr);
+  EXPECT_LT(title->rect.y, Height / 4.0f) << "near the top";
+  int drawnOver = 0;
+  for (int x = static_cast<int>(title->rect.x); x < static_cast<int>(title->rect.x + title->rect.width); ++x) {
+    if (!Near(Pixel(x, static_cast<int>(title->rect.y + title->rect.height / 2)), Bytes(App::DemoScene::BackgroundColor))) {
+      ++drawnOver;
+    }
+  }
+  EXPECT_GT(drawnOver, static_cast<int>(title->rect.width * 0.9f));
 }
 
 TEST_F(DemoSceneTest, CountsItsRunsInTheSaveStoreAndSurvivesADamagedSaveFile) {
