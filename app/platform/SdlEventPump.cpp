@@ -45,10 +45,7 @@ void SdlEventPump::Pointer(Engine::World& world, bool down, float x, float y, Pi
   world.Input().SetPointer(down, Engine::Vector2{x - viewport.x, y - viewport.y});
 }
 
-void SdlEventPump::Pump(Engine::World& world, PixelRect viewport, float pixelsPerPoint) {
-  int windowWidth = 1;
-  int windowHeight = 1;
-  if (SDL_Window* window = SDL_GL_GetCurrentWindow()) SDL_GetWindowSize(window, &windowWidth, &windowHeight);
+void SdlEventPump::Pump(Engine::World& world, PixelRect viewport, Engine::Vector2 windowPoints, float pixelsPerPoint) {
   SDL_Event event;
   while (SDL_PollEvent(&event) != 0) {
     switch (event.type) {
@@ -86,8 +83,8 @@ void SdlEventPump::Pump(Engine::World& world, PixelRect viewport, float pixelsPe
         _finger = event.tfinger.fingerId;
         _personSeen = true;
         // Finger positions are fractions of the window.
-        Pointer(world, down, event.tfinger.x * static_cast<float>(windowWidth) * pixelsPerPoint,
-                event.tfinger.y * static_cast<float>(windowHeight) * pixelsPerPoint, viewport);
+        Pointer(world, down, event.tfinger.x * windowPoints.x * pixelsPerPoint,
+                event.tfinger.y * windowPoints.y * pixelsPerPoint, viewport);
         break;
       }
       case SDL_WINDOWEVENT:

@@ -18,8 +18,9 @@ public:
   /// serve the debug shortcuts).
   static std::optional<Engine::Key> MapKey(SDL_Scancode scancode);
 
-  /// Drains the queue. `pixelsPerPoint` turns SDL's window units into drawable pixels.
-  void Pump(Engine::World& world, PixelRect viewport, float pixelsPerPoint);
+  /// Drains the queue. `windowPoints` is the window's size in SDL's window units (fingers report fractions
+  /// of it); `pixelsPerPoint` turns those units into drawable pixels.
+  void Pump(Engine::World& world, PixelRect viewport, Engine::Vector2 windowPoints, float pixelsPerPoint);
 
   /// The window was closed, or the system asked the game to quit.
   bool QuitReceived() const { return _quit; }

@@ -96,7 +96,9 @@ GameRunner::Result GameRunner::Run() {
       window->WindowSize(windowWidth, windowHeight);
       viewport = PortraitViewport(width, height);
       world.Screen().SetWindowSize(viewport.width, viewport.height);
-      events.Pump(world, viewport, static_cast<float>(width) / static_cast<float>(std::max(windowWidth, 1)));
+      const Engine::Vector2 windowPoints{static_cast<float>(std::max(windowWidth, 1)),
+                                         static_cast<float>(std::max(windowHeight, 1))};
+      events.Pump(world, viewport, windowPoints, static_cast<float>(width) / windowPoints.x);
       if (events.QuitReceived()) break;
       if (events.PersonSeen()) autopilot.Release(world.Input());
     }
