@@ -10,6 +10,7 @@
 #include "engine/physics/PhysicsBody.h"
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/ui/TextLabel.h"
 
 namespace App {
 
@@ -90,6 +91,12 @@ void DemoScene::Build(Engine::World& world) {
   zoneTrigger.isTrigger = true;
   zoneTrigger.size = {1.0f, 20.0f, 1.0f};
   _zone = &zone.AddComponent<DemoZone>();
+  Engine::SceneObject& sign = world.CreateObject("Zone Sign");
+  sign.GetTransform().SetPosition({2.5f, 1.2f, 2.0f});
+  auto& signLabel = sign.AddComponent<Engine::TextLabel>();
+  signLabel.worldSpace = true;
+  signLabel.text = "Zone";
+  signLabel.fontSize = 70.0f;
 
   _looseBoxStart = {-2.5f, 0.6f, 1.5f};
   Engine::SceneObject& loose = AddBlock(world, "Loose Box", _looseBoxStart, {1.2f, 1.0f, 1.2f}, _materials[Loose]);

@@ -20,6 +20,8 @@ public:
   GlWindow& operator=(const GlWindow&) = delete;
 
   void Swap() { SDL_GL_SwapWindow(_window); }
+  /// Waits for the display's refresh on every swap, or not.
+  void SetVsync(bool on) { SDL_GL_SetSwapInterval(on ? 1 : 0); }
   /// Size of the drawable in pixels (larger than the window's size on high-density screens).
   void DrawableSize(int& width, int& height) const { SDL_GL_GetDrawableSize(_window, &width, &height); }
   /// Window size in the units of SDL's pointer events.

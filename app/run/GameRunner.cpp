@@ -24,8 +24,10 @@ std::string Seconds(double seconds) {
   return text;
 }
 
-/// Waits out the rest of the frame so the loop runs at `framesPerSecond` (nothing to wait for at 0 or less).
-void Pace(int framesPerSecond, Uint64& frameStart) {
+/// Waits out the rest of the frame so the loop runs at `framesPerSecond`; with no rate set the display's
+/// refresh paces the loop instead.
+void Pace(GlWindow& window, int framesPerSecond, Uint64& frameStart) {
+  window.SetVsync(framesPerSecond <= 0);
   const Uint64 frequency = SDL_GetPerformanceFrequency();
   if (framesPerSecond > 0) {
     const Uint64 frameTicks = frequency / static_cast<Uint64>(framesPerSecond);
@@ -107,7 +109,7 @@ GameRunner::Result GameRunner::Run() {
     if (!headless) {
       renderer->Render(world, height, viewport);
       window->Swap();
-      Pace(world.Time().TargetFrameRate(), frameStart);
+      Pace(*window, world.Time().TargetFrameRate(), frameStart);
     }
   }
   world.NotifyQuit();
