@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "app/demo/DemoPlayer.h"
+#include "app/demo/DemoSliderSetting.h"
 #include "app/demo/DemoZone.h"
 #include "engine/core/SceneObject.h"
 #include "engine/physics/BoxCollider.h"
@@ -10,6 +11,7 @@
 #include "engine/physics/PhysicsBody.h"
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/ui/ScreenRect.h"
 #include "engine/ui/TextLabel.h"
 
 namespace App {
@@ -36,6 +38,12 @@ Engine::SceneObject& AddBlock(Engine::World& world, std::string name, Engine::Ve
   Engine::SceneObject& object = AddShape(world, std::move(name), Engine::MeshShape::Box, position, scale, material);
   object.AddComponent<Engine::BoxCollider>();
   return object;
+}
+
+std::string Times(int count) {
+  if (count == 1) return "once";
+  if (count == 2) return "twice";
+  return std::to_string(count) + " times";
 }
 
 std::string OneDecimal(float value) {
@@ -120,6 +128,24 @@ void DemoScene::Build(Engine::World& world) {
   world.ActivateScene(scene);
 }
 
+std::vector<PixelRect> DemoScene::TapTargets(Engine::World& world) const {
+  std::vector<PixelRect> targets;
+  const float screenHeight = world.Screen().WindowSize().y;
+  if (_screen.toastButton) {
+    targets.push_back(PixelRect::Of(*_screen.toastButton->Get<Engine::ScreenRect>(), screenHeight));
+  }
+  if (_screen.slider) targets.push_back(PixelRect::Of(*_screen.slider->Get<Engine::ScreenRect>(), screenHeight));
+  return targets;
+}
+
+std::string DemoScene::SliderStory() const {
+  // The value it started from comes from the save store, so only what this run did goes into the story.
+  const auto* setting = _screen.slider->Get<DemoSliderSetting>();
+  if (setting == nullptr || setting->Changes() == 0) return "the slider was left alone";
+  return "the slider was set " + Times(setting->Changes()) + ", last to " +
+         OneDecimal(_screen.slider->Value());
+}
+
 std::string DemoScene::Summary() const {
   if (!_player || !_zone || !_looseBox || !_screen.toast || !_screen.slider) return "Part of the demo scene is gone.";
   const Engine::Vector3 at = _player->GetTransform().Position();
@@ -127,11 +153,9 @@ std::string DemoScene::Summary() const {
   const float boxMoved = Engine::Vector3::Distance(Engine::Vector3(box.x, 0.0f, box.z),
                                                    Engine::Vector3(_looseBoxStart.x, 0.0f, _looseBoxStart.z));
   return "The capsule walked " + OneDecimal(_player->Distance()) + " m and stopped at (" + OneDecimal(at.x) + ", " +
-         OneDecimal(at.z) + "); it entered the zone " + std::to_string(_zone->Visits()) + " times" +
-         (_zone->IsLit() ? " and stands in it" : "") + ", shoved the loose box " +
-         std::to_string(_player->Pushes()) + " times, " + OneDecimal(boxMoved) + " m from where it began; the toast showed " +
-         std::to_string(_screen.toast->TimesShown()) + " times and the slider stands at " +
-         OneDecimal(_screen.slider->Value()) + ".";
+         OneDecimal(at.z) + "); it entered the zone " + Times(_zone->Visits()) +
+         (_zone->IsLit() ? " and stands in it" : "") + ", shoved the loose box " + Times(_player->Pushes()) + ", " + OneDecimal(boxMoved) + " m from where it began; the toast showed " +
+         Times(_screen.toast->TimesShown()) + "; " + SliderStory() + ".";
 }
 
 }  // namespace App

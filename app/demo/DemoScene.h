@@ -27,11 +27,15 @@ public:
 
   void Build(Engine::World& world) override;
   std::string Summary() const override;
+  /// The toast button and the slider.
+  std::vector<PixelRect> TapTargets(Engine::World& world) const override;
 
   int RunNumber() const { return _runNumber; }
   const DemoScreen& Screen() const { return _screen; }
 
 private:
+  std::string SliderStory() const;
+
   enum MaterialIndex { Floor, Wall, TeamRed, TeamBlue, TeamGreen, Player, Zone, Loose, MaterialCount };
 
   std::array<Engine::Material, MaterialCount> _materials;

@@ -18,6 +18,7 @@ void DemoSliderSetting::OnDestroyed() {
 }
 
 void DemoSliderSetting::Changed(float value) {
+  ++_changes;
   World().Store().Save(key, value);
   if (auto* slider = Get<Engine::Slider>()) ShowFill(slider->NormalizedValue());
 }

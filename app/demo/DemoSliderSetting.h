@@ -23,6 +23,9 @@ public:
     visitor("fill", fill);
   }
 
+  /// Changes saved since creation.
+  int Changes() const { return _changes; }
+
 protected:
   void OnCreate() override;
   void OnDestroyed() override;
@@ -30,6 +33,8 @@ protected:
 private:
   void Changed(float value);
   void ShowFill(float normalized);
+
+  int _changes = 0;
 };
 
 }  // namespace App

@@ -112,21 +112,7 @@ private:
     _ui.AddRect(pixels, image.DrawColor(), radius);
   }
 
-  /// The rectangle's bounds in pixels from the top left (the layout counts from the bottom left).
-  PixelRect PixelsOf(const Engine::ScreenRect& rect) const {
-    const auto corners = rect.ScreenCorners();
-    float left = corners[0].x;
-    float right = corners[0].x;
-    float bottom = corners[0].y;
-    float top = corners[0].y;
-    for (const Engine::Vector2& corner : corners) {
-      left = std::min(left, corner.x);
-      right = std::max(right, corner.x);
-      bottom = std::min(bottom, corner.y);
-      top = std::max(top, corner.y);
-    }
-    return {left, _screenHeight - top, right - left, top - bottom};
-  }
+  PixelRect PixelsOf(const Engine::ScreenRect& rect) const { return PixelRect::Of(rect, _screenHeight); }
 
   float _screenHeight;
   float _scale;

@@ -6,6 +6,10 @@
 #include "engine/math/Color.h"
 #include "engine/ui/TextLabel.h"
 
+namespace Engine {
+class ScreenRect;
+}
+
 namespace App {
 
 /// A rectangle in window pixels, from the top left corner.
@@ -15,7 +19,9 @@ struct PixelRect {
   float width = 0.0f;
   float height = 0.0f;
 
-  bool Contains(float px, float py) const { return px >= x && px < x + width && py >= y && py < y + height; }
+  /// The bounds of a laid-out screen rectangle, on a screen `screenHeight` pixels tall (the layout counts
+  /// from the bottom left).
+  static PixelRect Of(const Engine::ScreenRect& rect, float screenHeight);
 };
 
 /// One element of the screen UI, drawn in order over the world: a tinted rounded rectangle (a circle when

@@ -104,7 +104,7 @@ GameRunner::Result GameRunner::Run() {
       if (events.QuitReceived()) break;
       if (events.PersonSeen()) autopilot.Release(world.Input());
     }
-    if (!events.PersonSeen()) autopilot.Drive(world.Input(), world.Time().RealTime());
+    if (!events.PersonSeen()) autopilot.Drive(world.Input(), world.Time().RealTime(), _scene->TapTargets(world));
     world.Frame();
     if (!headless) {
       renderer->Render(world, height, viewport);

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
+#include "app/render/UiDrawList.h"
 #include "engine/core/World.h"
 
 namespace App {
@@ -14,6 +16,11 @@ public:
   virtual void Build(Engine::World& world) = 0;
   /// One or a few sentences on what happened in the run; the same for the same seed.
   virtual std::string Summary() const = 0;
+  /// Where the autopilot may tap, in pixels of the game's picture from its top left; none by default.
+  virtual std::vector<PixelRect> TapTargets(Engine::World& world) const {
+    (void)world;
+    return {};
+  }
 };
 
 }  // namespace App

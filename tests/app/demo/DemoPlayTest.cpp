@@ -62,7 +62,7 @@ TEST_F(DemoPlayTest, TheZoneLightsWhileTheCapsuleStandsInIt) {
   EXPECT_FALSE(zone->IsLit());
   EXPECT_EQ(renderer->DrawnMaterial()->GetColor(Engine::Material::BaseColor), zone->idleColor);
   EXPECT_EQ(zone->Visits(), 1);
-  EXPECT_NE(demo.Summary().find("entered the zone 1 times"), std::string::npos) << demo.Summary();
+  EXPECT_NE(demo.Summary().find("entered the zone once"), std::string::npos) << demo.Summary();
 }
 
 TEST_F(DemoPlayTest, TheCapsuleShovesTheLooseBoxAndStopsAtWalls) {
