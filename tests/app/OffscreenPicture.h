@@ -1,6 +1,8 @@
 #pragma once
 
 #include <GLES3/gl3.h>
+#include <dlfcn.h>
+#include <link.h>
 #include <gtest/gtest.h>
 
 #include <array>
@@ -22,6 +24,16 @@ protected:
     std::string problem;
     _window = App::GlWindow::Open(App::GlWindow::Mode::Offscreen, Width, Height, problem);
     if (!_window) GTEST_SKIP() << "no offscreen GL ES context here: " << problem;
+    // The GL driver keeps some allocations for the life of the process; unloaded when SDL closes video,
+    // they would read as leaks to the leak checker. Keeping every library loaded now keeps them reachable.
+    dl_iterate_phdr(
+        [](dl_phdr_info* info, std::size_t, void*) {
+          if (info->dlpi_name != nullptr && info->dlpi_name[0] != '\0') {
+            dlopen(info->dlpi_name, RTLD_NOW | RTLD_NOLOAD | RTLD_NODELETE);
+          }
+          return 0;
+        },
+        nullptr);
   }
 
   static std::array<int, 3> Pixel(int x, int y) {
