@@ -58,26 +58,26 @@ public:
       : _screenHeight(screenHeight), _scale(scale), _draw(draw), _ui(ui) {}
 
   /// A joystick's visuals show only while it is pressed.
-  void HideIdleJoysticks(const Engine::SceneObject& root) {
-    for (Engine::OnScreenJoystick* stick : root.GetAllInChildren<Engine::OnScreenJoystick>()) {
-      if (stick->IsActiveAndEnabled() && stick->IsPressed()) continue;
+  void HideIdleJoysticks(const Engine::SceneObject& object) {
+    if (object.IsDestroyed()) return;
+    for (const auto& component : object.Components()) {
+      const auto* stick = dynamic_cast<const Engine::OnScreenJoystick*>(component.get());
+      if (stick == nullptr || (stick->IsActiveAndEnabled() && stick->IsPressed())) continue;
       if (stick->background) _hidden.push_back(&stick->background->Object());
       if (stick->handle) _hidden.push_back(&stick->handle->Object());
     }
+    for (const auto& child : object.Children()) HideIdleJoysticks(*child);
   }
 
   void Read(const Engine::SceneObject& object) {
     if (object.IsDestroyed() || !object.ActiveInHierarchy()) return;
-    if (std::find(_hidden.begin(), _hidden.end(), &object) != _hidden.end()) return;
-    const auto* rect = object.Get<Engine::ScreenRect>();
+    if (!_hidden.empty() && std::find(_hidden.begin(), _hidden.end(), &object) != _hidden.end()) return;
     for (const auto& component : object.Components()) {
       if (!component->IsActiveAndEnabled()) continue;
       if (const auto* renderer = dynamic_cast<const Engine::MeshRenderer*>(component.get())) {
         ReadMesh(object, *renderer);
-      } else if (const auto* label = dynamic_cast<const Engine::TextLabel*>(component.get())) {
-        ReadLabel(object, rect, *label);
-      } else if (const auto* image = dynamic_cast<const Engine::Image*>(component.get()); image && rect) {
-        ReadImage(*rect, *image);
+      } else if (const auto* graphic = dynamic_cast<const Engine::Graphic*>(component.get())) {
+        ReadGraphic(object, *graphic);
       }
     }
     for (const auto& child : object.Children()) Read(*child);
@@ -91,6 +91,15 @@ private:
     const Engine::Transform& transform = object.GetTransform();
     _draw.Add(renderer.mesh, color.a < 1.0f, transform.Position(), transform.Rotation(), transform.LossyScale(),
               color);
+  }
+
+  void ReadGraphic(const Engine::SceneObject& object, const Engine::Graphic& graphic) {
+    const auto* rect = object.Get<Engine::ScreenRect>();
+    if (const auto* label = dynamic_cast<const Engine::TextLabel*>(&graphic)) {
+      ReadLabel(object, rect, *label);
+    } else if (const auto* image = dynamic_cast<const Engine::Image*>(&graphic); image && rect) {
+      ReadImage(*rect, *image);
+    }
   }
 
   void ReadLabel(const Engine::SceneObject& object, const Engine::ScreenRect* rect, const Engine::TextLabel& label) {
