@@ -70,7 +70,7 @@ void BM_RenderScene(benchmark::State& state) {
     state.SetLabel("no GL context: " + problem);
     return;
   }
-  App::GlRenderer renderer(RAVLIN_FONT_FILE);
+  App::GlRenderer renderer(RAVLIN_FONT_FILE, "content/sprites");
   renderer.Draw(draw, ui, 960, {0.0f, 0.0f, 540.0f, 960.0f});
   state.counters["draw_calls"] = renderer.DrawCalls();
 }

@@ -13,10 +13,10 @@ namespace App {
 /// the game's picture in the current framebuffer. Needs a current GL context for its whole life.
 class FrameRenderer {
 public:
-  explicit FrameRenderer(const std::string& fontFile);
+  FrameRenderer(const std::string& fontFile, const std::filesystem::path& spriteFolder);
 
   /// `viewport` is where the picture goes, in framebuffer pixels from the top left; the world's screen
-  /// should have its size.
+  /// should have its size. Sprites that cannot be loaded are reported as error lines of the world's log.
   void Render(Engine::World& world, int framebufferHeight, PixelRect viewport);
 
   const GlRenderer& Gl() const { return _gl; }

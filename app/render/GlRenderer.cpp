@@ -95,9 +95,10 @@ Engine::Vector3 TowardsLight() { return (Engine::Quaternion::Euler(50.0f, -30.0f
 
 }  // namespace
 
-GlRenderer::GlRenderer(const std::string& fontFile)
+GlRenderer::GlRenderer(const std::string& fontFile, const std::filesystem::path& spriteFolder)
     : _meshShader(MeshVertexShader, MeshFragmentShader), _quadShader(QuadVertexShader, QuadFragmentShader),
-      _text(fontFile) {
+      _text(fontFile),
+      _sprites(spriteFolder) {
   glGenBuffers(1, &_instanceBuffer);
   for (std::size_t kind = 0; kind < MeshShapeCount; ++kind) {
     const MeshData data = MeshData::Build(static_cast<Engine::MeshShape>(kind));
@@ -256,7 +257,7 @@ void GlRenderer::DrawUi(const UiDrawList& ui, PixelRect viewport) {
   glDisable(GL_DEPTH_TEST);
   for (const UiItem& item : ui.Items()) {
     PixelRect rect = item.rect;
-    GLuint texture = 0;
+    GLuint texture = item.sprite.empty() ? 0 : _sprites.Get(item.sprite);
     if (item.kind == UiItem::Kind::Text) {
       const TextTextures::Texture& text = _text.Get(item.text, static_cast<int>(std::lround(item.fontPixels)));
       if (text.id == 0) continue;

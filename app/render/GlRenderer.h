@@ -3,12 +3,15 @@
 #include <GLES3/gl3.h>
 
 #include <array>
+#include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "app/render/DrawList.h"
 #include "app/render/MeshShapeCount.h"
 #include "app/render/ShaderProgram.h"
+#include "app/render/SpriteTextures.h"
 #include "app/render/TextTextures.h"
 #include "app/render/UiDrawList.h"
 
@@ -19,7 +22,8 @@ namespace App {
 /// Needs a current GL context for its whole life; it never reads or changes the scene.
 class GlRenderer {
 public:
-  explicit GlRenderer(const std::string& fontFile);
+  /// Text is drawn in the font of `fontFile`; sprites come from PNG files in `spriteFolder`.
+  GlRenderer(const std::string& fontFile, const std::filesystem::path& spriteFolder);
   ~GlRenderer();
   GlRenderer(const GlRenderer&) = delete;
   GlRenderer& operator=(const GlRenderer&) = delete;
@@ -31,6 +35,8 @@ public:
   /// GL draw calls of the last `Draw`.
   int DrawCalls() const { return _drawCalls; }
   bool HasText() const { return _text.Available(); }
+  /// Sprites that could not be loaded since the last call, one line each.
+  std::vector<std::string> TakeProblems() { return _sprites.TakeProblems(); }
 
 private:
   struct GpuMesh {
@@ -55,6 +61,7 @@ private:
   GLuint _quadArray = 0;
   GLuint _quadVertices = 0;
   TextTextures _text;
+  SpriteTextures _sprites;
   int _drawCalls = 0;
 };
 

@@ -115,10 +115,13 @@ private:
 
   void ReadImage(const Engine::ScreenRect& rect, const Engine::Image& image) {
     const PixelRect pixels = PixelsOf(rect);
-    float radius = 0.0f;
-    if (image.sprite == RoundedSprite) radius = std::min(std::min(pixels.width, pixels.height) * 0.25f, 24.0f * _scale);
-    if (image.sprite == CircleSprite) radius = std::min(pixels.width, pixels.height) * 0.5f;
-    _ui.AddRect(pixels, image.DrawColor(), radius);
+    if (image.sprite == RoundedSprite) {
+      _ui.AddRect(pixels, image.DrawColor(), std::min(std::min(pixels.width, pixels.height) * 0.25f, 24.0f * _scale));
+    } else if (image.sprite == CircleSprite) {
+      _ui.AddRect(pixels, image.DrawColor(), std::min(pixels.width, pixels.height) * 0.5f);
+    } else {
+      _ui.AddRect(pixels, image.DrawColor(), 0.0f, image.sprite);
+    }
   }
 
   PixelRect PixelsOf(const Engine::ScreenRect& rect) const { return PixelRect::Of(rect, _screenHeight); }

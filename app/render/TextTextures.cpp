@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <vector>
 
+#include "app/render/GlTexture.h"
+
 namespace App {
 
 namespace {
@@ -66,15 +68,7 @@ const TextTextures::Texture& TextTextures::Get(const std::string& text, int pixe
   }
   SDL_FreeSurface(rgba);
 
-  glGenTextures(1, &entry.texture.id);
-  glBindTexture(GL_TEXTURE_2D, entry.texture.id);
-  glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, entry.texture.width, entry.texture.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
-               pixelsTight.data());
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+  entry.texture.id = UploadTexture(entry.texture.width, entry.texture.height, pixelsTight.data());
   return entry.texture;
 }
 

@@ -21,13 +21,14 @@ PixelRect PixelRect::Of(const Engine::ScreenRect& rect, float screenHeight) {
   return {left, screenHeight - top, right - left, top - bottom};
 }
 
-void UiDrawList::AddRect(PixelRect rect, Engine::Color color, float cornerRadius) {
+void UiDrawList::AddRect(PixelRect rect, Engine::Color color, float cornerRadius, std::string sprite) {
   if (color.a <= 0.0f) return;
   UiItem& item = _items.emplace_back();
   item.kind = UiItem::Kind::Rect;
   item.rect = rect;
   item.color = color;
   item.cornerRadius = cornerRadius;
+  item.sprite = std::move(sprite);
 }
 
 void UiDrawList::AddText(PixelRect rect, std::string text, float fontPixels, Engine::Color color,

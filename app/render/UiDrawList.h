@@ -25,13 +25,15 @@ struct PixelRect {
 };
 
 /// One element of the screen UI, drawn in order over the world: a tinted rounded rectangle (a circle when
-/// the radius is half its size), or a line of text laid out inside `rect`.
+/// the radius is half its size) or tinted sprite, or a line of text laid out inside `rect`.
 struct UiItem {
   enum class Kind { Rect, Text };
   Kind kind = Kind::Rect;
   PixelRect rect;
   Engine::Color color;
   float cornerRadius = 0.0f;
+  /// A sprite's name; empty for a plain rectangle.
+  std::string sprite;
   std::string text;
   float fontPixels = 0.0f;
   Engine::TextAlignment alignment = Engine::TextAlignment::MiddleCenter;
@@ -41,7 +43,7 @@ struct UiItem {
 class UiDrawList {
 public:
   void Clear() { _items.clear(); }
-  void AddRect(PixelRect rect, Engine::Color color, float cornerRadius);
+  void AddRect(PixelRect rect, Engine::Color color, float cornerRadius, std::string sprite = {});
   void AddText(PixelRect rect, std::string text, float fontPixels, Engine::Color color,
                Engine::TextAlignment alignment);
   const std::vector<UiItem>& Items() const { return _items; }

@@ -76,7 +76,7 @@ GameRunner::Result GameRunner::Run() {
   _scene->Build(world);
 
   std::optional<FrameRenderer> renderer;
-  if (window) renderer.emplace(RAVLIN_FONT_FILE);
+  if (window) renderer.emplace(RAVLIN_FONT_FILE, "content/sprites");
 
   std::optional<double> secondsLimit = _options.seconds;
   if (headless && !_options.frames && !secondsLimit) secondsLimit = RunOptions::DefaultHeadlessSeconds;

@@ -1,6 +1,11 @@
 #include "app/render/GlRenderer.h"
 
+#include <stb_image_write.h>
+
+#include <fstream>
+
 #include "tests/app/OffscreenPicture.h"
+#include "tests/support/TestWorld.h"
 
 namespace {
 
@@ -31,7 +36,7 @@ TEST_F(GlRendererTest, DrawsEveryBatchInOneInstancedCallWhereTheCameraLooks) {
   }
   world.Add(MeshShape::Sphere, false, {3.0f, 0.0f, 10.0f}, Engine::Quaternion::Identity(), Engine::Vector3::One(),
             green);
-  App::GlRenderer renderer(RAVLIN_FONT_FILE);
+  App::GlRenderer renderer(RAVLIN_FONT_FILE, "content/sprites");
   renderer.Draw(world, ui, Height, full);
 
   EXPECT_EQ(renderer.DrawCalls(), 2);
@@ -50,7 +55,7 @@ TEST_F(GlRendererTest, ShadesFacesByTheLightAndKeepsOpaqueThingsInDepthOrder) {
   world.Add(MeshShape::Box, false, {0.0f, 0.0f, 6.0f}, Engine::Quaternion::Euler(30.0f, 45.0f, 0.0f),
             {2.0f, 2.0f, 2.0f}, white);
   world.Add(MeshShape::Box, false, {0.0f, 0.0f, 12.0f}, Engine::Quaternion::Identity(), {10.0f, 10.0f, 1.0f}, blue);
-  App::GlRenderer renderer(RAVLIN_FONT_FILE);
+  App::GlRenderer renderer(RAVLIN_FONT_FILE, "content/sprites");
   renderer.Draw(world, ui, Height, full);
 
   const auto top = Pixel(Width / 2, Height / 2 - 25);
@@ -70,7 +75,7 @@ TEST_F(GlRendererTest, DrawsTheScreenUiOverTheWorld) {
   ui.AddRect({20.0f, 20.0f, 60.0f, 60.0f}, {1.0f, 1.0f, 1.0f, 0.5f}, 0.0f);
   ui.AddText({0.0f, 100.0f, static_cast<float>(Width), 40.0f}, "Ravlin", 32.0f, Engine::Color::White(),
              Engine::TextAlignment::MiddleCenter);
-  App::GlRenderer renderer(RAVLIN_FONT_FILE);
+  App::GlRenderer renderer(RAVLIN_FONT_FILE, "content/sprites");
   renderer.Draw(world, ui, Height, full);
 
   EXPECT_TRUE(Near(Pixel(90, 230), Bytes(yellow))) << "inside the rounded rectangle";
@@ -88,7 +93,7 @@ TEST_F(GlRendererTest, DrawsTheScreenUiOverTheWorld) {
 }
 
 TEST_F(GlRendererTest, LabelsFaceTheCameraWhereverItTurns) {
-  App::GlRenderer renderer(RAVLIN_FONT_FILE);
+  App::GlRenderer renderer(RAVLIN_FONT_FILE, "content/sprites");
   // The camera turned right, the label ahead of it: the label must show in the middle, readable.
   world.Camera().rotation = Engine::Quaternion::Euler(0.0f, 90.0f, 0.0f);
   world.AddLabel({"WWWW", {8.0f, 0.0f, 0.0f}, 1.5f, {1.0f, 1.0f, 0.0f}});
@@ -99,6 +104,33 @@ TEST_F(GlRendererTest, LabelsFaceTheCameraWhereverItTurns) {
     if (pixel[0] > 200 && pixel[2] < 100) ++lit;
   }
   EXPECT_GT(lit, 5);
+}
+
+TEST_F(GlRendererTest, DrawsSpritesTintedAndNamesTheFilesItCannotUse) {
+  Testing::TempDir folder;
+  // A 2 x 2 sprite: red and green on top, blue and white below.
+  const unsigned char pixels[] = {255, 0, 0, 255, 0, 255, 0, 255, 0, 0, 255, 255, 255, 255, 255, 255};
+  ASSERT_NE(stbi_write_png((folder.Path() / "Quarters.png").string().c_str(), 2, 2, 4, pixels, 8), 0);
+  { std::ofstream(folder.Path() / "Broken.png") << "not an image"; }
+  App::GlRenderer renderer(RAVLIN_FONT_FILE, folder.Path());
+  ui.AddRect({0.0f, 0.0f, 100.0f, 100.0f}, Engine::Color::White(), 0.0f, "Quarters");
+  ui.AddRect({100.0f, 0.0f, 80.0f, 100.0f}, {0.5f, 0.5f, 0.5f, 1.0f}, 0.0f, "Quarters");
+  ui.AddRect({0.0f, 200.0f, 50.0f, 50.0f}, {1.0f, 1.0f, 0.0f, 1.0f}, 0.0f, "Missing");
+  ui.AddRect({60.0f, 200.0f, 50.0f, 50.0f}, {1.0f, 1.0f, 0.0f, 1.0f}, 0.0f, "Broken");
+  ui.AddRect({120.0f, 200.0f, 50.0f, 50.0f}, {1.0f, 1.0f, 0.0f, 1.0f}, 0.0f, "../Quarters");
+  renderer.Draw(world, ui, Height, full);
+
+  EXPECT_TRUE(Near(Pixel(10, 10), {255, 0, 0}, 8)) << "top left";
+  EXPECT_TRUE(Near(Pixel(90, 90), {255, 255, 255}, 8)) << "bottom right";
+  EXPECT_TRUE(Near(Pixel(170, 10), {0, 128, 0}, 8)) << "tinted grey";
+  EXPECT_TRUE(Near(Pixel(25, 225), {255, 255, 0})) << "a sprite that cannot be used draws as its colour";
+  const std::vector<std::string> problems = renderer.TakeProblems();
+  ASSERT_EQ(problems.size(), 3u);
+  EXPECT_NE(problems[0].find("Missing.png"), std::string::npos) << problems[0];
+  EXPECT_NE(problems[1].find("Broken.png"), std::string::npos) << problems[1];
+  EXPECT_NE(problems[2].find("plain file name"), std::string::npos) << problems[2];
+  renderer.Draw(world, ui, Height, full);
+  EXPECT_TRUE(renderer.TakeProblems().empty()) << "each said once";
 }
 
 }  // namespace
