@@ -7,12 +7,15 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/audio/AudioSystem.h"
 #include "engine/core/Application.h"
 #include "engine/core/Lifecycle.h"
 #include "engine/core/Random.h"
 #include "engine/core/Scene.h"
+#include "engine/haptics/Haptics.h"
 #include "engine/input/Input.h"
 #include "engine/log/Log.h"
+#include "engine/math/Quaternion.h"
 #include "engine/time/Clock.h"
 #include "engine/time/Routines.h"
 #include "engine/time/Time.h"
@@ -46,6 +49,8 @@ public:
   Engine::Random& Random() { return _random; }
   Engine::Routines& Routines() { return _routines; }
   Engine::Application& Application() { return _application; }
+  AudioSystem& Audio() { return _audio; }
+  Engine::Haptics& Haptics() { return _haptics; }
   Clock& GetClock() { return *_clock; }
   void SetClock(std::unique_ptr<Clock> clock);
 
@@ -69,6 +74,8 @@ public:
   /// A deep copy of `original` and its subtree under `parent` (null: the root of the active scene).
   /// References inside the copy that pointed into the original's subtree point into the copy.
   SceneObject& Clone(const SceneObject& original, Transform* parent = nullptr);
+  /// The same, placed at a world position and rotation before any of its components is created.
+  SceneObject& Clone(const SceneObject& original, Vector3 position, Quaternion rotation, Transform* parent = nullptr);
   /// Stops every step of the object and its subtree at once; `Ref`s read empty at once; memory is freed at
   /// the end of the frame. Destroying twice does nothing.
   void Destroy(SceneObject& object);
@@ -101,6 +108,11 @@ private:
   friend class Scene;
   friend class Lifecycle;
 
+  struct Placement {
+    Vector3 position;
+    Quaternion rotation;
+  };
+  SceneObject& CloneTree(const SceneObject& original, Transform* parent, const Placement* placement);
   void ReportException(const Component* component, std::string_view step, std::string_view message) noexcept;
   void RemoveUnloadedScenes();
 
@@ -109,6 +121,8 @@ private:
   Engine::Input _input;
   Engine::Random _random;
   Engine::Application _application;
+  AudioSystem _audio{_time, _log};
+  Engine::Haptics _haptics;
   std::unique_ptr<Clock> _clock;
   Engine::Routines _routines;
   Lifecycle _lifecycle;
