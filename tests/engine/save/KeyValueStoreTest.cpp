@@ -128,6 +128,11 @@ TEST_F(KeyValueStoreTest, DeleteAllEmptiesOneTableAndTheStoreGoesOn) {
 }
 
 TEST_F(KeyValueStoreTest, DamagedFileIsMovedAsideAndTheStoreStartsEmpty) {
+  auto fillSaveFile = [&] {
+    StoreOnFile opened(log, path);
+    for (int i = 0; i < 2000; ++i) opened.store.Save("key number " + std::to_string(i), i);
+    opened.file.Flush();
+  };
   // Each case leaves a damaged file where the save file belongs.
   const std::vector<std::pair<std::string, std::function<void()>>> damages = {
       {"random bytes",
@@ -138,20 +143,12 @@ TEST_F(KeyValueStoreTest, DamagedFileIsMovedAsideAndTheStoreStartsEmpty) {
        }},
       {"truncated database",
        [&] {
-         {
-           StoreOnFile opened(log, path);
-           for (int i = 0; i < 2000; ++i) opened.store.Save("key number " + std::to_string(i), i);
-           opened.file.Flush();
-         }
+         fillSaveFile();
          std::filesystem::resize_file(path, std::filesystem::file_size(path) / 2);
        }},
       {"overwritten pages",
        [&] {
-         {
-           StoreOnFile opened(log, path);
-           for (int i = 0; i < 2000; ++i) opened.store.Save("key number " + std::to_string(i), i);
-           opened.file.Flush();
-         }
+         fillSaveFile();
          std::fstream out(path, std::ios::binary | std::ios::in | std::ios::out);
          out.seekp(3 * 4096);
          for (int i = 0; i < 4096; ++i) out.put(static_cast<char>(0x5a));
