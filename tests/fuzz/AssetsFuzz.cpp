@@ -11,7 +11,7 @@ namespace {
 enum class Shape { Box, Sphere };
 
 class FuzzSound final : public Engine::Asset {
- public:
+public:
   float volume = 1.0f;
   void Fields(Engine::FieldVisitor& visit) override { visit("volume", volume); }
 };
@@ -28,7 +28,7 @@ struct FuzzStep {
 };
 
 class FuzzLevel final : public Engine::Asset {
- public:
+public:
   bool locked = false;
   std::uint8_t tier = 0;
   std::int64_t seed = 0;

@@ -24,7 +24,7 @@ namespace {
 using Engine::LogLevel;
 
 class TestSound final : public Engine::Asset {
- public:
+public:
   float volume = 1.0f;
   void Fields(Engine::FieldVisitor& visit) override { visit("volume", volume); }
 };
@@ -39,7 +39,7 @@ struct Reward {
 };
 
 class TestSettings final : public Engine::Asset {
- public:
+public:
   bool debugMode = true;
   std::int32_t lives = 3;
   std::uint8_t small = 0;
@@ -83,7 +83,7 @@ const Engine::AssetRegistration<TestSound> soundType("TestSound");
 const Engine::AssetRegistration<TestSettings> settingsType("TestSettings");
 
 class AssetsTest : public ::testing::Test {
- protected:
+protected:
   Engine::Log log{false};
   Engine::LogCapture& lines = log.Capture();
   Engine::Assets assets{log, "no-such-folder"};

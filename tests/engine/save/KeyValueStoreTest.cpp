@@ -54,7 +54,7 @@ std::string ReadBytes(const std::filesystem::path& path) {
 }
 
 class KeyValueStoreTest : public ::testing::Test {
- protected:
+protected:
   Testing::TempDir dir;
   Engine::Log log{false};
   Engine::LogCapture& lines = log.Capture();
