@@ -256,6 +256,32 @@ TEST_F(KeyValueStoreTest, FailedWriteReportsFailureKeepsEarlierValuesAndLaterSav
   }
 }
 
+TEST_F(KeyValueStoreTest, FailedFlushReportsFailureAndLosesNothing) {
+  Testing::FailingVfs vfs;
+  bool flushed = false;
+  for (int failAt = 1; !flushed && failAt <= 50; ++failAt) {
+    SCOPED_TRACE("failing call " + std::to_string(failAt));
+    const std::filesystem::path faulty = dir.Path() / ("flush-" + std::to_string(failAt) + ".db");
+    {
+      StoreOnFile opened(log, faulty, Testing::FailingVfs::Name);
+      ASSERT_TRUE(opened.store.Save("kept", 1));
+      lines.Clear();
+      vfs.FailAt(failAt, SQLITE_IOERR_FSYNC);
+      flushed = opened.file.Flush();
+      EXPECT_TRUE(failAt > 1 || !flushed) << "the first write or sync of a flush failed";
+      EXPECT_EQ(flushed,
+                !lines.Contains(LogLevel::Error, "Flushing saved data failed in save file " + faulty.string()));
+      vfs.Reset();
+      EXPECT_TRUE(opened.store.Save("later", 2));
+    }
+    StoreOnFile reopened(log, faulty);
+    EXPECT_EQ(reopened.store.Load("kept", 0), 1);
+    EXPECT_EQ(reopened.store.Load("later", 0), 2);
+    EXPECT_EQ(IntegrityCheck(faulty), "ok");
+  }
+  EXPECT_TRUE(flushed) << "a flush without an injected failure works";
+}
+
 TEST(WorldStoreTest, LivesInTheDataDirectoryAndIsFlushedOnFocusLossAndQuit) {
   Testing::TestWorld test;
   Engine::World& world = test.World();
