@@ -2,12 +2,14 @@
 
 #include <cstdint>
 #include <exception>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "engine/audio/AudioSystem.h"
+#include "engine/assets/Assets.h"
 #include "engine/core/Application.h"
 #include "engine/core/Lifecycle.h"
 #include "engine/core/Random.h"
@@ -16,6 +18,9 @@
 #include "engine/input/Input.h"
 #include "engine/log/Log.h"
 #include "engine/math/Quaternion.h"
+#include "engine/save/KeyValueStore.h"
+#include "engine/save/SaveFile.h"
+#include "engine/scene/SceneManager.h"
 #include "engine/time/Clock.h"
 #include "engine/time/Routines.h"
 #include "engine/time/Time.h"
@@ -35,6 +40,10 @@ public:
     std::unique_ptr<Clock> clock;
     std::uint64_t seed = 1;
     bool logToConsole = true;
+    /// Where the save file lives; empty: `Application::DefaultDataDirectory()`.
+    std::filesystem::path dataDirectory;
+    /// The folder of the designer assets.
+    std::filesystem::path assetsDirectory = "content/assets";
   };
 
   World();
@@ -51,6 +60,12 @@ public:
   Engine::Application& Application() { return _application; }
   AudioSystem& Audio() { return _audio; }
   Engine::Haptics& Haptics() { return _haptics; }
+  /// The game's saved data ("save.db" in the data directory).
+  KeyValueStore& Store() { return _store; }
+  /// The engine's own preferences: a separate table of the same file.
+  KeyValueStore& Preferences() { return _preferences; }
+  Engine::Assets& Assets() { return _assets; }
+  Engine::SceneManager& SceneManager() { return _sceneManager; }
   Clock& GetClock() { return *_clock; }
   void SetClock(std::unique_ptr<Clock> clock);
 
@@ -82,10 +97,11 @@ public:
   void Destroy(Component& component);
 
   /// Runs one frame: input, physics steps, first frames, per-frame steps, routines, after-frame steps,
-  /// then frees what was destroyed.
+  /// then frees what was destroyed and activates a scene whose activation was allowed.
   void Frame();
 
-  /// Platform notifications, delivered to every running component.
+  /// Platform notifications, delivered to every running component; losing focus and quitting then make the
+  /// saved data durable.
   void NotifyFocusChanged(bool hasFocus);
   void NotifyQuit();
 
@@ -123,9 +139,14 @@ private:
   Engine::Application _application;
   AudioSystem _audio{_time, _log};
   Engine::Haptics _haptics;
+  SaveFile _saveFile;
+  KeyValueStore _store;
+  KeyValueStore _preferences;
+  Engine::Assets _assets;
   std::unique_ptr<Clock> _clock;
   Engine::Routines _routines;
   Lifecycle _lifecycle;
+  Engine::SceneManager _sceneManager;
   std::vector<std::unique_ptr<Scene>> _scenes;
   Scene* _keptScene = nullptr;
   Scene* _activeScene = nullptr;

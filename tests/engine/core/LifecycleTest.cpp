@@ -54,7 +54,9 @@ T& AddRecorder(Engine::SceneObject& object, std::vector<std::string>& journal, s
 }
 
 TEST(Lifecycle, CreationEnablingAndFramesRunByPriorityThenHierarchyOrder) {
-  Engine::World world(Engine::World::Options{nullptr, 1, false});
+  Engine::World::Options options;
+  options.logToConsole = false;
+  Engine::World world(std::move(options));
   Engine::Scene& scene = world.CreateScene("Level");
   std::vector<std::string> journal;
   auto& first = scene.CreateObject("first");
