@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/core/World.h"
+#include "tests/engine/tween/TenthSecondFrames.h"
 #include "tests/support/TestWorld.h"
 
 namespace {
@@ -19,14 +20,7 @@ using Engine::Tween;
 /// A world whose frames are 0.1 s long, and one float property to tween.
 class TweensTest : public ::testing::Test {
  protected:
-  TweensTest() : world(Options()) {}
-
-  static Engine::World::Options Options() {
-    Engine::World::Options options;
-    options.logToConsole = false;
-    options.clock = std::make_unique<Engine::VirtualClock>(0.1);
-    return options;
-  }
+  TweensTest() : world(Testing::TenthSecondFrames()) {}
 
   Engine::Tweens& Tweens() { return world.World().Tweens(); }
   Tween Linear(float end, float duration) {
