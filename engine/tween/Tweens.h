@@ -27,7 +27,8 @@ class Tweens {
 
   /// Tweens the property from its value when the tween begins to play (after its delay) to `end` over
   /// `duration` seconds (0, negative or non-finite: it completes at its first update). A non-finite `end`
-  /// makes no tween: an error line and an inactive handle.
+  /// makes no tween: an error line and an inactive handle. A property of a scene object wants a target with
+  /// `alive` (see `Tween::SetTarget`), so the tween ends when the object goes.
   template <class T>
   Tween To(std::function<T()> get, std::function<void(T)> set, T end, float duration);
   /// Swings the property around its value at the start: out towards `strength` and back, `vibrato` times

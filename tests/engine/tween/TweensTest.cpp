@@ -267,14 +267,19 @@ TEST_F(TweensTest, BadDurationsCompleteAtTheirFirstUpdate) {
   }
 }
 
-TEST_F(TweensTest, NanValuesMakeNoTweenAndSayWhy) {
+TEST_F(TweensTest, NanValuesAndEmptyPathsMakeNoTweenAndSayWhy) {
   const float nan = std::numeric_limits<float>::quiet_NaN();
   EXPECT_FALSE(Linear(nan, 1.0f).IsActive());
+  auto ignore = [](Engine::Vector3) {};
+  EXPECT_FALSE(Tweens().Path(ignore, {}, 1.0f).IsActive());
+  const Engine::Vector3 badPoints[] = {{0, 0, 0}, {nan, 0, 0}};
+  EXPECT_FALSE(Tweens().Path(ignore, badPoints, 1.0f, Engine::PathType::CatmullRom).IsActive());
+  EXPECT_EQ(world.LogLines().Count("a path needs at least one point"), 2u);
   Tween tween = Linear(1.0f, 1.0f).From(nan);
   tween.From(Engine::Vector3{});  // of another type
   EXPECT_EQ(value, 0.0f);
   EXPECT_TRUE(tween.IsActive());
-  EXPECT_EQ(world.LogLines().Count("no tween is made"), 1u);
+  EXPECT_EQ(world.LogLines().Count("the end value is not a finite number"), 1u);
   EXPECT_EQ(world.LogLines().Count("the start is left as it was"), 2u);
 }
 
