@@ -9,7 +9,7 @@ namespace Engine {
 /// its last member. A tween belongs to at most one sequence; adding it again does nothing. A member's delay and
 /// loops are read when it is added; easing and loops of the sequence itself have no effect.
 class Sequence : public Tween {
- public:
+public:
   Sequence() = default;
 
   /// `member` starts when everything added so far has ended.
@@ -19,7 +19,7 @@ class Sequence : public Tween {
   /// A pause of `seconds` at the end of the timeline.
   Sequence& AppendInterval(float seconds);
 
- private:
+private:
   friend class Tweens;
   using Tween::Tween;
   Sequence& Add(Tween member, bool join);

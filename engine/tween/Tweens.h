@@ -20,7 +20,7 @@ class World;
 /// themselves need. Every callback and property access it makes is guarded: an exception becomes an error
 /// line and ends only that tween.
 class Tweens {
- public:
+public:
   explicit Tweens(World& world) : _world(&world) {}
   Tweens(const Tweens&) = delete;
   Tweens& operator=(const Tweens&) = delete;
@@ -54,7 +54,7 @@ class Tweens {
   /// the next one.
   void Update();
 
- private:
+private:
   friend class Tween;
   friend class Sequence;
 

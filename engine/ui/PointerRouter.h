@@ -20,7 +20,7 @@ class World;
 /// with a `ScreenRect`, whose screen groups all react to input and block it. Later in hierarchy order is on
 /// top. Every handler call is guarded: an exception becomes an error line.
 class PointerRouter {
- public:
+public:
   explicit PointerRouter(World& world) : _world(&world) {}
   PointerRouter(const PointerRouter&) = delete;
   PointerRouter& operator=(const PointerRouter&) = delete;
@@ -37,7 +37,7 @@ class PointerRouter {
 
   void Update();
 
- private:
+private:
   void HitTestBelow(SceneObject& object, const ScreenLayout& parent, const ScreenGroupState& groups, Vector2 point,
                     SceneObject*& hit) const;
   void UpdateHover(SceneObject* hit);

@@ -15,7 +15,7 @@ using Engine::Ease;
 using Engine::Tween;
 
 class SequenceTest : public ::testing::Test {
- protected:
+protected:
   SequenceTest() : world(Testing::TenthSecondFrames()) {}
 
   Tween Linear(float& target, float end, float duration, std::string name) {

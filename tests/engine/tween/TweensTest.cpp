@@ -19,7 +19,7 @@ using Engine::Tween;
 
 /// A world whose frames are 0.1 s long, and one float property to tween.
 class TweensTest : public ::testing::Test {
- protected:
+protected:
   TweensTest() : world(Testing::TenthSecondFrames()) {}
 
   Engine::Tweens& Tweens() { return world.World().Tweens(); }

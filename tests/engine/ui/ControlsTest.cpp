@@ -19,7 +19,7 @@ using Engine::Key;
 using Engine::Vector2;
 
 class ControlsTest : public ::testing::Test {
- protected:
+protected:
   /// An element with a hit area, covering `size` units around the screen's centre.
   Engine::SceneObject& Area(Vector2 size) {
     Engine::SceneObject& object = world.Create("area");

@@ -29,7 +29,7 @@ class Recorder : public Engine::Component,
                  public Engine::IBeginDragHandler,
                  public Engine::IDragHandler,
                  public Engine::IEndDragHandler {
- public:
+public:
   std::vector<std::string>* events = nullptr;
 
   void OnPointerClick(const PointerEventData&) override { Add("click"); }
@@ -41,7 +41,7 @@ class Recorder : public Engine::Component,
   void OnDrag(const PointerEventData& e) override { Add("drag", e); }
   void OnEndDrag(const PointerEventData& e) override { Add("end", e); }
 
- private:
+private:
   void Add(const char* what) { events->push_back(Object().Name() + ":" + what); }
   void Add(const char* what, const PointerEventData& e) {
     std::ostringstream text;
@@ -53,7 +53,7 @@ class Recorder : public Engine::Component,
 
 /// A reference-sized window (one layout unit a pixel), so screen points are layout points with y up.
 class PointerRouterTest : public ::testing::Test {
- protected:
+protected:
   Engine::SceneObject& Element(const std::string& name, Vector2 centre, Vector2 size,
                                Engine::Transform* parent = nullptr) {
     Engine::SceneObject& object = world.Create(name, parent);
