@@ -47,6 +47,20 @@ TEST_F(TweensTest, ReachesItsEndExactlyAndCompletesOnce) {
   EXPECT_FALSE(tween.IsActive());
 }
 
+TEST_F(TweensTest, AdvanceAfterThePerFrameStepsAndBeforeTheAfterFrameSteps) {
+  struct Watcher : Engine::Component {
+    const float* watched = nullptr;
+    std::vector<float> seen;
+    void OnFrame() override { seen.push_back(*watched); }
+    void OnAfterFrame() override { seen.push_back(*watched); }
+  };
+  Watcher& watcher = world.Create("watcher").AddComponent<Watcher>();
+  watcher.watched = &value;
+  Linear(1.0f, 1.0f);
+  world.Frames(1);
+  EXPECT_EQ(watcher.seen, (std::vector<float>{0.0f, 0.1f}));
+}
+
 TEST_F(TweensTest, TheDefaultEasingIsUsedWhenNoneIsChosen) {
   Tweens().To<float>([this] { return value; }, [this](float v) { value = v; }, 1.0f, 1.0f);
   Run(0.5);

@@ -175,6 +175,17 @@ TEST_F(PointerRouterTest, EnterAndExitFollowThePointerAcrossElementsAndTheirPare
                                               "panel:exit"}));
 }
 
+TEST_F(PointerRouterTest, AnElementDestroyedDuringAPressGetsNothingMore) {
+  Engine::SceneObject& pad = Element("pad", {500, 500}, {400, 400});
+  Pointer(true, {500, 500});
+  Pointer(true, {540, 500});
+  world.World().Destroy(pad);
+  Pointer(true, {560, 500});
+  Pointer(false, {560, 500});
+  EXPECT_EQ(events, (std::vector<std::string>{"pad:enter", "pad:down", "pad:begin 500,500>540,500",
+                                              "pad:drag 500,500>540,500"}));
+}
+
 TEST_F(PointerRouterTest, ButtonListenersRunInOrderOnlyWhileTheButtonIsInteractable) {
   Engine::SceneObject& object = Element("button", {540, 960}, {300, 120});
   auto& button = object.AddComponent<Engine::Button>();
