@@ -20,6 +20,8 @@ World::World(Options options)
       _assets(_log, std::move(options.assetsDirectory)),
       _clock(options.clock ? std::move(options.clock) : std::make_unique<VirtualClock>()),
       _routines(_time, _log),
+      _tweens(*this),
+      _pointerRouter(*this),
       _lifecycle(*this),
       _sceneManager(*this) {
   Scene& kept = CreateScene("KeptAcrossLoads");
@@ -177,12 +179,14 @@ void World::Destroy(Component& component) { _lifecycle.Destroy(component); }
 void World::Frame() {
   const int physicsSteps = _time.BeginFrame(_clock->NextFrameSeconds());
   _input.BeginFrame();
+  _pointerRouter.Update();
   for (int step = 0; step < physicsSteps; ++step) {
     // Physics steps run here, each of `_time.FixedDeltaTime()` seconds.
   }
   _lifecycle.RunFirstFrames();
   _lifecycle.RunFrame();
   _routines.Update();
+  _tweens.Update();
   _lifecycle.RunAfterFrame();
   _lifecycle.FreeDestroyed();
   _sceneManager.EndOfFrame();
