@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <exception>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -13,6 +14,8 @@
 #include "engine/core/Scene.h"
 #include "engine/input/Input.h"
 #include "engine/log/Log.h"
+#include "engine/save/KeyValueStore.h"
+#include "engine/save/SaveFile.h"
 #include "engine/time/Clock.h"
 #include "engine/time/Routines.h"
 #include "engine/time/Time.h"
@@ -26,12 +29,14 @@ class Transform;
 /// One running game: its scenes and the engine's services. Components reach the services through their
 /// world, so two worlds can run side by side in one program.
 class World {
-public:
+ public:
   struct Options {
     /// Null: a virtual clock of 1/60 s per frame.
     std::unique_ptr<Clock> clock;
     std::uint64_t seed = 1;
     bool logToConsole = true;
+    /// Where the save file lives; empty: `Application::DefaultDataDirectory()`.
+    std::filesystem::path dataDirectory;
   };
 
   World();
@@ -46,6 +51,10 @@ public:
   Engine::Random& Random() { return _random; }
   Engine::Routines& Routines() { return _routines; }
   Engine::Application& Application() { return _application; }
+  /// The game's saved data ("save.db" in the data directory).
+  KeyValueStore& Store() { return _store; }
+  /// The engine's own preferences: a separate table of the same file.
+  KeyValueStore& Preferences() { return _preferences; }
   Clock& GetClock() { return *_clock; }
   void SetClock(std::unique_ptr<Clock> clock);
 
@@ -78,7 +87,8 @@ public:
   /// then frees what was destroyed.
   void Frame();
 
-  /// Platform notifications, delivered to every running component.
+  /// Platform notifications, delivered to every running component; losing focus and quitting then make the
+  /// saved data durable.
   void NotifyFocusChanged(bool hasFocus);
   void NotifyQuit();
 
@@ -94,7 +104,7 @@ public:
     }
   }
 
-private:
+ private:
   friend class SceneObject;
   friend class Component;
   friend class Transform;
@@ -109,6 +119,9 @@ private:
   Engine::Input _input;
   Engine::Random _random;
   Engine::Application _application;
+  SaveFile _saveFile;
+  KeyValueStore _store;
+  KeyValueStore _preferences;
   std::unique_ptr<Clock> _clock;
   Engine::Routines _routines;
   Lifecycle _lifecycle;
