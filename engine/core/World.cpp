@@ -19,6 +19,7 @@ World::World(Options options)
       _preferences(_saveFile, _log, "preferences"),
       _clock(options.clock ? std::move(options.clock) : std::make_unique<VirtualClock>()),
       _routines(_time, _log),
+      _tweens(*this),
       _lifecycle(*this) {
   Scene& kept = CreateScene("KeptAcrossLoads");
   kept._loaded = true;
@@ -171,6 +172,7 @@ void World::Frame() {
   _lifecycle.RunFirstFrames();
   _lifecycle.RunFrame();
   _routines.Update();
+  _tweens.Update();
   _lifecycle.RunAfterFrame();
   _lifecycle.FreeDestroyed();
   RemoveUnloadedScenes();

@@ -19,6 +19,7 @@
 #include "engine/time/Clock.h"
 #include "engine/time/Routines.h"
 #include "engine/time/Time.h"
+#include "engine/tween/Tweens.h"
 
 namespace Engine {
 
@@ -50,6 +51,7 @@ class World {
   Engine::Log& Log() { return _log; }
   Engine::Random& Random() { return _random; }
   Engine::Routines& Routines() { return _routines; }
+  Engine::Tweens& Tweens() { return _tweens; }
   Engine::Application& Application() { return _application; }
   /// The game's saved data ("save.db" in the data directory).
   KeyValueStore& Store() { return _store; }
@@ -83,7 +85,7 @@ class World {
   void Destroy(SceneObject& object);
   void Destroy(Component& component);
 
-  /// Runs one frame: input, physics steps, first frames, per-frame steps, routines, after-frame steps,
+  /// Runs one frame: input, physics steps, first frames, per-frame steps, routines, tweens, after-frame steps,
   /// then frees what was destroyed.
   void Frame();
 
@@ -124,6 +126,7 @@ class World {
   KeyValueStore _preferences;
   std::unique_ptr<Clock> _clock;
   Engine::Routines _routines;
+  Engine::Tweens _tweens;
   Lifecycle _lifecycle;
   std::vector<std::unique_ptr<Scene>> _scenes;
   Scene* _keptScene = nullptr;
