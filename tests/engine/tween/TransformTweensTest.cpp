@@ -44,7 +44,7 @@ TEST(TransformTweens, APunchScaleOfWidgetStrengthSettlesOnItsStart) {
 }
 
 TEST(TransformTweens, APathLoopingForEverRestartsFromItsFirstPoint) {
-  Testing::TestWorld world(Engine::World::Options{std::make_unique<Engine::VirtualClock>(0.1), 1, false});
+  Testing::TestWorld world(Engine::World::Options{std::make_unique<Engine::VirtualClock>(0.1), 1, false, {}});
   Engine::Transform& transform = world.Create("mover").GetTransform();
   const std::vector<Vector3> points = {{0, 0, 0}, {4, 0, 0}, {4, 4, 0}};
   TransformTweens::Path(transform, points, 2.0f).SetLoops(-1);
