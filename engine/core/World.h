@@ -22,6 +22,8 @@
 #include "engine/time/Routines.h"
 #include "engine/time/Time.h"
 #include "engine/tween/Tweens.h"
+#include "engine/ui/PointerRouter.h"
+#include "engine/ui/Screen.h"
 
 namespace Engine {
 
@@ -56,6 +58,8 @@ class World {
   Engine::Random& Random() { return _random; }
   Engine::Routines& Routines() { return _routines; }
   Engine::Tweens& Tweens() { return _tweens; }
+  Engine::Screen& Screen() { return _screen; }
+  Engine::PointerRouter& PointerRouter() { return _pointerRouter; }
   Engine::Application& Application() { return _application; }
   /// The game's saved data ("save.db" in the data directory).
   KeyValueStore& Store() { return _store; }
@@ -91,8 +95,9 @@ class World {
   void Destroy(SceneObject& object);
   void Destroy(Component& component);
 
-  /// Runs one frame: input, physics steps, first frames, per-frame steps, routines, tweens, after-frame steps,
-  /// then frees what was destroyed and activates a scene whose activation was allowed.
+  /// Runs one frame: input (the pointer delivered to the screen interface), physics steps, first frames, per-frame
+  /// steps, routines, tweens, after-frame steps, then frees what was destroyed and activates a scene whose
+  /// activation was allowed.
   void Frame();
 
   /// Platform notifications, delivered to every running component; losing focus and quitting then make the
@@ -134,6 +139,8 @@ class World {
   std::unique_ptr<Clock> _clock;
   Engine::Routines _routines;
   Engine::Tweens _tweens;
+  Engine::Screen _screen;
+  Engine::PointerRouter _pointerRouter;
   Lifecycle _lifecycle;
   Engine::SceneManager _sceneManager;
   std::vector<std::unique_ptr<Scene>> _scenes;
