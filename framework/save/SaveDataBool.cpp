@@ -1,0 +1,27 @@
+#include "framework/save/SaveDataBool.h"
+
+#include "engine/save/KeyValueStore.h"
+
+namespace Velkor::SaveSystem {
+
+void SaveDataBool::Setup() {
+  _currentValue = Store() != nullptr ? Store()->Load(GetStoreKey(), startValue) : startValue;
+}
+
+void SaveDataBool::Save() {
+  if (Store() != nullptr) Store()->Save(GetStoreKey(), _currentValue);
+}
+
+void SaveDataBool::SetValue(bool newValue) {
+  if (newValue == _currentValue) return;
+  _currentValue = newValue;
+  OnValueChanged.Raise(newValue);
+  if (autoSave) Save();
+}
+
+void SaveDataBool::Fields(Engine::FieldVisitor& visitor) {
+  SaveDataBase::Fields(visitor);
+  visitor("startValue", startValue);
+}
+
+}  // namespace Velkor::SaveSystem

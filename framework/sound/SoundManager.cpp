@@ -1,0 +1,67 @@
+#include "framework/sound/SoundManager.h"
+
+#include "engine/audio/AudioSource.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/World.h"
+#include "framework/save/SaveDataBool.h"
+#include "framework/sound/SoundData.h"
+
+namespace Velkor::SoundSystem {
+
+Engine::Ref<SoundManager> SoundManager::_instance;
+
+void SoundManager::Setup(Core::VelkorManager&) {
+  _instance = this;
+  for (SoundData* sound : allSounds) {
+    if (sound != nullptr) _sounds.try_emplace(sound->Name(), sound);
+  }
+  // A second set-up (after a data reset) subscribes again; both subscriptions set the same mute.
+  if (ambientSettings != nullptr) ambientSettings->OnValueChanged.Subscribe(this, &SoundManager::OnAmbientChanged);
+  if (sfxSoundSettings != nullptr) sfxSoundSettings->OnValueChanged.Subscribe(this, &SoundManager::OnSfxChanged);
+  if (ambientAudioSource) {
+    ambientAudioSource->loop = true;
+    ambientAudioSource->playOnCreate = true;
+    ambientAudioSource->Play();
+  }
+}
+
+void SoundManager::OnFirstFrame() {
+  if (ambientSettings != nullptr) OnAmbientChanged(ambientSettings->CurrentValue());
+  if (sfxSoundSettings != nullptr) OnSfxChanged(sfxSoundSettings->CurrentValue());
+}
+
+void SoundManager::OnDisabled() {
+  if (ambientSettings != nullptr) ambientSettings->OnValueChanged.Unsubscribe(this, &SoundManager::OnAmbientChanged);
+  if (sfxSoundSettings != nullptr) sfxSoundSettings->OnValueChanged.Unsubscribe(this, &SoundManager::OnSfxChanged);
+}
+
+void SoundManager::OnAmbientChanged(bool audible) {
+  // Muting leaves the loop playing silently, so it is heard again where it is.
+  if (ambientAudioSource) ambientAudioSource->SetMute(!audible);
+}
+
+void SoundManager::OnSfxChanged(bool audible) {
+  if (sfxAudioSource) sfxAudioSource->SetMute(!audible);
+}
+
+void SoundManager::Click() { PlaySound(click); }
+
+void SoundManager::PlaySound(const SoundData* soundData) {
+  if (soundData != nullptr) soundData->PlayOneShot(sfxAudioSource.Get());
+}
+
+void SoundManager::TryPlay(const std::string& soundName) {
+  auto found = _sounds.find(soundName);
+  if (found != _sounds.end()) PlaySound(found->second);
+}
+
+void SoundManager::Fields(Engine::FieldVisitor& visitor) {
+  visitor("sfxAudioSource", sfxAudioSource);
+  visitor("ambientAudioSource", ambientAudioSource);
+  visitor("click", click);
+  visitor("allSounds", allSounds);
+  visitor("ambientSettings", ambientSettings);
+  visitor("sfxSoundSettings", sfxSoundSettings);
+}
+
+}  // namespace Velkor::SoundSystem
