@@ -1,0 +1,50 @@
+#pragma once
+
+#include <functional>
+#include <utility>
+
+#include "engine/events/Event.h"
+
+namespace Velkor::Core {
+
+/// An observable value: setting it to a different value raises `OnValueChanged` and then calls the owner's
+/// callback. A subscriber or callback that sets the value again runs a nested set to its end first.
+template <class T>
+class StoreValueSimple {
+ public:
+  using Callback = std::function<void(T)>;
+
+  StoreValueSimple() = default;
+  explicit StoreValueSimple(T initValue) : _value(std::move(initValue)) {}
+  StoreValueSimple(T initValue, Callback onValueChangedCallback)
+      : _value(std::move(initValue)), _onValueChangedCallback(std::move(onValueChangedCallback)) {}
+  explicit StoreValueSimple(Callback onValueChangedCallback)
+      : _onValueChangedCallback(std::move(onValueChangedCallback)) {}
+
+  StoreValueSimple(const StoreValueSimple&) = delete;
+  StoreValueSimple& operator=(const StoreValueSimple&) = delete;
+
+  const T& Value() const { return _value; }
+  void SetValue(T value) {
+    if (_value == value) return;
+    StoreAndNotify(std::move(value));
+  }
+
+  Engine::Event<T> OnValueChanged;
+
+ protected:
+  void StoreAndNotify(T value) {
+    _value = value;
+    OnValueChanged.Raise(std::move(value));
+    if (!_onValueChangedCallback) return;
+    // Read again: a subscriber may have set a newer value meanwhile.
+    T current = _value;
+    _onValueChangedCallback(std::move(current));
+  }
+
+ private:
+  T _value{};
+  Callback _onValueChangedCallback;
+};
+
+}  // namespace Velkor::Core
