@@ -7,10 +7,12 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/audio/AudioSystem.h"
 #include "engine/core/Application.h"
 #include "engine/core/Lifecycle.h"
 #include "engine/core/Random.h"
 #include "engine/core/Scene.h"
+#include "engine/haptics/Haptics.h"
 #include "engine/input/Input.h"
 #include "engine/log/Log.h"
 #include "engine/time/Clock.h"
@@ -46,6 +48,8 @@ public:
   Engine::Random& Random() { return _random; }
   Engine::Routines& Routines() { return _routines; }
   Engine::Application& Application() { return _application; }
+  AudioSystem& Audio() { return _audio; }
+  Engine::Haptics& Haptics() { return _haptics; }
   Clock& GetClock() { return *_clock; }
   void SetClock(std::unique_ptr<Clock> clock);
 
@@ -109,6 +113,8 @@ private:
   Engine::Input _input;
   Engine::Random _random;
   Engine::Application _application;
+  AudioSystem _audio{_time, _log};
+  Engine::Haptics _haptics;
   std::unique_ptr<Clock> _clock;
   Engine::Routines _routines;
   Lifecycle _lifecycle;

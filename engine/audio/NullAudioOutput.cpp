@@ -1,0 +1,53 @@
+#include "engine/audio/NullAudioOutput.h"
+
+#include <algorithm>
+
+#include "engine/audio/AudioClip.h"
+
+namespace Engine {
+
+void NullAudioOutput::Play(VoiceId id, const AudioClip& clip, const VoiceStart& start) {
+  _voices.push_back({id, &clip, clip.Name(), start.gain, start.pitch, start.loop, start.offsetSeconds, true});
+  if (_voices.size() <= HistoryLimit) return;
+  auto stopped = std::find_if(_voices.begin(), _voices.end(), [](const Voice& voice) { return !voice.playing; });
+  if (stopped != _voices.end()) _voices.erase(stopped);
+}
+
+void NullAudioOutput::Stop(VoiceId id) {
+  if (Voice* voice = FindPlaying(id)) voice->playing = false;
+}
+
+void NullAudioOutput::SetGain(VoiceId id, float gain) {
+  if (Voice* voice = FindPlaying(id)) voice->gain = gain;
+}
+
+void NullAudioOutput::SetPitch(VoiceId id, float pitch) {
+  if (Voice* voice = FindPlaying(id)) voice->pitch = pitch;
+}
+
+bool NullAudioOutput::IsPlaying(VoiceId id) const {
+  const Voice* voice = Find(id);
+  return voice != nullptr && voice->playing;
+}
+
+std::vector<const NullAudioOutput::Voice*> NullAudioOutput::Playing() const {
+  std::vector<const Voice*> playing;
+  for (const Voice& voice : _voices) {
+    if (voice.playing) playing.push_back(&voice);
+  }
+  return playing;
+}
+
+const NullAudioOutput::Voice* NullAudioOutput::Find(VoiceId id) const {
+  for (const Voice& voice : _voices) {
+    if (voice.id == id) return &voice;
+  }
+  return nullptr;
+}
+
+NullAudioOutput::Voice* NullAudioOutput::FindPlaying(VoiceId id) {
+  auto* voice = const_cast<Voice*>(Find(id));
+  return voice != nullptr && voice->playing ? voice : nullptr;
+}
+
+}  // namespace Engine

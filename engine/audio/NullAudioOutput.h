@@ -1,0 +1,48 @@
+#pragma once
+
+#include <cstddef>
+#include <deque>
+#include <string>
+#include <vector>
+
+#include "engine/audio/AudioOutput.h"
+
+namespace Engine {
+
+/// An output without a device: it records what it was asked to play, for tests and headless runs.
+class NullAudioOutput final : public AudioOutput {
+public:
+  struct Voice {
+    VoiceId id = 0;
+    const AudioClip* clip = nullptr;
+    /// The clip's asset name when it started.
+    std::string clipName;
+    float gain = 1.0f;
+    float pitch = 1.0f;
+    bool loop = false;
+    double offsetSeconds = 0.0;
+    bool playing = true;
+  };
+
+  /// Stopped voices beyond this many are forgotten, oldest first, so a long headless run stays small.
+  static constexpr std::size_t HistoryLimit = 1024;
+
+  void Play(VoiceId id, const AudioClip& clip, const VoiceStart& start) override;
+  void Stop(VoiceId id) override;
+  void SetGain(VoiceId id, float gain) override;
+  void SetPitch(VoiceId id, float pitch) override;
+  bool IsPlaying(VoiceId id) const override;
+
+  /// Every remembered voice in the order it started, with its latest gain and pitch.
+  const std::deque<Voice>& Voices() const { return _voices; }
+  /// The voices still playing, in start order.
+  std::vector<const Voice*> Playing() const;
+  const Voice* Find(VoiceId id) const;
+
+private:
+  Voice* FindPlaying(VoiceId id);
+
+  std::deque<Voice> _voices;
+};
+
+}  // namespace Engine

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <cstdint>
+
+#include "engine/events/Event.h"
+
+namespace Engine {
+
+/// The kinds of vibration a device can give, lightest first.
+enum class HapticKind { Selection, Light, Medium, Heavy, Success, Warning, Failure };
+
+/// The world's haptics switch. While it is enabled, `Vibrate` raises `OnVibrate`, which the app forwards to the
+/// device; while it is disabled nothing vibrates. Enabled from the start.
+class Haptics {
+public:
+  Event<HapticKind> OnVibrate;
+
+  void SetEnabled(bool enabled) { _enabled = enabled; }
+  bool IsEnabled() const { return _enabled; }
+
+  void Vibrate(HapticKind kind) {
+    if (!_enabled) return;
+    ++_vibrations;
+    OnVibrate.Raise(kind);
+  }
+  /// Vibrations given since the world started (those refused while disabled not counted).
+  std::uint64_t Vibrations() const { return _vibrations; }
+
+private:
+  bool _enabled = true;
+  std::uint64_t _vibrations = 0;
+};
+
+}  // namespace Engine
