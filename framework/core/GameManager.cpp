@@ -10,8 +10,6 @@
 
 namespace Velkor::GameLoopSystem {
 
-Engine::Ref<GameManager> GameManager::_instance;
-
 GameManager::GameManager()
     : _currentGameLoopState(GameLoopState::PreGame,
                             [this](GameLoopState state) { OnCurrentGameLoopStateChanged(state); }) {}

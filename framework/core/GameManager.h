@@ -2,6 +2,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
+#include "framework/core/GameActionType.h"
 #include "framework/core/GameLoopState.h"
 #include "framework/core/StoreValue.h"
 
@@ -64,7 +65,7 @@ private:
   /// Sets the state, broadcasts `action` and then plays `feedbacks`.
   void Transition(GameLoopState state, Core::GameActionType action, const Engine::Ref<Engine::FeedbackSequence>& feedbacks);
 
-  static Engine::Ref<GameManager> _instance;
+  static inline Engine::Ref<GameManager> _instance;
   Core::StoreValue<GameLoopState> _currentGameLoopState;
   const Core::VelkorSettings* _settings = nullptr;
 };

@@ -22,6 +22,7 @@ public:
   void Setup(Core::VelkorManager& engine) override;
   /// Writes every listed value, changed or not.
   void Save() override;
+  Engine::SceneObject& ModuleObject() override { return Object(); }
 
   bool TryGetSaveData(const std::string& id, SaveDataBase*& result) const;
   /// The typed lookup; an entry of another type throws `std::invalid_argument`.

@@ -28,7 +28,7 @@ void GameSettings::OnDisabled() {
 
 void GameSettings::ApplyHaptics(bool enabled) { World().Haptics().SetEnabled(enabled); }
 
-void GameSettings::ApplySfx(bool audible) { World().Feedbacks().SetEffectsMuted(!audible); }
+void GameSettings::ApplySfx(bool audible) { World().Audio().SetEffectsMuted(!audible); }
 
 void GameSettings::Fields(Engine::FieldVisitor& visitor) {
   visitor("hapticSettings", hapticSettings);

@@ -8,8 +8,8 @@ namespace Velkor::SoundSystem {
 
 void SoundData::PlayOneShot(Engine::AudioSource* source) const {
   if (!isActive || source == nullptr || clip == nullptr) return;
-  if (randomPitch) source->SetPitch(1.0f + source->World().Random().Range(-pitchOffset, pitchOffset));
-  source->PlayOneShot(*clip, volume);
+  if (randomPitch) source->pitch = 1.0f + source->World().Random().Range(-pitchOffset, pitchOffset);
+  source->PlayOneShot(clip, volume);
 }
 
 void SoundData::Play() const {

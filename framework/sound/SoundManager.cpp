@@ -8,8 +8,6 @@
 
 namespace Velkor::SoundSystem {
 
-Engine::Ref<SoundManager> SoundManager::_instance;
-
 void SoundManager::Setup(Core::VelkorManager&) {
   _instance = this;
   for (SoundData* sound : allSounds) {
@@ -37,11 +35,11 @@ void SoundManager::OnDisabled() {
 
 void SoundManager::OnAmbientChanged(bool audible) {
   // Muting leaves the loop playing silently, so it is heard again where it is.
-  if (ambientAudioSource) ambientAudioSource->SetMute(!audible);
+  if (ambientAudioSource) ambientAudioSource->mute = !audible;
 }
 
 void SoundManager::OnSfxChanged(bool audible) {
-  if (sfxAudioSource) sfxAudioSource->SetMute(!audible);
+  if (sfxAudioSource) sfxAudioSource->mute = !audible;
 }
 
 void SoundManager::Click() { PlaySound(click); }

@@ -40,6 +40,7 @@ public:
   static SoundManager* Instance() { return _instance.Get(); }
 
   void Setup(Core::VelkorManager& engine) override;
+  Engine::SceneObject& ModuleObject() override { return Object(); }
 
   void Click();
   void PlaySound(const SoundData* soundData);
@@ -56,7 +57,7 @@ private:
   void OnAmbientChanged(bool audible);
   void OnSfxChanged(bool audible);
 
-  static Engine::Ref<SoundManager> _instance;
+  static inline Engine::Ref<SoundManager> _instance;
   std::unordered_map<std::string, SoundData*> _sounds;
 };
 
