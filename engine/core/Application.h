@@ -1,19 +1,45 @@
 #pragma once
 
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <string_view>
+
 namespace Engine {
 
-/// The application's state as the platform reports it: focus and quitting.
+class Log;
+
+/// The application's state as the platform reports it: focus and quitting, and what the platform offers:
+/// the data directory and opening web addresses.
 /// The world delivers focus changes and quit to components; this holds what was last reported.
 class Application {
-public:
+ public:
+  /// Hands an address to the platform (a browser); supplied by the app.
+  using UrlOpener = std::function<void(const std::string& url)>;
+
+  Application(Log& log, std::filesystem::path dataDirectory);
+  /// $XDG_DATA_HOME/ravlin, else ~/.local/share/ravlin, else ./ravlin-data.
+  static std::filesystem::path DefaultDataDirectory();
+
   bool HasFocus() const { return _hasFocus; }
   bool IsQuitting() const { return _quitting; }
   /// Asks the platform loop to end the run after the current frame.
   void Quit() { _quitRequested = true; }
   bool QuitRequested() const { return _quitRequested; }
 
-private:
+  /// Where the player's data (the save file) lives.
+  const std::filesystem::path& DataDirectory() const { return _dataDirectory; }
+
+  void SetUrlOpener(UrlOpener opener) { _urlOpener = std::move(opener); }
+  /// Opens an http or https address. Anything else, or an address with spaces or control characters, is
+  /// refused with an error line, as is every address while no opener is set. True when it was handed on.
+  bool OpenUrl(std::string_view url);
+
+ private:
   friend class World;
+  Log* _log;
+  std::filesystem::path _dataDirectory;
+  UrlOpener _urlOpener;
   bool _hasFocus = true;
   bool _quitting = false;
   bool _quitRequested = false;

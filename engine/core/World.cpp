@@ -12,6 +12,11 @@ World::World() : World(Options{}) {}
 World::World(Options options)
     : _log(options.logToConsole),
       _random(options.seed),
+      _application(
+          _log, options.dataDirectory.empty() ? Application::DefaultDataDirectory() : std::move(options.dataDirectory)),
+      _saveFile(_log, _application.DataDirectory() / "save.db"),
+      _store(_saveFile, _log, "saved_values"),
+      _preferences(_saveFile, _log, "preferences"),
       _clock(options.clock ? std::move(options.clock) : std::make_unique<VirtualClock>()),
       _routines(_time, _log),
       _lifecycle(*this) {
@@ -112,7 +117,8 @@ SceneObject& World::Clone(const SceneObject& original, Transform* parent) {
   // First the objects and components (so every reference target exists), then the fields.
   CloneMap map;
   std::vector<std::pair<const Component*, Component*>> components;
-  auto copyObject = [&](const SceneObject& source, SceneObject* copyParent, auto& self) -> std::unique_ptr<SceneObject> {
+  auto copyObject = [&](const SceneObject& source, SceneObject* copyParent,
+                        auto& self) -> std::unique_ptr<SceneObject> {
     auto copy = CopyTree(*this, source, map);
     copy->_scene = scene;
     copy->_parent = copyParent;
@@ -184,12 +190,14 @@ void World::RemoveUnloadedScenes() {
 void World::NotifyFocusChanged(bool hasFocus) {
   _application._hasFocus = hasFocus;
   _lifecycle.NotifyFocusChanged(hasFocus);
+  if (!hasFocus) _saveFile.Flush();
 }
 
 void World::NotifyQuit() {
   if (_application._quitting) return;
   _application._quitting = true;
   _lifecycle.NotifyQuit();
+  _saveFile.Flush();
 }
 
 void World::ReportException(const Component* component, std::string_view step, std::string_view message) noexcept {

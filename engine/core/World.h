@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <exception>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -15,6 +16,8 @@
 #include "engine/haptics/Haptics.h"
 #include "engine/input/Input.h"
 #include "engine/log/Log.h"
+#include "engine/save/KeyValueStore.h"
+#include "engine/save/SaveFile.h"
 #include "engine/time/Clock.h"
 #include "engine/time/Routines.h"
 #include "engine/time/Time.h"
@@ -28,12 +31,14 @@ class Transform;
 /// One running game: its scenes and the engine's services. Components reach the services through their
 /// world, so two worlds can run side by side in one program.
 class World {
-public:
+ public:
   struct Options {
     /// Null: a virtual clock of 1/60 s per frame.
     std::unique_ptr<Clock> clock;
     std::uint64_t seed = 1;
     bool logToConsole = true;
+    /// Where the save file lives; empty: `Application::DefaultDataDirectory()`.
+    std::filesystem::path dataDirectory;
   };
 
   World();
@@ -50,6 +55,10 @@ public:
   Engine::Application& Application() { return _application; }
   AudioSystem& Audio() { return _audio; }
   Engine::Haptics& Haptics() { return _haptics; }
+  /// The game's saved data ("save.db" in the data directory).
+  KeyValueStore& Store() { return _store; }
+  /// The engine's own preferences: a separate table of the same file.
+  KeyValueStore& Preferences() { return _preferences; }
   Clock& GetClock() { return *_clock; }
   void SetClock(std::unique_ptr<Clock> clock);
 
@@ -82,7 +91,8 @@ public:
   /// then frees what was destroyed.
   void Frame();
 
-  /// Platform notifications, delivered to every running component.
+  /// Platform notifications, delivered to every running component; losing focus and quitting then make the
+  /// saved data durable.
   void NotifyFocusChanged(bool hasFocus);
   void NotifyQuit();
 
@@ -98,7 +108,7 @@ public:
     }
   }
 
-private:
+ private:
   friend class SceneObject;
   friend class Component;
   friend class Transform;
@@ -115,6 +125,9 @@ private:
   Engine::Application _application;
   AudioSystem _audio{_time, _log};
   Engine::Haptics _haptics;
+  SaveFile _saveFile;
+  KeyValueStore _store;
+  KeyValueStore _preferences;
   std::unique_ptr<Clock> _clock;
   Engine::Routines _routines;
   Lifecycle _lifecycle;

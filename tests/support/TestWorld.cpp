@@ -17,8 +17,17 @@ Engine::World::Options QuietOptions() {
 
 TestWorld::TestWorld() : TestWorld(QuietOptions()) {}
 
+namespace {
+Engine::World::Options WithDataDirectory(Engine::World::Options options, const std::filesystem::path& directory) {
+  if (options.dataDirectory.empty()) options.dataDirectory = directory;
+  return options;
+}
+}  // namespace
+
 TestWorld::TestWorld(Engine::World::Options options)
-    : _world(std::move(options)), _scene(&_world.CreateScene("Test")), _log(_world.Log().Capture()) {
+    : _world(WithDataDirectory(std::move(options), _dataDirectory.Path())),
+      _scene(&_world.CreateScene("Test")),
+      _log(_world.Log().Capture()) {
   _world.ActivateScene(*_scene);
 }
 

@@ -8,9 +8,23 @@
 
 namespace Testing {
 
-/// A world on the virtual clock (1/60 s a frame) with a loaded scene "Test" and every log line captured.
+/// A fresh folder under the system's temporary directory, removed with everything in it afterwards.
+class TempDir {
+ public:
+  TempDir();
+  ~TempDir();
+  TempDir(const TempDir&) = delete;
+  TempDir& operator=(const TempDir&) = delete;
+  const std::filesystem::path& Path() const { return _path; }
+
+ private:
+  std::filesystem::path _path;
+};
+
+/// A world on the virtual clock (1/60 s a frame) with a loaded scene "Test", every log line captured and its
+/// data directory (unless given) in a temporary folder.
 class TestWorld {
-public:
+ public:
   TestWorld();
   explicit TestWorld(Engine::World::Options options);
 
@@ -25,23 +39,11 @@ public:
   /// Runs whole frames until at least `seconds` of real (virtual) time have passed.
   void Seconds(double seconds);
 
-private:
+ private:
+  TempDir _dataDirectory;
   Engine::World _world;
   Engine::Scene* _scene;
   Engine::LogCapture& _log;
-};
-
-/// A fresh folder under the system's temporary directory, removed with everything in it afterwards.
-class TempDir {
-public:
-  TempDir();
-  ~TempDir();
-  TempDir(const TempDir&) = delete;
-  TempDir& operator=(const TempDir&) = delete;
-  const std::filesystem::path& Path() const { return _path; }
-
-private:
-  std::filesystem::path _path;
 };
 
 }  // namespace Testing

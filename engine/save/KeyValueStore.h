@@ -1,0 +1,71 @@
+#pragma once
+
+#include <concepts>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+
+#include "engine/save/SaveFile.h"
+
+namespace Engine {
+
+/// The value types a key can hold.
+template <class T>
+concept StoredValue =
+    std::same_as<T, bool> || std::same_as<T, std::int32_t> || std::same_as<T, float> || std::same_as<T, double>;
+
+/// Typed values under text keys, kept in one table of a save file. Reads are answered from memory; every save
+/// is written and committed at once. Each key holds one type: reading it as another yields the default and an
+/// error line. The table is read from the file on first use.
+class KeyValueStore {
+ public:
+  /// `table` is a fixed name chosen by the engine, never outside input.
+  KeyValueStore(SaveFile& file, Log& log, std::string table);
+  ~KeyValueStore();
+  KeyValueStore(const KeyValueStore&) = delete;
+  KeyValueStore& operator=(const KeyValueStore&) = delete;
+
+  /// Writes and commits the value, replacing the key's earlier value. False (with an error line) when it could
+  /// not be written; the key then keeps its earlier value.
+  template <StoredValue T>
+  bool Save(std::string_view key, T value);
+  /// The value under the key, or `defaultValue` when the key is absent or holds another type.
+  template <StoredValue T>
+  T Load(std::string_view key, T defaultValue);
+  bool HasKey(std::string_view key);
+  /// Removes every key of this store. False (with an error line) when the file could not be changed.
+  bool DeleteAll();
+  /// Makes every save so far durable across a power loss (see `SaveFile::Flush`).
+  bool Flush() { return _file->Flush(); }
+
+ private:
+  enum class Type : int { Bool = 0, Int32 = 1, Float = 2, Double = 3 };
+  struct Value {
+    Type type;
+    double number;
+  };
+  struct KeyHash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view key) const { return std::hash<std::string_view>{}(key); }
+  };
+
+  template <StoredValue T>
+  static constexpr Type TypeOf();
+  static const char* TypeName(Type type);
+
+  bool Ready();
+  bool Prepare();
+  bool Write(std::string_view key, Value value);
+
+  SaveFile* _file;
+  Log* _log;
+  std::string _table;
+  std::unordered_map<std::string, Value, KeyHash, std::equal_to<>> _values;
+  sqlite3_stmt* _write = nullptr;
+  sqlite3_stmt* _deleteAll = nullptr;
+  bool _tried = false;
+  bool _ready = false;
+};
+
+}  // namespace Engine

@@ -1,0 +1,278 @@
+#include "engine/save/KeyValueStore.h"
+
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sqlite3.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdint>
+#include <fstream>
+#include <limits>
+#include <optional>
+#include <random>
+#include <sstream>
+#include <variant>
+
+#include "engine/log/Log.h"
+#include "tests/engine/save/FailingVfs.h"
+#include "tests/support/TestWorld.h"
+
+namespace {
+
+using Engine::KeyValueStore;
+using Engine::LogLevel;
+using Engine::SaveFile;
+
+/// A save file and one store on it, as the world has them.
+struct StoreOnFile {
+  StoreOnFile(Engine::Log& log, const std::filesystem::path& path, std::string vfs = {})
+      : file(log, path, std::move(vfs)), store(file, log, "saved_values") {}
+  SaveFile file;
+  KeyValueStore store;
+};
+
+std::string IntegrityCheck(const std::filesystem::path& path) {
+  sqlite3* connection = nullptr;
+  sqlite3_open_v2(path.c_str(), &connection, SQLITE_OPEN_READONLY, nullptr);
+  sqlite3_stmt* statement = nullptr;
+  std::string answer = "no answer";
+  if (sqlite3_prepare_v2(connection, "PRAGMA integrity_check", -1, &statement, nullptr) == SQLITE_OK &&
+      sqlite3_step(statement) == SQLITE_ROW) {
+    answer = reinterpret_cast<const char*>(sqlite3_column_text(statement, 0));
+  }
+  sqlite3_finalize(statement);
+  sqlite3_close(connection);
+  return answer;
+}
+
+std::string ReadBytes(const std::filesystem::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream bytes;
+  bytes << in.rdbuf();
+  return bytes.str();
+}
+
+class KeyValueStoreTest : public ::testing::Test {
+ protected:
+  Testing::TempDir dir;
+  Engine::Log log{false};
+  Engine::LogCapture& lines = log.Capture();
+  std::filesystem::path path = dir.Path() / "save.db";
+};
+
+using Stored = std::variant<bool, std::int32_t, float, double>;
+
+TEST_F(KeyValueStoreTest, TypedValuesRoundTripInMemoryAndAfterReopening) {
+  const std::vector<std::pair<std::string, Stored>> cases = {
+      {"bool true", true},
+      {"bool false", false},
+      {"int zero", std::int32_t{0}},
+      {"int lowest", std::numeric_limits<std::int32_t>::lowest()},
+      {"int highest", std::numeric_limits<std::int32_t>::max()},
+      {"float fraction", 0.1f},
+      {"float negative", -3.75f},
+      {"double fraction", 0.1},
+      {"double huge", 1e300},
+      {"", std::int32_t{7}},
+      {"quote ' and \"; DROP TABLE saved_values; --", 1.5},
+  };
+  auto expectAll = [&](KeyValueStore& store) {
+    for (const auto& [key, value] : cases) {
+      std::visit([&, &k = key](auto expected) { EXPECT_EQ(store.Load(k, decltype(expected){}), expected) << k; },
+                 value);
+    }
+  };
+  {
+    StoreOnFile opened(log, path);
+    for (const auto& [key, value] : cases) {
+      std::visit([&, &k = key](auto saved) { EXPECT_TRUE(opened.store.Save(k, saved)) << k; }, value);
+    }
+    expectAll(opened.store);
+  }
+  StoreOnFile reopened(log, path);
+  expectAll(reopened.store);
+  EXPECT_EQ(reopened.store.Load("absent", 42), 42);
+  EXPECT_FALSE(reopened.store.HasKey("absent"));
+  EXPECT_TRUE(lines.Lines().empty());
+}
+
+TEST_F(KeyValueStoreTest, ReadingAnotherTypeGivesTheDefaultAndAnErrorLine) {
+  StoreOnFile opened(log, path);
+  ASSERT_TRUE(opened.store.Save("Coins", std::int32_t{5}));
+  EXPECT_EQ(opened.store.Load("Coins", 2.5f), 2.5f);
+  EXPECT_TRUE(lines.Contains(LogLevel::Error, "Saved key \"Coins\" holds a 32-bit integer, not a 32-bit float"));
+  // Saving another type replaces the value and its type.
+  ASSERT_TRUE(opened.store.Save("Coins", 8.5f));
+  EXPECT_EQ(opened.store.Load("Coins", 0.0f), 8.5f);
+  EXPECT_EQ(opened.store.Load("Coins", 3), 3);
+}
+
+TEST_F(KeyValueStoreTest, DeleteAllEmptiesOneTableAndTheStoreGoesOn) {
+  {
+    StoreOnFile opened(log, path);
+    KeyValueStore preferences(opened.file, log, "preferences");
+    ASSERT_TRUE(opened.store.Save("Level", 4));
+    ASSERT_TRUE(preferences.Save("Volume", 0.5f));
+    EXPECT_TRUE(opened.store.DeleteAll());
+    EXPECT_EQ(opened.store.Load("Level", 1), 1);
+    EXPECT_TRUE(opened.store.Save("Level", 2));
+  }
+  StoreOnFile reopened(log, path);
+  KeyValueStore preferences(reopened.file, log, "preferences");
+  EXPECT_EQ(reopened.store.Load("Level", 1), 2);
+  EXPECT_EQ(preferences.Load("Volume", 1.0f), 0.5f);
+  EXPECT_TRUE(preferences.DeleteAll());
+  EXPECT_FALSE(preferences.HasKey("Volume"));
+  EXPECT_TRUE(reopened.store.HasKey("Level"));
+}
+
+TEST_F(KeyValueStoreTest, DamagedFileIsMovedAsideAndTheStoreStartsEmpty) {
+  // Each case leaves a damaged file where the save file belongs.
+  const std::vector<std::pair<std::string, std::function<void()>>> damages = {
+      {"random bytes",
+       [&] {
+         std::mt19937 random(7);
+         std::ofstream out(path, std::ios::binary);
+         for (int i = 0; i < 8192; ++i) out.put(static_cast<char>(random()));
+       }},
+      {"truncated database",
+       [&] {
+         {
+           StoreOnFile opened(log, path);
+           for (int i = 0; i < 2000; ++i) opened.store.Save("key number " + std::to_string(i), i);
+           opened.file.Flush();
+         }
+         std::filesystem::resize_file(path, std::filesystem::file_size(path) / 2);
+       }},
+      {"overwritten pages",
+       [&] {
+         {
+           StoreOnFile opened(log, path);
+           for (int i = 0; i < 2000; ++i) opened.store.Save("key number " + std::to_string(i), i);
+           opened.file.Flush();
+         }
+         std::fstream out(path, std::ios::binary | std::ios::in | std::ios::out);
+         out.seekp(3 * 4096);
+         for (int i = 0; i < 4096; ++i) out.put(static_cast<char>(0x5a));
+       }},
+      {"a folder", [&] { std::filesystem::create_directories(path / "inside"); }},
+  };
+  for (const auto& [name, damage] : damages) {
+    SCOPED_TRACE(name);
+    std::filesystem::remove_all(dir.Path());
+    std::filesystem::create_directories(dir.Path());
+    damage();
+    const bool isFolder = std::filesystem::is_directory(path);
+    const std::string damagedBytes = isFolder ? "" : ReadBytes(path);
+    lines.Clear();
+    const std::filesystem::path aside = path.string() + ".damaged-1";
+    {
+      StoreOnFile opened(log, path);
+      EXPECT_FALSE(opened.store.HasKey("key number 1"));
+      EXPECT_TRUE(lines.Contains(LogLevel::Error, path.string() + " cannot be opened"));
+      EXPECT_TRUE(lines.Contains(LogLevel::Error, "moved it aside to " + aside.string()));
+      EXPECT_TRUE(opened.store.Save("fresh", true));
+    }
+    EXPECT_EQ(std::filesystem::is_directory(aside), isFolder);
+    if (!isFolder) {
+      EXPECT_EQ(ReadBytes(aside), damagedBytes);
+    }
+    lines.Clear();
+    StoreOnFile reopened(log, path);
+    EXPECT_TRUE(reopened.store.Load("fresh", false));
+    EXPECT_TRUE(lines.Lines().empty());
+  }
+}
+
+/// Reads one acknowledged key from the pipe; false at its end.
+bool ReadAcknowledged(int pipe, int& key) { return read(pipe, &key, sizeof key) == static_cast<ssize_t>(sizeof key); }
+
+TEST_F(KeyValueStoreTest, EveryAcknowledgedSaveSurvivesAKilledProcess) {
+  std::mt19937 random(2024);
+  std::vector<int> acknowledged;
+  for (int round = 0; round < 6; ++round) {
+    const int first = acknowledged.empty() ? 0 : acknowledged.back() + 1;
+    int ends[2];
+    ASSERT_EQ(pipe(ends), 0);
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+      close(ends[0]);
+      Engine::Log childLog(false);
+      StoreOnFile opened(childLog, path);
+      for (int key = first;; ++key) {
+        if (!opened.store.Save("key" + std::to_string(key), key)) _exit(1);
+        if (write(ends[1], &key, sizeof key) != static_cast<ssize_t>(sizeof key)) _exit(2);
+      }
+    }
+    close(ends[1]);
+    const int killAfter = std::uniform_int_distribution<int>(1, 150)(random);
+    int key = 0;
+    for (int i = 0; i < killAfter && ReadAcknowledged(ends[0], key); ++i) acknowledged.push_back(key);
+    kill(child, SIGKILL);
+    int status = 0;
+    waitpid(child, &status, 0);
+    EXPECT_TRUE(WIFSIGNALED(status)) << "the saving process ended by itself in round " << round;
+    while (ReadAcknowledged(ends[0], key)) acknowledged.push_back(key);
+    close(ends[0]);
+  }
+  ASSERT_FALSE(acknowledged.empty());
+  StoreOnFile reopened(log, path);
+  for (int key : acknowledged) EXPECT_EQ(reopened.store.Load("key" + std::to_string(key), -1), key);
+  EXPECT_EQ(IntegrityCheck(path), "ok");
+}
+
+TEST_F(KeyValueStoreTest, FailedWriteReportsFailureKeepsEarlierValuesAndLaterSavesWork) {
+  Testing::FailingVfs vfs;
+  int callsPerSave = 0;
+  {
+    StoreOnFile probe(log, dir.Path() / "probe.db", Testing::FailingVfs::Name);
+    ASSERT_TRUE(probe.store.Save("first", 1));
+    vfs.Reset();
+    ASSERT_TRUE(probe.store.Save("second", 2));
+    callsPerSave = vfs.Calls();
+  }
+  ASSERT_GT(callsPerSave, 0);
+  for (int code : {SQLITE_FULL, SQLITE_IOERR_WRITE}) {
+    for (int failAt = 1; failAt <= callsPerSave; ++failAt) {
+      SCOPED_TRACE("code " + std::to_string(code) + ", failing call " + std::to_string(failAt));
+      const std::filesystem::path faulty =
+          dir.Path() / ("fault-" + std::to_string(code) + "-" + std::to_string(failAt) + ".db");
+      {
+        StoreOnFile opened(log, faulty, Testing::FailingVfs::Name);
+        ASSERT_TRUE(opened.store.Save("earlier", 1));
+        lines.Clear();
+        vfs.FailAt(failAt, code);
+        EXPECT_FALSE(opened.store.Save("earlier", 2));
+        EXPECT_TRUE(lines.Contains(LogLevel::Error, "Saving key \"earlier\" failed in save file " + faulty.string()));
+        vfs.Reset();
+        EXPECT_EQ(opened.store.Load("earlier", 0), 1);
+        EXPECT_TRUE(opened.store.Save("later", 3));
+        EXPECT_TRUE(opened.file.Flush());
+      }
+      StoreOnFile reopened(log, faulty);
+      EXPECT_EQ(reopened.store.Load("earlier", 0), 1);
+      EXPECT_EQ(reopened.store.Load("later", 0), 3);
+      EXPECT_EQ(IntegrityCheck(faulty), "ok");
+    }
+  }
+}
+
+TEST(WorldStoreTest, LivesInTheDataDirectoryAndIsFlushedOnFocusLossAndQuit) {
+  Testing::TestWorld test;
+  Engine::World& world = test.World();
+  const std::filesystem::path file = world.Application().DataDirectory() / "save.db";
+  const std::filesystem::path log = file.string() + "-wal";
+  ASSERT_TRUE(world.Store().Save("CurrentSessionKey", 1));
+  ASSERT_TRUE(world.Preferences().Save("Muted", true));
+  EXPECT_GT(std::filesystem::file_size(log), 0u);
+  world.NotifyFocusChanged(false);
+  EXPECT_EQ(std::filesystem::file_size(log), 0u);
+  ASSERT_TRUE(world.Store().Save("CurrentSessionKey", 2));
+  world.NotifyQuit();
+  EXPECT_EQ(std::filesystem::file_size(log), 0u);
+  EXPECT_EQ(IntegrityCheck(file), "ok");
+}
+
+}  // namespace
