@@ -44,7 +44,8 @@ TEST_F(SaveDataBoolTest, SettingTheSameValueDoesNothingAtAll) {
 
 TEST_F(SaveDataBoolTest, ToggleRaisesThenWritesAtOnce) {
   value.Setup();
-  value.OnValueChanged.Subscribe([this](bool) { EXPECT_FALSE(Store().HasKey("SoundStoreDataKey")) << "event first"; });
+  // The event comes before the write: the store still holds the old value.
+  value.OnValueChanged.Subscribe([this](bool raised) { EXPECT_EQ(Store().Load("SoundStoreDataKey", true), !raised); });
   value.Toggle();
   EXPECT_FALSE(value.CurrentValue());
   EXPECT_EQ(events, std::vector<bool>{false});
