@@ -50,7 +50,7 @@ void GameManager::Transition(GameLoopState state, Core::GameActionType action,
   _currentGameLoopState.SetValue(state);
   // Listeners (menus, level counter, match manager) have reacted before the feedback starts.
   Core::GameActionEvent::Trigger(action, _settings->DebugMode());
-  if (feedbacks) feedbacks->PlayFeedbacks();
+  if (feedbacks) feedbacks->Play();
 }
 
 void GameManager::RestartGame() {

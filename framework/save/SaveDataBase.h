@@ -13,7 +13,7 @@ namespace Velkor::SaveSystem {
 /// A designer-authored value kept between runs under the key `id` + "StoreDataKey".
 /// Identifiers must be unique across every kind of saved value: two values with one identifier share a key.
 class SaveDataBase : public Engine::Asset {
-public:
+ public:
   /// Designer-set: the identifier the store key is made from.
   std::string id = "SaveData";
   /// Designer-set: when true, every change is written to the store at once.
@@ -31,14 +31,14 @@ public:
 
   void Fields(Engine::FieldVisitor& visitor) override;
 
-protected:
+ protected:
   SaveDataBase() = default;
 
   std::string GetStoreKey() const { return id + "StoreDataKey"; }
   /// The bound store, or null while no save-data manager has set the value up.
   Engine::KeyValueStore* Store() const { return _store; }
 
-private:
+ private:
   Engine::KeyValueStore* _store = nullptr;
 };
 

@@ -7,7 +7,7 @@ namespace Velkor::SaveSystem {
 
 /// A persisted switch (sound, music, haptics, ...) with a change event.
 class SaveDataBool : public SaveDataBase {
-public:
+ public:
   /// Designer-set: the value when nothing is stored.
   bool startValue = true;
 
@@ -25,7 +25,7 @@ public:
 
   void Fields(Engine::FieldVisitor& visitor) override;
 
-private:
+ private:
   bool _currentValue = false;
 };
 

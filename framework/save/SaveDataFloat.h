@@ -7,7 +7,7 @@ namespace Velkor::SaveSystem {
 
 /// A persisted number kept within [min, max] by `SetValue`, with a change event.
 class SaveDataFloat : public SaveDataBase {
-public:
+ public:
   /// Designer-set: the value when nothing is stored.
   float startValue = 1.0f;
   /// Designer-set: the bounds `SetValue` applies; a loaded value is kept as stored.
@@ -28,7 +28,7 @@ public:
 
   void Fields(Engine::FieldVisitor& visitor) override;
 
-private:
+ private:
   float _currentValue = 0.0f;
 };
 

@@ -10,7 +10,7 @@ namespace Velkor::Core {
 
 /// Applies the player's haptics switch and feedback-effects switch to the platform services.
 class GameSettings : public Engine::Component {
-public:
+ public:
   static constexpr int ExecutionPriority = 100;
 
   /// Designer-set: on, haptic feedback is enabled.
@@ -20,12 +20,12 @@ public:
 
   void Fields(Engine::FieldVisitor& visitor) override;
 
-protected:
+ protected:
   void OnEnabled() override;
   void OnFirstFrame() override;
   void OnDisabled() override;
 
-private:
+ private:
   void ApplyHaptics(bool enabled);
   void ApplySfx(bool audible);
 };

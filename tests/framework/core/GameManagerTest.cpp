@@ -37,12 +37,16 @@ TEST_F(GameManagerTest, EveryTransitionOfTheLoop) {
   const char* const cantWin = "Can't Win Game, not in Game State";
   const char* const cantLose = "Can't Lose Game, not in Game State";
   const Case cases[] = {
-      {GameLoopState::PreGame, "StartGame", &GameManager::StartGame, GameLoopState::InGame, GameActionType::StartGame, nullptr},
+      {GameLoopState::PreGame, "StartGame", &GameManager::StartGame, GameLoopState::InGame, GameActionType::StartGame,
+       nullptr},
       {GameLoopState::PreGame, "WinGame", &GameManager::WinGame, GameLoopState::PreGame, GameActionType::None, cantWin},
-      {GameLoopState::PreGame, "LoseGame", &GameManager::LoseGame, GameLoopState::PreGame, GameActionType::None, cantLose},
-      {GameLoopState::InGame, "StartGame", &GameManager::StartGame, GameLoopState::InGame, GameActionType::None, cantStart},
+      {GameLoopState::PreGame, "LoseGame", &GameManager::LoseGame, GameLoopState::PreGame, GameActionType::None,
+       cantLose},
+      {GameLoopState::InGame, "StartGame", &GameManager::StartGame, GameLoopState::InGame, GameActionType::None,
+       cantStart},
       {GameLoopState::InGame, "WinGame", &GameManager::WinGame, GameLoopState::Win, GameActionType::WinGame, nullptr},
-      {GameLoopState::InGame, "LoseGame", &GameManager::LoseGame, GameLoopState::Lose, GameActionType::LoseGame, nullptr},
+      {GameLoopState::InGame, "LoseGame", &GameManager::LoseGame, GameLoopState::Lose, GameActionType::LoseGame,
+       nullptr},
       {GameLoopState::Win, "StartGame", &GameManager::StartGame, GameLoopState::Win, GameActionType::None, cantStart},
       {GameLoopState::Win, "WinGame", &GameManager::WinGame, GameLoopState::Win, GameActionType::None, cantWin},
       {GameLoopState::Win, "LoseGame", &GameManager::LoseGame, GameLoopState::Win, GameActionType::None, cantLose},
@@ -96,7 +100,9 @@ TEST_F(GameManagerTest, StateSubscribersThenTheHookThenTheBroadcast) {
       [&](GameLoopState state) { journal.push_back("subscriber:" + Velkor::GameLoopSystem::ToString(state)); });
   struct Listener final : Velkor::Core::IGameActionEventListener {
     std::vector<std::string>* journal;
-    void OnActionTriggered(GameActionType type) override { journal->push_back("action:" + Velkor::Core::ToString(type)); }
+    void OnActionTriggered(GameActionType type) override {
+      journal->push_back("action:" + Velkor::Core::ToString(type));
+    }
   } listener;
   listener.journal = &journal;
   Velkor::Core::GameActionEvent::AddListener(&listener);
@@ -105,8 +111,8 @@ TEST_F(GameManagerTest, StateSubscribersThenTheHookThenTheBroadcast) {
   manager.WinGame();
   Velkor::Core::GameActionEvent::RemoveListener(&listener);
 
-  EXPECT_EQ(journal, (std::vector<std::string>{"subscriber:InGame", "hook:InGame", "action:StartGame",
-                                               "subscriber:Win", "hook:Win", "action:WinGame"}));
+  EXPECT_EQ(journal, (std::vector<std::string>{"subscriber:InGame", "hook:InGame", "action:StartGame", "subscriber:Win",
+                                               "hook:Win", "action:WinGame"}));
   EXPECT_EQ(GameManager::Instance(), &manager);
 }
 

@@ -44,8 +44,10 @@ TEST_F(PauseManagerTest, FocusLossPausesOnlyDuringPlay) {
     GameLoopState state;
     bool pauses;
   };
-  const Case cases[] = {{GameLoopState::PreGame, false}, {GameLoopState::InGame, true},
-                        {GameLoopState::Win, false}, {GameLoopState::Lose, false}};
+  const Case cases[] = {{GameLoopState::PreGame, false},
+                        {GameLoopState::InGame, true},
+                        {GameLoopState::Win, false},
+                        {GameLoopState::Lose, false}};
   for (const Case& item : cases) {
     SCOPED_TRACE(Velkor::GameLoopSystem::ToString(item.state));
     Engine::SceneObject& object = world.Create("Game");

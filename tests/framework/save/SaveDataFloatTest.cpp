@@ -30,9 +30,13 @@ TEST_F(SaveDataFloatTest, SetValueClampsRaisesAndWrites) {
     float min, max, input, stored;
   };
   const Case cases[] = {
-      {0.0f, 1.0f, 5.0f, 1.0f},  {0.0f, 1.0f, -2.0f, 0.0f}, {0.0f, 1.0f, 0.5f, 0.5f},
+      {0.0f, 1.0f, 5.0f, 1.0f},
+      {0.0f, 1.0f, -2.0f, 0.0f},
+      {0.0f, 1.0f, 0.5f, 0.5f},
       // Bounds the wrong way round: below `min` ends at `min`, everything else at `max`.
-      {2.0f, 1.0f, 1.5f, 2.0f},  {2.0f, 1.0f, 2.5f, 1.0f},  {2.0f, 1.0f, 0.5f, 2.0f},
+      {2.0f, 1.0f, 1.5f, 2.0f},
+      {2.0f, 1.0f, 2.5f, 1.0f},
+      {2.0f, 1.0f, 0.5f, 2.0f},
   };
   for (const Case& item : cases) {
     SCOPED_TRACE(::testing::Message() << "min " << item.min << " max " << item.max << " set " << item.input);
