@@ -110,6 +110,15 @@ std::unique_ptr<SceneObject> CopyTree(World& world, const SceneObject& original,
 }  // namespace
 
 SceneObject& World::Clone(const SceneObject& original, Transform* parent) {
+  return CloneTree(original, parent, nullptr);
+}
+
+SceneObject& World::Clone(const SceneObject& original, Vector3 position, Quaternion rotation, Transform* parent) {
+  const Placement placement{position, rotation};
+  return CloneTree(original, parent, &placement);
+}
+
+SceneObject& World::CloneTree(const SceneObject& original, Transform* parent, const Placement* placement) {
   if (original.IsDestroyed()) throw std::invalid_argument("cannot clone the destroyed object " + original.Name());
   Scene* scene = parent != nullptr ? parent->Object().GetScene() : _activeScene;
   if (scene == nullptr) throw std::logic_error("no active scene to clone " + original.Name() + " into");
@@ -153,6 +162,7 @@ SceneObject& World::Clone(const SceneObject& original, Transform* parent) {
     scene->_roots.push_back(std::move(root));
   }
   placed.GetTransform().Invalidate();
+  if (placement != nullptr) placed.GetTransform().SetPositionAndRotation(placement->position, placement->rotation);
   _lifecycle.OrderChanged();
   _lifecycle.Refresh(placed);
   return placed;

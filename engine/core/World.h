@@ -16,6 +16,7 @@
 #include "engine/haptics/Haptics.h"
 #include "engine/input/Input.h"
 #include "engine/log/Log.h"
+#include "engine/math/Quaternion.h"
 #include "engine/save/KeyValueStore.h"
 #include "engine/save/SaveFile.h"
 #include "engine/time/Clock.h"
@@ -82,6 +83,8 @@ class World {
   /// A deep copy of `original` and its subtree under `parent` (null: the root of the active scene).
   /// References inside the copy that pointed into the original's subtree point into the copy.
   SceneObject& Clone(const SceneObject& original, Transform* parent = nullptr);
+  /// The same, placed at a world position and rotation before any of its components is created.
+  SceneObject& Clone(const SceneObject& original, Vector3 position, Quaternion rotation, Transform* parent = nullptr);
   /// Stops every step of the object and its subtree at once; `Ref`s read empty at once; memory is freed at
   /// the end of the frame. Destroying twice does nothing.
   void Destroy(SceneObject& object);
@@ -115,6 +118,11 @@ class World {
   friend class Scene;
   friend class Lifecycle;
 
+  struct Placement {
+    Vector3 position;
+    Quaternion rotation;
+  };
+  SceneObject& CloneTree(const SceneObject& original, Transform* parent, const Placement* placement);
   void ReportException(const Component* component, std::string_view step, std::string_view message) noexcept;
   void RemoveUnloadedScenes();
 

@@ -1,0 +1,81 @@
+#include "engine/animation/Animator.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/SceneObject.h"
+#include "engine/core/World.h"
+
+namespace Engine {
+
+namespace {
+
+template <class Value>
+Value Lookup(const std::unordered_map<std::string, Value>& map, std::string_view name) {
+  auto found = map.find(std::string(name));
+  return found != map.end() ? found->second : Value{};
+}
+
+}  // namespace
+
+float Animator::GetFloat(std::string_view name) const { return Lookup(_floats, name); }
+
+bool Animator::GetBool(std::string_view name) const { return Lookup(_bools, name); }
+
+void Animator::SetFloat(std::string_view name, float value) { _floats[std::string(name)] = value; }
+
+void Animator::SetFloat(std::string_view name, float value, float dampTime, float deltaTime) {
+  if (!(dampTime > 0.0f)) {
+    SetFloat(name, value);
+    return;
+  }
+  float& current = _floats[std::string(name)];
+  const float share = 1.0f - std::exp(-std::max(deltaTime, 0.0f) / dampTime);
+  current += (value - current) * share;
+}
+
+void Animator::SetBool(std::string_view name, bool value) { _bools[std::string(name)] = value; }
+
+void Animator::SetTrigger(std::string_view name) {
+  if (!IsTriggerSet(name)) _triggers.emplace_back(name);
+}
+
+void Animator::ResetTrigger(std::string_view name) { std::erase(_triggers, name); }
+
+bool Animator::IsTriggerSet(std::string_view name) const {
+  return std::find(_triggers.begin(), _triggers.end(), name) != _triggers.end();
+}
+
+void Animator::Play(std::string_view state) {
+  if (!states.empty() && std::find(states.begin(), states.end(), state) == states.end()) {
+    std::string known;
+    for (const std::string& name : states) known += (known.empty() ? "" : ", ") + name;
+    World().Log().Error("Animator on " + Object().Name() + ": no state \"" + std::string(state) +
+                        "\"; expected one of " + known);
+    return;
+  }
+  Enter(state);
+}
+
+void Animator::OnCreate() {
+  if (_state.empty() && !states.empty()) Enter(states.front());
+}
+
+void Animator::OnFrame() { _stateTime += World().Time().DeltaTime(); }
+
+void Animator::OnAfterFrame() {
+  for (const std::string& trigger : _triggers) {
+    auto transition = std::find_if(transitions.begin(), transitions.end(), [&](const AnimatorTransition& item) {
+      return item.trigger == trigger && (item.from.empty() || item.from == _state);
+    });
+    if (transition != transitions.end()) Play(transition->to);
+  }
+  _triggers.clear();
+}
+
+void Animator::Enter(std::string_view state) {
+  _state = state;
+  _stateTime = 0.0f;
+}
+
+}  // namespace Engine
