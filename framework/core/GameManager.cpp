@@ -1,5 +1,6 @@
 #include "framework/core/GameManager.h"
 
+#include "engine/core/SceneObject.h"
 #include "engine/core/World.h"
 #include "engine/feedback/FeedbackSequence.h"
 #include "framework/core/EngineSettings.h"

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/feedback/FeedbackSequence.h"
+#include "tests/framework/EngineManagerRig.h"
 #include "tests/framework/core/GameLoopFixture.h"
 
 namespace {
@@ -74,6 +76,7 @@ TEST_F(GameManagerTest, EveryTransitionOfTheLoop) {
     } else {
       EXPECT_EQ(recorder.actions, std::vector<GameActionType>{item.broadcast});
       EXPECT_EQ(manager.CurrentGameLoopState().OldValue(), item.from);
+      EXPECT_FALSE(world.LogLines().Contains(Engine::LogLevel::Error, "")) << "no feedback: skipped silently";
       EXPECT_TRUE(world.LogLines().Contains("Trigger new Action => <color=green>" +
                                             Velkor::Core::ToString(item.broadcast) + "</color>"));
     }
@@ -114,6 +117,61 @@ TEST_F(GameManagerTest, StateSubscribersThenTheHookThenTheBroadcast) {
   EXPECT_EQ(journal, (std::vector<std::string>{"subscriber:InGame", "hook:InGame", "action:StartGame", "subscriber:Win",
                                                "hook:Win", "action:WinGame"}));
   EXPECT_EQ(GameManager::Instance(), &manager);
+}
+
+/// Notes, for every action, whether each feedback was already playing when the action was heard.
+struct FeedbackWatcher final : Velkor::Core::IGameActionEventListener {
+  std::vector<Engine::FeedbackSequence*> feedbacks;
+  std::vector<bool> playingWhenHeard;
+  void OnActionTriggered(GameActionType) override {
+    for (Engine::FeedbackSequence* feedback : feedbacks) playingWhenHeard.push_back(feedback->IsPlaying());
+  }
+};
+
+TEST_F(GameManagerTest, EachTransitionPlaysItsFeedbackAfterTheBroadcast) {
+  Engine::FeedbackSequence* start = nullptr;
+  Engine::FeedbackSequence* win = nullptr;
+  Engine::FeedbackSequence* lose = nullptr;
+  for (Engine::FeedbackSequence** feedback : {&start, &win, &lose}) {
+    *feedback = &world.Create("Feedback").AddComponent<Engine::FeedbackSequence>();
+    Engine::FeedbackItem burst;
+    burst.kind = Engine::FeedbackKind::Particles;
+    burst.duration = 1.0f;
+    (*feedback)->items.push_back(burst);
+  }
+  struct Case {
+    GameLoopState before;
+    void (GameManager::*transition)();
+    Engine::FeedbackSequence* played;
+  };
+  const Case cases[] = {{GameLoopState::PreGame, &GameManager::StartGame, start},
+                        {GameLoopState::InGame, &GameManager::WinGame, win},
+                        {GameLoopState::InGame, &GameManager::LoseGame, lose}};
+  for (const Case& item : cases) {
+    Engine::SceneObject& object = world.Create("Game");
+    auto& manager = object.AddComponent<GameManager>();
+    manager.startGameFeedbacks = start;
+    manager.winFeedbacks = win;
+    manager.loseFeedbacks = lose;
+    Reach(manager, item.before);
+    for (Engine::FeedbackSequence* feedback : {start, win, lose}) feedback->Stop();
+    FeedbackWatcher watcher;
+    watcher.feedbacks = {item.played};
+    Velkor::Core::GameActionEvent::AddListener(&watcher);
+
+    (manager.*item.transition)();
+    Velkor::Core::GameActionEvent::RemoveListener(&watcher);
+
+    EXPECT_EQ(watcher.playingWhenHeard, std::vector<bool>{false}) << "the listeners react first";
+    for (Engine::FeedbackSequence* feedback : {start, win, lose}) {
+      EXPECT_EQ(feedback->IsPlaying(), feedback == item.played);
+    }
+    world.World().Destroy(object);
+  }
+  // A refused transition plays nothing.
+  for (Engine::FeedbackSequence* feedback : {start, win, lose}) feedback->Stop();
+  game->WinGame();
+  EXPECT_FALSE(win->IsPlaying());
 }
 
 TEST_F(GameManagerTest, RestartUnpausesReloadsAndBroadcastsInAnyState) {
@@ -167,6 +225,35 @@ TEST_F(GameManagerTest, DebugKeysWithLeftShiftFireInOrderWithinOneFrame) {
   input.SetKey(Engine::Key::R, true);
   world.Frames(1);
   EXPECT_EQ(recorder.actions.back(), GameActionType::ReloadGame);
+}
+
+TEST_F(GameManagerTest, TheSettingsSwitchOffShortcutsLogLinesAndPausingOnFocusLoss) {
+  world.World().Destroy(game->Object());  // its settings were taken before the engine manager existed
+  Testing::EngineManagerRig rig{world};
+  rig.settings.useDebugControl = false;
+  rig.settings.debugMode = false;
+  rig.settings.pauseOnLoseFocus = false;
+  rig.Start();
+  Velkor::Core::GameActionEvent::AddListener(&recorder);  // the engine manager cleared the channel
+  Engine::SceneObject& object = world.Create("Game");
+  auto& manager = object.AddComponent<GameManager>();
+  auto& pauseManager = object.AddComponent<Velkor::GameLoopSystem::PauseManager>();
+  pauseManager.gameManager = &manager;
+
+  world.World().Input().SetKey(Engine::Key::LeftShift, true);
+  world.World().Input().SetKey(Engine::Key::S, true);
+  world.Frames(1);
+  EXPECT_EQ(manager.CurrentGameLoopState().Value(), GameLoopState::PreGame);
+
+  world.LogLines().Clear();
+  manager.StartGame();
+  pauseManager.Pause();
+  EXPECT_EQ(recorder.actions, (std::vector<GameActionType>{GameActionType::StartGame, GameActionType::Pause}));
+  EXPECT_FALSE(world.LogLines().Contains("Trigger new Action"));
+
+  pauseManager.UnPause();
+  world.World().NotifyFocusChanged(false);
+  EXPECT_FALSE(pauseManager.IsPaused().Value());
 }
 
 }  // namespace
