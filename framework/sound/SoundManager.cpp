@@ -14,13 +14,26 @@ void SoundManager::Setup(Core::VelkorManager&) {
     if (sound != nullptr) _sounds.try_emplace(sound->Name(), sound);
   }
   // A second set-up (after a data reset) subscribes again; both subscriptions set the same mute.
-  if (ambientSettings != nullptr) ambientSettings->OnValueChanged.Subscribe(this, &SoundManager::OnAmbientChanged);
-  if (sfxSoundSettings != nullptr) sfxSoundSettings->OnValueChanged.Subscribe(this, &SoundManager::OnSfxChanged);
+  if (ambientSettings != nullptr) {
+    ambientSettings->OnValueChanged.Subscribe(this, &SoundManager::OnAmbientChanged);
+  } else {
+    ReportMissingSwitch("ambientSettings");
+  }
+  if (sfxSoundSettings != nullptr) {
+    sfxSoundSettings->OnValueChanged.Subscribe(this, &SoundManager::OnSfxChanged);
+  } else {
+    ReportMissingSwitch("sfxSoundSettings");
+  }
   if (ambientAudioSource) {
     ambientAudioSource->loop = true;
     ambientAudioSource->playOnCreate = true;
     ambientAudioSource->Play();
   }
+}
+
+void SoundManager::ReportMissingSwitch(const char* field) const {
+  World().Log().Error("SoundManager on " + Object().Name() + ": " + field +
+                      " is not assigned; expected a saved switch (SaveDataBool). That sound is never muted.");
 }
 
 void SoundManager::OnFirstFrame() {

@@ -56,6 +56,7 @@ class SoundManager : public Engine::Component, public Core::ISetup {
  private:
   void OnAmbientChanged(bool audible);
   void OnSfxChanged(bool audible);
+  void ReportMissingSwitch(const char* field) const;
 
   static inline Engine::Ref<SoundManager> _instance;
   std::unordered_map<std::string, SoundData*> _sounds;

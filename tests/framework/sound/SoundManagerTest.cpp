@@ -142,4 +142,16 @@ TEST_F(SoundManagerTest, ADisabledManagerNoLongerFollowsTheSwitches) {
   EXPECT_FALSE(sfx->mute);
 }
 
+TEST_F(SoundManagerTest, MissingSwitchesAreReportedAndTheSoundsStillPlay) {
+  manager = &rig.AddModule<SoundManager>("Sound");
+  manager->sfxAudioSource = &world.Create("Sfx", &manager->GetTransform()).AddComponent<Engine::AudioSource>();
+  manager->click = &click;
+  rig.Start();
+  world.Frames(1);
+  EXPECT_TRUE(world.LogLines().Contains(Engine::LogLevel::Error, "ambientSettings is not assigned"));
+  EXPECT_TRUE(world.LogLines().Contains(Engine::LogLevel::Error, "sfxSoundSettings is not assigned"));
+  manager->Click();
+  EXPECT_EQ(LastVoice().clipName, "ClickClip");
+}
+
 }  // namespace
