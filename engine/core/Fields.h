@@ -1,11 +1,20 @@
 #pragma once
 
+#include <array>
+#include <limits>
+#include <string>
 #include <string_view>
 #include <type_traits>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
+#include "engine/core/FieldReader.h"
 #include "engine/core/Ref.h"
+#include "engine/math/Color.h"
+#include "engine/math/Quaternion.h"
+#include "engine/math/Vector2.h"
+#include "engine/math/Vector3.h"
 
 namespace Engine {
 
@@ -14,7 +23,7 @@ class FieldVisitor;
 /// Maps each object and component of a cloned subtree to its copy, so references into the subtree
 /// can be pointed at the copy.
 class CloneMap {
-public:
+ public:
   void Add(const Trackable* original, Trackable* copy) { _copies[original] = copy; }
   /// The copy of `original`, or `original` itself when it lies outside the cloned subtree.
   Trackable* Remap(Trackable* original) const {
@@ -22,30 +31,46 @@ public:
     return found != _copies.end() ? found->second : original;
   }
 
-private:
+ private:
   std::unordered_map<const Trackable*, Trackable*> _copies;
 };
 
 /// A type that lists its designer-set fields: `void Fields(FieldVisitor& v) { v("speed", speed); }`.
 template <class T>
-concept HasFields = requires(T& value, FieldVisitor& visitor) { value.Fields(visitor); };
+concept HasFields = requires(T& value, FieldVisitor& visitor) {
+  value.Fields(visitor);
+};
 
-/// How one kind of field is copied; later services add reading and writing designer data.
+/// How one kind of field is copied and, when the traits have a `Read`, read from designer data.
 template <class T, class = void>
 struct FieldTraits {
   static void Copy(T& destination, const T& source, const CloneMap&) { destination = source; }
 };
 
-/// The operations on a field whose type has been erased.
+/// The operations on a field whose type has been erased. `read` is null for a type designer data cannot set.
 struct FieldType {
   void (*copy)(void* destination, const void* source, const CloneMap& map);
+  void (*read)(void* destination, FieldReader& reader);
 };
 
 template <class T>
+void ReadField(void* destination, FieldReader& reader) {
+  FieldTraits<T>::Read(*static_cast<T*>(destination), reader);
+}
+
+template <class T>
 const FieldType& FieldTypeOf() {
-  static const FieldType type{[](void* destination, const void* source, const CloneMap& map) {
-    FieldTraits<T>::Copy(*static_cast<T*>(destination), *static_cast<const T*>(source), map);
-  }};
+  static const FieldType type{
+      [](void* destination, const void* source, const CloneMap& map) {
+        FieldTraits<T>::Copy(*static_cast<T*>(destination), *static_cast<const T*>(source), map);
+      },
+      [] {
+        if constexpr (requires(T & value, FieldReader & reader) { FieldTraits<T>::Read(value, reader); }) {
+          return &ReadField<T>;
+        } else {
+          return static_cast<void (*)(void*, FieldReader&)>(nullptr);
+        }
+      }()};
   return type;
 }
 
@@ -62,7 +87,7 @@ struct FieldRef {
 
 /// Walks the fields a type lists. One list serves cloning, loading designer data and debug dumps.
 class FieldVisitor {
-public:
+ public:
   virtual ~FieldVisitor() = default;
 
   template <class T>
@@ -70,23 +95,23 @@ public:
     Visit(name, FieldRef::To(field));
   }
 
-protected:
+ protected:
   virtual void Visit(std::string_view name, FieldRef field) = 0;
 };
 
 /// Collects the fields of one object in their listed order.
 class FieldCollector final : public FieldVisitor {
-public:
+ public:
   struct Entry {
     std::string_view name;
     FieldRef field;
   };
   const std::vector<Entry>& Entries() const { return _entries; }
 
-protected:
+ protected:
   void Visit(std::string_view name, FieldRef field) override { _entries.push_back({name, field}); }
 
-private:
+ private:
   std::vector<Entry> _entries;
 };
 
@@ -115,19 +140,181 @@ struct FieldTraits<Ref<T>> {
   }
 };
 
+/// Designer data: a list of values.
 template <class T>
 struct FieldTraits<std::vector<T>> {
   static void Copy(std::vector<T>& destination, const std::vector<T>& source, const CloneMap& map) {
     destination.resize(source.size());
     for (std::size_t i = 0; i < source.size(); ++i) FieldTraits<T>::Copy(destination[i], source[i], map);
   }
+  static void Read(std::vector<T>& destination, FieldReader& reader) {
+    if (reader.ValueKind() != FieldReader::Kind::List) return reader.Expected("a list");
+    destination.assign(reader.Size(), T{});
+    for (std::size_t i = 0; i < destination.size(); ++i) reader.ReadElement(i, &ReadField<T>, &destination[i]);
+  }
 };
 
 /// A plain struct that lists its own fields (a designer-set record inside a component) is copied field by field.
+/// Designer data: a record of its fields by name.
 template <class T>
-struct FieldTraits<T, std::enable_if_t<HasFields<T> && std::is_default_constructible_v<T> &&
-                                       !std::is_base_of_v<Trackable, T>>> {
+struct FieldTraits<
+    T, std::enable_if_t<HasFields<T> && std::is_default_constructible_v<T> && !std::is_base_of_v<Trackable, T>>> {
   static void Copy(T& destination, const T& source, const CloneMap& map) { CopyFields(destination, source, map); }
+  static void Read(T& destination, FieldReader& reader) {
+    if (reader.ValueKind() != FieldReader::Kind::Record) return reader.Expected("a record of fields");
+    reader.ReadRecord([&destination](FieldVisitor& visitor) { destination.Fields(visitor); });
+  }
+};
+
+/// Copied as they are: plain values and pointers to shared assets.
+template <class T>
+struct PlainFieldTraits {
+  static void Copy(T& destination, const T& source, const CloneMap&) { destination = source; }
+};
+
+/// Designer data: true or false.
+template <>
+struct FieldTraits<bool> : PlainFieldTraits<bool> {
+  static void Read(bool& destination, FieldReader& reader) {
+    if (reader.ValueKind() != FieldReader::Kind::Bool) return reader.Expected("true or false");
+    destination = reader.AsBool();
+  }
+};
+
+/// Designer data: a whole number within the type's range.
+template <class T>
+struct FieldTraits<T, std::enable_if_t<std::is_integral_v<T> && !std::is_same_v<T, bool>>> : PlainFieldTraits<T> {
+  static void Read(T& destination, FieldReader& reader) {
+    if (reader.ValueKind() == FieldReader::Kind::Integer && std::in_range<T>(reader.AsInteger())) {
+      destination = static_cast<T>(reader.AsInteger());
+      return;
+    }
+    reader.Expected("a whole number from " + std::to_string(std::numeric_limits<T>::lowest()) + " to " +
+                    std::to_string(std::numeric_limits<T>::max()));
+  }
+};
+
+/// Designer data: a number.
+template <class T>
+struct FieldTraits<T, std::enable_if_t<std::is_floating_point_v<T>>> : PlainFieldTraits<T> {
+  static void Read(T& destination, FieldReader& reader) {
+    const FieldReader::Kind kind = reader.ValueKind();
+    if (kind != FieldReader::Kind::Integer && kind != FieldReader::Kind::Number) return reader.Expected("a number");
+    destination = static_cast<T>(reader.AsNumber());
+  }
+};
+
+/// Designer data: a text.
+template <>
+struct FieldTraits<std::string> : PlainFieldTraits<std::string> {
+  static void Read(std::string& destination, FieldReader& reader) {
+    if (reader.ValueKind() != FieldReader::Kind::Text) return reader.Expected("a text");
+    destination = reader.AsText();
+  }
+};
+
+/// The names of an enumeration's values 0, 1, 2, ... in order, so designer data can name them:
+/// `template <> struct EnumNames<Mood> { static constexpr std::array<std::string_view, 2> names{"Calm", "Angry"}; };`
+template <class T>
+struct EnumNames {};
+
+/// Designer data: the value's number, or its name when the enumeration has `EnumNames`.
+template <class T>
+struct FieldTraits<T, std::enable_if_t<std::is_enum_v<T>>> : PlainFieldTraits<T> {
+  static void Read(T& destination, FieldReader& reader) {
+    using Number = std::underlying_type_t<T>;
+    if constexpr (requires { EnumNames<T>::names; }) {
+      const auto& names = EnumNames<T>::names;
+      if (reader.ValueKind() == FieldReader::Kind::Text) {
+        for (std::size_t i = 0; i < names.size(); ++i) {
+          if (names[i] == reader.AsText()) {
+            destination = static_cast<T>(i);
+            return;
+          }
+        }
+      }
+      std::string expected = "one of";
+      for (std::size_t i = 0; i < names.size(); ++i) expected += (i == 0 ? " " : ", ") + std::string(names[i]);
+      reader.Expected(expected);
+    } else {
+      if (reader.ValueKind() == FieldReader::Kind::Integer && std::in_range<Number>(reader.AsInteger())) {
+        destination = static_cast<T>(reader.AsInteger());
+        return;
+      }
+      reader.Expected("the number of a value of the enumeration");
+    }
+  }
+};
+
+/// Reads a list of `N` numbers (or of `N - 1` when the last may be left out) into `numbers`.
+template <std::size_t N>
+bool ReadNumbers(FieldReader& reader, std::array<float, N>& numbers, std::size_t fewest, std::string_view expected) {
+  const bool fits = reader.ValueKind() == FieldReader::Kind::List && reader.Size() >= fewest && reader.Size() <= N;
+  if (!fits) {
+    reader.Expected(expected);
+    return false;
+  }
+  for (std::size_t i = 0; i < reader.Size(); ++i) reader.ReadElement(i, &ReadField<float>, &numbers[i]);
+  return true;
+}
+
+/// Designer data: [x, y].
+template <>
+struct FieldTraits<Vector2> : PlainFieldTraits<Vector2> {
+  static void Read(Vector2& destination, FieldReader& reader) {
+    std::array<float, 2> xy{destination.x, destination.y};
+    if (ReadNumbers(reader, xy, 2, "a list of two numbers [x, y]")) destination = {xy[0], xy[1]};
+  }
+};
+
+/// Designer data: [x, y, z].
+template <>
+struct FieldTraits<Vector3> : PlainFieldTraits<Vector3> {
+  static void Read(Vector3& destination, FieldReader& reader) {
+    std::array<float, 3> xyz{destination.x, destination.y, destination.z};
+    if (ReadNumbers(reader, xyz, 3, "a list of three numbers [x, y, z]")) destination = {xyz[0], xyz[1], xyz[2]};
+  }
+};
+
+/// Designer data: Euler angles in degrees [x, y, z].
+template <>
+struct FieldTraits<Quaternion> : PlainFieldTraits<Quaternion> {
+  static void Read(Quaternion& destination, FieldReader& reader) {
+    std::array<float, 3> degrees{};
+    if (ReadNumbers(reader, degrees, 3, "a list of three angles in degrees [x, y, z]")) {
+      destination = Quaternion::Euler(degrees[0], degrees[1], degrees[2]);
+    }
+  }
+};
+
+/// Designer data: [r, g, b] or [r, g, b, a], each from 0 to 1; alpha is 1 when left out.
+template <>
+struct FieldTraits<Color> : PlainFieldTraits<Color> {
+  static void Read(Color& destination, FieldReader& reader) {
+    std::array<float, 4> rgba{0.0f, 0.0f, 0.0f, 1.0f};
+    if (ReadNumbers(reader, rgba, 3, "a list of three or four numbers [r, g, b, a]")) {
+      destination = {rgba[0], rgba[1], rgba[2], rgba[3]};
+    }
+  }
+};
+
+/// A pointer to a shared asset (`T` derives from `Asset` and is complete where its field is listed).
+/// Designer data: the asset's name, or null.
+template <class T>
+struct FieldTraits<T*, std::enable_if_t<std::is_class_v<T>>> : PlainFieldTraits<T*> {
+  static void Read(T*& destination, FieldReader& reader) {
+    if (reader.ValueKind() == FieldReader::Kind::Null) {
+      destination = nullptr;
+      return;
+    }
+    if (reader.ValueKind() != FieldReader::Kind::Text) return reader.Expected("the name of an asset, or null");
+    Asset* found = reader.FindAsset();
+    if (found == nullptr) return;
+    auto* typed = dynamic_cast<T*>(found);
+    if (typed == nullptr)
+      return reader.Expected("an asset of the field's type; \"" + reader.AsText() + "\" is not one");
+    destination = typed;
+  }
 };
 
 }  // namespace Engine

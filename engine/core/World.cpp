@@ -17,9 +17,11 @@ World::World(Options options)
       _saveFile(_log, _application.DataDirectory() / "save.db"),
       _store(_saveFile, _log, "saved_values"),
       _preferences(_saveFile, _log, "preferences"),
+      _assets(_log, std::move(options.assetsDirectory)),
       _clock(options.clock ? std::move(options.clock) : std::make_unique<VirtualClock>()),
       _routines(_time, _log),
-      _lifecycle(*this) {
+      _lifecycle(*this),
+      _sceneManager(*this) {
   Scene& kept = CreateScene("KeptAcrossLoads");
   kept._loaded = true;
   _keptScene = &kept;
@@ -183,6 +185,7 @@ void World::Frame() {
   _routines.Update();
   _lifecycle.RunAfterFrame();
   _lifecycle.FreeDestroyed();
+  _sceneManager.EndOfFrame();
   RemoveUnloadedScenes();
 }
 

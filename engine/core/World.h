@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/assets/Assets.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Application.h"
 #include "engine/core/Lifecycle.h"
@@ -19,6 +20,7 @@
 #include "engine/math/Quaternion.h"
 #include "engine/save/KeyValueStore.h"
 #include "engine/save/SaveFile.h"
+#include "engine/scene/SceneManager.h"
 #include "engine/time/Clock.h"
 #include "engine/time/Routines.h"
 #include "engine/time/Time.h"
@@ -40,6 +42,8 @@ class World {
     bool logToConsole = true;
     /// Where the save file lives; empty: `Application::DefaultDataDirectory()`.
     std::filesystem::path dataDirectory;
+    /// The folder of the designer assets.
+    std::filesystem::path assetsDirectory = "content/assets";
   };
 
   World();
@@ -60,6 +64,8 @@ class World {
   KeyValueStore& Store() { return _store; }
   /// The engine's own preferences: a separate table of the same file.
   KeyValueStore& Preferences() { return _preferences; }
+  Engine::Assets& Assets() { return _assets; }
+  Engine::SceneManager& SceneManager() { return _sceneManager; }
   Clock& GetClock() { return *_clock; }
   void SetClock(std::unique_ptr<Clock> clock);
 
@@ -91,7 +97,7 @@ class World {
   void Destroy(Component& component);
 
   /// Runs one frame: input, physics steps, first frames, per-frame steps, routines, after-frame steps,
-  /// then frees what was destroyed.
+  /// then frees what was destroyed and activates a scene whose activation was allowed.
   void Frame();
 
   /// Platform notifications, delivered to every running component; losing focus and quitting then make the
@@ -136,9 +142,11 @@ class World {
   SaveFile _saveFile;
   KeyValueStore _store;
   KeyValueStore _preferences;
+  Engine::Assets _assets;
   std::unique_ptr<Clock> _clock;
   Engine::Routines _routines;
   Lifecycle _lifecycle;
+  Engine::SceneManager _sceneManager;
   std::vector<std::unique_ptr<Scene>> _scenes;
   Scene* _keptScene = nullptr;
   Scene* _activeScene = nullptr;

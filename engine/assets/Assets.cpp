@@ -1,0 +1,152 @@
+#include "engine/assets/Assets.h"
+
+#include <algorithm>
+#include <fstream>
+#include <sstream>
+
+#include "engine/assets/JsonFieldReader.h"
+#include "engine/log/Log.h"
+
+namespace Engine {
+
+namespace {
+
+std::unordered_map<std::string, Assets::Factory>& Registry() {
+  static std::unordered_map<std::string, Assets::Factory> registry;
+  return registry;
+}
+
+/// "line L, column C" of the character at byte offset `position` (counted from 1) of `text`.
+std::string LineAndColumn(std::string_view text, std::size_t position) {
+  const std::size_t end = std::min(position > 0 ? position - 1 : 0, text.size());
+  std::size_t line = 1;
+  std::size_t lineStart = 0;
+  for (std::size_t i = 0; i < end; ++i) {
+    if (text[i] == '\n') {
+      ++line;
+      lineStart = i + 1;
+    }
+  }
+  return "line " + std::to_string(line) + ", column " + std::to_string(end - lineStart + 1);
+}
+
+/// The parser's description of the problem, without its own position and error number.
+std::string ParseProblem(std::string message) {
+  std::size_t column = message.find("column ");
+  std::size_t colon = column != std::string::npos ? message.find(": ", column) : std::string::npos;
+  return colon != std::string::npos ? message.substr(colon + 2) : message;
+}
+
+/// The text value of `member`, or empty when it is missing or not a text.
+std::string TextMember(const nlohmann::json& object, const char* member) {
+  auto found = object.find(member);
+  return found != object.end() && found->is_string() ? found->get<std::string>() : std::string();
+}
+
+}  // namespace
+
+Assets::Assets(Log& log, std::filesystem::path folder) : _log(&log), _folder(std::move(folder)) {}
+
+Assets::~Assets() = default;
+
+void Assets::RegisterType(std::string typeName, Factory factory) { Registry()[std::move(typeName)] = factory; }
+
+Assets::Entry* Assets::Find(std::string_view name) {
+  if (!_folderLoaded) LoadFolder();
+  auto found = _assets.find(std::string(name));
+  if (found != _assets.end()) return &found->second;
+  _log->Error("Asset \"" + std::string(name) + "\" not found in " + _folder.string());
+  return nullptr;
+}
+
+void Assets::ReportWrongType(const Entry& entry, std::string_view name) const {
+  _log->Error("Asset \"" + std::string(name) + "\" in " + entry.file + " is a " + entry.typeName +
+              ", not of the type asked for");
+}
+
+void Assets::LoadFolder() {
+  _folderLoaded = true;
+  std::error_code error;
+  if (!std::filesystem::is_directory(_folder, error)) {
+    _log->Error("Asset folder " + _folder.string() + " not found");
+    return;
+  }
+  std::vector<std::filesystem::path> paths;
+  for (const auto& item : std::filesystem::recursive_directory_iterator(_folder, error)) {
+    if (item.is_regular_file() && item.path().extension() == ".json") paths.push_back(item.path());
+  }
+  std::sort(paths.begin(), paths.end());
+  std::vector<SourceFile> files;
+  for (const auto& path : paths) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    if (!in) {
+      _log->Error("Asset file " + path.string() + " cannot be read");
+      continue;
+    }
+    files.push_back({path.string(), text.str()});
+  }
+  LoadFiles(files);
+}
+
+void Assets::LoadFiles(const std::vector<SourceFile>& files) {
+  _folderLoaded = true;
+  // First every asset is made, so a field can name an asset defined later or in another file.
+  struct Pending {
+    Asset* asset;
+    const nlohmann::json* fields;
+    const std::string* file;
+  };
+  std::vector<nlohmann::json> documents(files.size());
+  std::vector<Pending> pending;
+  for (std::size_t f = 0; f < files.size(); ++f) {
+    const std::string& file = files[f].name;
+    try {
+      documents[f] = nlohmann::json::parse(files[f].text, nullptr, true, true);
+    } catch (const nlohmann::json::parse_error& error) {
+      _log->Error(file + ": malformed JSON at " + LineAndColumn(files[f].text, error.byte) + ": " +
+                  ParseProblem(error.what()));
+      continue;
+    }
+    const nlohmann::json& document = documents[f];
+    const bool isList = document.is_array();
+    const std::size_t count = isList ? document.size() : 1;
+    for (std::size_t i = 0; i < count; ++i) {
+      const nlohmann::json& item = isList ? document[i] : document;
+      const std::string place = isList ? "entry " + std::to_string(i) : "the top level";
+      const std::string name = item.is_object() ? TextMember(item, "name") : std::string();
+      const std::string typeName = item.is_object() ? TextMember(item, "type") : std::string();
+      if (name.empty() || typeName.empty()) {
+        _log->Error(file + ", " + place + ": expected an asset: an object with a \"type\" and a \"name\" text");
+        continue;
+      }
+      auto factory = Registry().find(typeName);
+      if (factory == Registry().end()) {
+        _log->Error(file + ": asset \"" + name + "\": unknown asset type \"" + typeName + "\"");
+        continue;
+      }
+      auto existing = _assets.find(name);
+      if (existing != _assets.end()) {
+        _log->Error(file + ": asset \"" + name + "\" is already defined in " + existing->second.file +
+                    "; this one is ignored");
+        continue;
+      }
+      std::unique_ptr<Asset> asset = factory->second();
+      asset->SetName(name);
+      pending.push_back({asset.get(), &item, &file});
+      _assets.emplace(name, Entry{std::move(asset), typeName, file});
+    }
+  }
+  auto findAsset = [this](const std::string& name) -> Asset* {
+    auto found = _assets.find(name);
+    return found != _assets.end() ? found->second.asset.get() : nullptr;
+  };
+  for (const Pending& item : pending) {
+    const JsonFieldReader::Place place{*item.file, item.asset->Name(), *_log, findAsset};
+    JsonFieldReader reader(*item.fields, "", place);
+    reader.ReadRecord([&item](FieldVisitor& visitor) { item.asset->Fields(visitor); });
+  }
+}
+
+}  // namespace Engine
