@@ -20,6 +20,7 @@ World::World(Options options)
       _assets(_log, std::move(options.assetsDirectory)),
       _clock(options.clock ? std::move(options.clock) : std::make_unique<VirtualClock>()),
       _routines(_time, _log),
+      _tweens(*this),
       _lifecycle(*this),
       _sceneManager(*this) {
   Scene& kept = CreateScene("KeptAcrossLoads");
@@ -183,6 +184,7 @@ void World::Frame() {
   _lifecycle.RunFirstFrames();
   _lifecycle.RunFrame();
   _routines.Update();
+  _tweens.Update();
   _lifecycle.RunAfterFrame();
   _lifecycle.FreeDestroyed();
   _sceneManager.EndOfFrame();

@@ -24,6 +24,7 @@
 #include "engine/time/Clock.h"
 #include "engine/time/Routines.h"
 #include "engine/time/Time.h"
+#include "engine/tween/Tweens.h"
 
 namespace Engine {
 
@@ -57,6 +58,7 @@ class World {
   Engine::Log& Log() { return _log; }
   Engine::Random& Random() { return _random; }
   Engine::Routines& Routines() { return _routines; }
+  Engine::Tweens& Tweens() { return _tweens; }
   Engine::Application& Application() { return _application; }
   AudioSystem& Audio() { return _audio; }
   Engine::Haptics& Haptics() { return _haptics; }
@@ -96,7 +98,7 @@ class World {
   void Destroy(SceneObject& object);
   void Destroy(Component& component);
 
-  /// Runs one frame: input, physics steps, first frames, per-frame steps, routines, after-frame steps,
+  /// Runs one frame: input, physics steps, first frames, per-frame steps, routines, tweens, after-frame steps,
   /// then frees what was destroyed and activates a scene whose activation was allowed.
   void Frame();
 
@@ -145,6 +147,7 @@ class World {
   Engine::Assets _assets;
   std::unique_ptr<Clock> _clock;
   Engine::Routines _routines;
+  Engine::Tweens _tweens;
   Lifecycle _lifecycle;
   Engine::SceneManager _sceneManager;
   std::vector<std::unique_ptr<Scene>> _scenes;

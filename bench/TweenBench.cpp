@@ -1,0 +1,54 @@
+// Cost of one frame of the tween engine, and the allocations it makes.
+
+#include <benchmark/benchmark.h>
+
+#include <atomic>
+#include <cstdlib>
+#include <new>
+#include <vector>
+
+#include "engine/core/World.h"
+
+namespace {
+std::atomic<long long> allocations{0};
+}  // namespace
+
+// Out of line, so the compiler does not pair the inlined calls with its built-in allocator and warn.
+[[gnu::noinline]] void* operator new(std::size_t size) {
+  allocations.fetch_add(1, std::memory_order_relaxed);
+  if (void* memory = std::malloc(size == 0 ? 1 : size)) return memory;
+  throw std::bad_alloc();
+}
+[[gnu::noinline]] void operator delete(void* memory) noexcept { std::free(memory); }
+[[gnu::noinline]] void operator delete(void* memory, std::size_t) noexcept { std::free(memory); }
+
+namespace {
+
+void BM_TweenUpdate(benchmark::State& state) {
+  Engine::World::Options options;
+  options.logToConsole = false;
+  Engine::World world(std::move(options));
+  const auto count = static_cast<std::size_t>(state.range(0));
+  std::vector<float> values(count, 0.0f);
+  for (std::size_t i = 0; i < count; ++i) {
+    float* value = &values[i];
+    world.Tweens()
+        .To<float>([value] { return *value; }, [value](float v) { *value = v; }, 1.0f, 1.0f + 0.001f * i)
+        .SetLoops(-1, Engine::LoopType::Yoyo)
+        .OnComplete([] {});
+  }
+  world.Frame();  // every tween captures its start
+  const long long before = allocations.load();
+  for (auto _ : state) {
+    world.Frame();
+    benchmark::DoNotOptimize(values.data());
+  }
+  state.counters["allocations_per_frame"] =
+      static_cast<double>(allocations.load() - before) / static_cast<double>(state.iterations());
+  state.counters["tweens"] = static_cast<double>(world.Tweens().PlayingCount());
+}
+BENCHMARK(BM_TweenUpdate)->Arg(10000)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "engine/tween/Tween.h"
+
+namespace Engine {
+
+/// A tween made of tweens on one timeline: appended members play one after another, joined ones together
+/// with the member appended last. The sequence drives its members on its own clock and completes once, after
+/// its last member. A tween belongs to at most one sequence; adding it again does nothing.
+class Sequence : public Tween {
+ public:
+  Sequence() = default;
+
+  /// `member` starts when everything added so far has ended.
+  Sequence& Append(Tween member);
+  /// `member` starts together with the member appended last.
+  Sequence& Join(Tween member);
+  /// A pause of `seconds` at the end of the timeline.
+  Sequence& AppendInterval(float seconds);
+
+ private:
+  friend class Tweens;
+  using Tween::Tween;
+  Sequence& Add(Tween member, bool join);
+};
+
+}  // namespace Engine
