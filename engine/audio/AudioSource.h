@@ -2,12 +2,12 @@
 
 #include <vector>
 
+#include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioOutput.h"
 #include "engine/core/Component.h"
 
 namespace Engine {
 
-class AudioClip;
 class AudioSystem;
 
 /// Plays clips on its object through the world's audio system: its own clip (`Play`, looping or not) and any
