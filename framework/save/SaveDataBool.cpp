@@ -1,8 +1,13 @@
 #include "framework/save/SaveDataBool.h"
 
+#include "engine/assets/Assets.h"
 #include "engine/save/KeyValueStore.h"
 
 namespace Velkor::SaveSystem {
+
+namespace {
+const Engine::AssetRegistration<SaveDataBool> registration("SaveDataBool");
+}  // namespace
 
 void SaveDataBool::Setup() {
   _currentValue = Store() != nullptr ? Store()->Load(GetStoreKey(), startValue) : startValue;

@@ -1,8 +1,13 @@
 #include "framework/save/SaveDataFloat.h"
 
+#include "engine/assets/Assets.h"
 #include "engine/save/KeyValueStore.h"
 
 namespace Velkor::SaveSystem {
+
+namespace {
+const Engine::AssetRegistration<SaveDataFloat> registration("SaveDataFloat");
+}  // namespace
 
 void SaveDataFloat::Setup() {
   _currentValue = Store() != nullptr ? Store()->Load(GetStoreKey(), startValue) : startValue;

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
+#include <string>
 #include <vector>
 
 #include "engine/save/KeyValueStore.h"
@@ -74,6 +76,19 @@ TEST_F(SaveDataBoolTest, AKeyHoldingAnotherTypeLoadsTheStartValueWithAnErrorLine
   // The game goes on: the next change replaces the value with one of the right type.
   value.SetValue(true);
   EXPECT_TRUE(Store().Load("SoundStoreDataKey", false));
+}
+
+TEST(SaveDataBoolAssetsTest, TheShippedSwitchesHaveUniqueIdsAndStartOn) {
+  Testing::TestWorld world;
+  std::set<std::string> ids;
+  for (const char* name : {"SoundSettings", "MusicSettings", "HapticSettings"}) {
+    SCOPED_TRACE(name);
+    const auto* value = world.World().Assets().Load<SaveDataBool>(name);
+    ASSERT_NE(value, nullptr);
+    EXPECT_TRUE(value->startValue);
+    EXPECT_TRUE(value->autoSave);
+    EXPECT_TRUE(ids.insert(value->ID()).second) << value->ID();
+  }
 }
 
 }  // namespace
