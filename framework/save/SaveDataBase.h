@@ -3,10 +3,7 @@
 #include <string>
 
 #include "engine/assets/Asset.h"
-
-namespace Engine {
-class KeyValueStore;
-}
+#include "engine/save/KeyValueStore.h"
 
 namespace Velkor::SaveSystem {
 
@@ -35,8 +32,16 @@ class SaveDataBase : public Engine::Asset {
   SaveDataBase() = default;
 
   std::string GetStoreKey() const { return id + "StoreDataKey"; }
-  /// The bound store, or null while no save-data manager has set the value up.
-  Engine::KeyValueStore* Store() const { return _store; }
+  /// The value under the store key, or `startValue` when it is absent or no store is bound yet.
+  template <Engine::StoredValue T>
+  T LoadStored(T startValue) const {
+    return _store != nullptr ? _store->Load(GetStoreKey(), startValue) : startValue;
+  }
+  /// Writes under the store key; nothing while no store is bound.
+  template <Engine::StoredValue T>
+  void WriteStored(T value) const {
+    if (_store != nullptr) _store->Save(GetStoreKey(), value);
+  }
 
  private:
   Engine::KeyValueStore* _store = nullptr;

@@ -1,7 +1,6 @@
 #include "framework/save/SaveDataBool.h"
 
 #include "engine/assets/Assets.h"
-#include "engine/save/KeyValueStore.h"
 
 namespace Velkor::SaveSystem {
 
@@ -9,13 +8,9 @@ namespace {
 const Engine::AssetRegistration<SaveDataBool> registration("SaveDataBool");
 }  // namespace
 
-void SaveDataBool::Setup() {
-  _currentValue = Store() != nullptr ? Store()->Load(GetStoreKey(), startValue) : startValue;
-}
+void SaveDataBool::Setup() { _currentValue = LoadStored(startValue); }
 
-void SaveDataBool::Save() {
-  if (Store() != nullptr) Store()->Save(GetStoreKey(), _currentValue);
-}
+void SaveDataBool::Save() { WriteStored(_currentValue); }
 
 void SaveDataBool::SetValue(bool newValue) {
   if (newValue == _currentValue) return;

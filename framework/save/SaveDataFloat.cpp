@@ -1,7 +1,6 @@
 #include "framework/save/SaveDataFloat.h"
 
 #include "engine/assets/Assets.h"
-#include "engine/save/KeyValueStore.h"
 
 namespace Velkor::SaveSystem {
 
@@ -9,13 +8,9 @@ namespace {
 const Engine::AssetRegistration<SaveDataFloat> registration("SaveDataFloat");
 }  // namespace
 
-void SaveDataFloat::Setup() {
-  _currentValue = Store() != nullptr ? Store()->Load(GetStoreKey(), startValue) : startValue;
-}
+void SaveDataFloat::Setup() { _currentValue = LoadStored(startValue); }
 
-void SaveDataFloat::Save() {
-  if (Store() != nullptr) Store()->Save(GetStoreKey(), _currentValue);
-}
+void SaveDataFloat::Save() { WriteStored(_currentValue); }
 
 void SaveDataFloat::SetValue(float newValue) {
   // Not std::clamp: with min above max it has no defined result, and designers may set the bounds so.

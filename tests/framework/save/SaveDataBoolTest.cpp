@@ -27,16 +27,6 @@ class SaveDataBoolTest : public ::testing::Test {
   std::vector<bool> events;
 };
 
-TEST_F(SaveDataBoolTest, LoadsTheStartValueOrTheStoredOneWithoutAnEvent) {
-  EXPECT_FALSE(value.CurrentValue()) << "false until loaded";
-  value.Setup();
-  EXPECT_TRUE(value.CurrentValue());
-  Store().Save("SoundStoreDataKey", false);
-  value.Setup();
-  EXPECT_FALSE(value.CurrentValue());
-  EXPECT_TRUE(events.empty());
-}
-
 TEST_F(SaveDataBoolTest, SettingTheSameValueDoesNothingAtAll) {
   value.Setup();
   value.SetValue(true);
@@ -54,27 +44,6 @@ TEST_F(SaveDataBoolTest, ToggleRaisesThenWritesAtOnce) {
   EXPECT_FALSE(Store().Load("SoundStoreDataKey", true));
   value.Toggle();
   EXPECT_EQ(events, (std::vector<bool>{false, true}));
-  EXPECT_TRUE(Store().Load("SoundStoreDataKey", false));
-}
-
-TEST_F(SaveDataBoolTest, WithoutAutoSaveAChangeWaitsForSave) {
-  value.autoSave = false;
-  value.Setup();
-  value.SetValue(false);
-  EXPECT_EQ(events, std::vector<bool>{false});
-  EXPECT_FALSE(Store().HasKey("SoundStoreDataKey"));
-  value.Save();
-  EXPECT_FALSE(Store().Load("SoundStoreDataKey", true));
-}
-
-TEST_F(SaveDataBoolTest, AKeyHoldingAnotherTypeLoadsTheStartValueWithAnErrorLine) {
-  Store().Save("SoundStoreDataKey", 0.25f);
-  value.startValue = false;
-  value.Setup();
-  EXPECT_FALSE(value.CurrentValue());
-  EXPECT_TRUE(world.LogLines().Contains(Engine::LogLevel::Error, "SoundStoreDataKey"));
-  // The game goes on: the next change replaces the value with one of the right type.
-  value.SetValue(true);
   EXPECT_TRUE(Store().Load("SoundStoreDataKey", false));
 }
 

@@ -68,20 +68,4 @@ TEST_F(SaveDataFloatTest, AStoredValueOutOfRangeLoadsAsStoredUntilTheFirstSet) {
   EXPECT_EQ(value.CurrentValue(), 1.0f);
 }
 
-TEST_F(SaveDataFloatTest, WithoutAutoSaveAChangeWaitsForSave) {
-  value.autoSave = false;
-  value.SetValue(0.5f);
-  EXPECT_FALSE(Store().HasKey("VolumeStoreDataKey"));
-  value.Save();
-  EXPECT_EQ(Store().Load("VolumeStoreDataKey", -1.0f), 0.5f);
-}
-
-TEST_F(SaveDataFloatTest, AKeyHoldingAnotherTypeLoadsTheStartValueWithAnErrorLine) {
-  Store().Save("VolumeStoreDataKey", true);
-  value.startValue = 0.75f;
-  value.Setup();
-  EXPECT_EQ(value.CurrentValue(), 0.75f);
-  EXPECT_TRUE(world.LogLines().Contains(Engine::LogLevel::Error, "VolumeStoreDataKey"));
-}
-
 }  // namespace

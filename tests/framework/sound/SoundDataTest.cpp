@@ -4,8 +4,8 @@
 
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
-#include "engine/audio/NullAudioOutput.h"
 #include "engine/core/SceneObject.h"
+#include "tests/framework/sound/RecordAudio.h"
 #include "tests/support/TestWorld.h"
 
 namespace {
@@ -15,9 +15,7 @@ using Velkor::SoundSystem::SoundData;
 class SoundDataTest : public ::testing::Test {
  protected:
   SoundDataTest() {
-    auto recorder = std::make_unique<Engine::NullAudioOutput>();
-    output = recorder.get();
-    world.World().Audio().SetOutput(std::move(recorder));
+    output = &Testing::RecordAudio(world.World());
     clip.SetName("Coin");
     clip.tone.duration = 0.5f;
     sound.clip = &clip;

@@ -4,12 +4,12 @@
 
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
-#include "engine/audio/NullAudioOutput.h"
 #include "engine/save/KeyValueStore.h"
 #include "framework/save/SaveDataBool.h"
 #include "framework/save/SaveDataManager.h"
 #include "framework/sound/SoundData.h"
 #include "tests/framework/EngineManagerRig.h"
+#include "tests/framework/sound/RecordAudio.h"
 #include "tests/support/TestWorld.h"
 
 namespace {
@@ -30,9 +30,7 @@ Engine::AudioClip Clip(const char* name, float seconds) {
 class SoundManagerTest : public ::testing::Test {
  protected:
   SoundManagerTest() {
-    auto recorder = std::make_unique<Engine::NullAudioOutput>();
-    output = recorder.get();
-    world.World().Audio().SetOutput(std::move(recorder));
+    output = &Testing::RecordAudio(world.World());
     ambientSwitch.id = "Music";
     sfxSwitch.id = "Sound";
     click.SetName("Click");
