@@ -21,6 +21,7 @@ World::World(Options options)
       _clock(options.clock ? std::move(options.clock) : std::make_unique<VirtualClock>()),
       _routines(_time, _log),
       _tweens(*this),
+      _pointerRouter(*this),
       _lifecycle(*this),
       _sceneManager(*this) {
   Scene& kept = CreateScene("KeptAcrossLoads");
@@ -178,6 +179,7 @@ void World::Destroy(Component& component) { _lifecycle.Destroy(component); }
 void World::Frame() {
   const int physicsSteps = _time.BeginFrame(_clock->NextFrameSeconds());
   _input.BeginFrame();
+  _pointerRouter.Update();
   for (int step = 0; step < physicsSteps; ++step) {
     // Physics steps run here, each of `_time.FixedDeltaTime()` seconds.
   }

@@ -25,6 +25,8 @@
 #include "engine/time/Routines.h"
 #include "engine/time/Time.h"
 #include "engine/tween/Tweens.h"
+#include "engine/ui/PointerRouter.h"
+#include "engine/ui/Screen.h"
 
 namespace Engine {
 
@@ -59,6 +61,8 @@ class World {
   Engine::Random& Random() { return _random; }
   Engine::Routines& Routines() { return _routines; }
   Engine::Tweens& Tweens() { return _tweens; }
+  Engine::Screen& Screen() { return _screen; }
+  Engine::PointerRouter& PointerRouter() { return _pointerRouter; }
   Engine::Application& Application() { return _application; }
   AudioSystem& Audio() { return _audio; }
   Engine::Haptics& Haptics() { return _haptics; }
@@ -98,8 +102,9 @@ class World {
   void Destroy(SceneObject& object);
   void Destroy(Component& component);
 
-  /// Runs one frame: input, physics steps, first frames, per-frame steps, routines, tweens, after-frame steps,
-  /// then frees what was destroyed and activates a scene whose activation was allowed.
+  /// Runs one frame: input (the pointer delivered to the screen interface), physics steps, first frames, per-frame
+  /// steps, routines, tweens, after-frame steps, then frees what was destroyed and activates a scene whose
+  /// activation was allowed.
   void Frame();
 
   /// Platform notifications, delivered to every running component; losing focus and quitting then make the
@@ -148,6 +153,8 @@ class World {
   std::unique_ptr<Clock> _clock;
   Engine::Routines _routines;
   Engine::Tweens _tweens;
+  Engine::Screen _screen;
+  Engine::PointerRouter _pointerRouter;
   Lifecycle _lifecycle;
   Engine::SceneManager _sceneManager;
   std::vector<std::unique_ptr<Scene>> _scenes;

@@ -1,14 +1,18 @@
 #include "framework/core/VelkorManager.h"
 
+#include "engine/assets/Assets.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/World.h"
+#include "engine/scene/SceneManager.h"
 #include "framework/core/BroadcastLog.h"
 #include "framework/core/GameActionEvent.h"
+#include "framework/scene/SceneLoader.h"
 
 namespace Velkor::Core {
 
 namespace {
 constexpr int TargetFrameRate = 60;
+constexpr const char* SettingsAssetName = "Settings";
 }  // namespace
 
 VelkorManager::~VelkorManager() {
@@ -39,7 +43,8 @@ bool VelkorManager::SetupSingleton() {
 
 void VelkorManager::SetupSettings() {
   if (_settings != nullptr) return;
-  World().Log().Error("No Settings found in Resources Folder!");
+  _settings = World().Assets().Load<VelkorSettings>(SettingsAssetName);
+  if (_settings == nullptr) World().Log().Error("No Settings found in Resources Folder!");
 }
 
 void VelkorManager::SetupGameStatus() { _gameStatus = std::make_unique<Core::GameStatus>(World().Store()); }
@@ -86,6 +91,22 @@ void VelkorManager::ResetAllGameData() {
   SetupSaves();
   SetupSetups();
   World().Log().Info("All preferences and save files are <color=yellow>Deleted</color>");
+  SceneLoaderSystem::SceneLoader* loader = SceneLoaderSystem::SceneLoader::Instance();
+  if (loader == nullptr) {
+    World().Log().Error("VelkorManager on " + Object().Name() +
+                        ": no SceneLoader is set up below the manager, so the scene is not reloaded");
+    return;
+  }
+  loader->ReloadCurrentScene();
+}
+
+void VelkorManager::OnEnabled() {
+  if (_instance.Get() != this) return;
+  World().SceneManager().SceneLoaded.Subscribe(this, &VelkorManager::OnSceneLoaded);
+}
+
+void VelkorManager::OnDisabled() {
+  World().SceneManager().SceneLoaded.Unsubscribe(this, &VelkorManager::OnSceneLoaded);
 }
 
 void VelkorManager::OnFocusChanged(bool hasFocus) {
@@ -96,5 +117,7 @@ void VelkorManager::OnQuit() {
   if (_gameStatus) _gameStatus->QuitGame();
   SaveAll();
 }
+
+void VelkorManager::OnSceneLoaded(Engine::Scene&) { GameActionEvent::Trigger(GameActionType::SceneLoaded, true); }
 
 }  // namespace Velkor::Core

@@ -12,6 +12,7 @@
 
 namespace Engine {
 class Log;
+class Scene;
 }  // namespace Engine
 
 namespace Velkor::Core {
@@ -51,6 +52,8 @@ class VelkorManager final : public Engine::Component {
 
  protected:
   void OnCreate() override;
+  void OnEnabled() override;
+  void OnDisabled() override;
   void OnFocusChanged(bool hasFocus) override;
   void OnQuit() override;
 
@@ -60,6 +63,8 @@ class VelkorManager final : public Engine::Component {
   void SetupGameStatus();
   void SetupSaves();
   void SetupSetups();
+  /// Every loaded scene becomes a `SceneLoaded` action, whatever the scene.
+  void OnSceneLoaded(Engine::Scene& scene);
 
   static inline Engine::Ref<VelkorManager> _instance;
 

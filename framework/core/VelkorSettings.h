@@ -6,7 +6,8 @@
 
 namespace Velkor::Core {
 
-/// The game's settings asset, loaded by the name "Settings" unless the engine manager is given one.
+/// The game's settings asset ("type": "VelkorSettings" in asset files), loaded by the name "Settings" unless
+/// the engine manager is given one.
 class VelkorSettings : public Engine::Asset {
  public:
   /// Carried for the game; no framework operation reads it.
@@ -29,14 +30,7 @@ class VelkorSettings : public Engine::Asset {
   bool UseDebugControl() const { return useDebugControl; }
   bool PauseOnLoseFocus() const { return pauseOnLoseFocus; }
 
-  void Fields(Engine::FieldVisitor& visitor) override {
-    visitor("gameName", gameName);
-    visitor("domain", domain);
-    visitor("privacyPolicy", privacyPolicy);
-    visitor("debugMode", debugMode);
-    visitor("useDebugControl", useDebugControl);
-    visitor("pauseOnLoseFocus", pauseOnLoseFocus);
-  }
+  void Fields(Engine::FieldVisitor& visitor) override;
 };
 
 }  // namespace Velkor::Core

@@ -1,0 +1,18 @@
+#include "engine/ui/Graphic.h"
+
+#include "engine/ui/ScreenGroup.h"
+
+namespace Engine {
+
+void Graphic::Fields(FieldVisitor& visitor) {
+  visitor("color", color);
+  visitor("raycastTarget", raycastTarget);
+}
+
+Color Graphic::DrawColor() const {
+  Color drawn = color;
+  drawn.a *= ScreenGroup::StateOf(Object()).alpha;
+  return drawn;
+}
+
+}  // namespace Engine

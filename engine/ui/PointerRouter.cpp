@@ -1,0 +1,138 @@
+#include "engine/ui/PointerRouter.h"
+
+#include <algorithm>
+
+#include "engine/core/World.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/PointerHandlers.h"
+#include "engine/ui/ScreenGroup.h"
+
+namespace Engine {
+
+template <class Handler>
+SceneObject* PointerRouter::FindHandler(SceneObject* from) {
+  for (SceneObject* object = from; object != nullptr; object = object->Parent()) {
+    for (const auto& component : object->Components()) {
+      if (component->IsActiveAndEnabled() && dynamic_cast<Handler*>(component.get()) != nullptr) return object;
+    }
+  }
+  return nullptr;
+}
+
+template <class Handler, class Call>
+void PointerRouter::Deliver(SceneObject* object, std::string_view step, Call&& call) {
+  if (object == nullptr) return;
+  // By index: a handler may add components to the object.
+  for (std::size_t i = 0; i < object->Components().size(); ++i) {
+    Component* component = object->Components()[i].get();
+    auto* handler = dynamic_cast<Handler*>(component);
+    if (handler == nullptr || !component->IsActiveAndEnabled()) continue;
+    _world->Guard(component, step, [&] { call(*handler); });
+  }
+}
+
+SceneObject* PointerRouter::HitTest(Vector2 screenPoint) const {
+  const Screen& screen = _world->Screen();
+  const ScreenLayout root{screen.RootToScreen(), Vector2::Zero(), screen.RootSize()};
+  SceneObject* hit = nullptr;
+  for (const auto& scene : _world->Scenes()) {
+    if (!scene->IsLoaded()) continue;
+    for (const auto& object : scene->Roots()) HitTestBelow(*object, root, ScreenGroupState{}, screenPoint, hit);
+  }
+  return hit;
+}
+
+void PointerRouter::HitTestBelow(SceneObject& object, const ScreenLayout& parent, const ScreenGroupState& groups,
+                                 Vector2 point, SceneObject*& hit) const {
+  if (object.IsDestroyed() || !object.ActiveInHierarchy()) return;
+  const ScreenRect* rect = nullptr;
+  const ScreenGroup* group = nullptr;
+  const Graphic* graphic = nullptr;
+  for (const auto& component : object.Components()) {
+    if (component->IsDestroyed()) continue;
+    if (rect == nullptr) rect = dynamic_cast<const ScreenRect*>(component.get());
+    if (group == nullptr) group = dynamic_cast<const ScreenGroup*>(component.get());
+    if (graphic == nullptr) graphic = dynamic_cast<const Graphic*>(component.get());
+  }
+  const ScreenLayout layout = rect != nullptr ? rect->LayoutIn(parent) : parent;
+  const ScreenGroupState state = groups.Under(group);
+  if (rect != nullptr && graphic != nullptr && graphic->raycastTarget && graphic->IsActiveAndEnabled() &&
+      state.TakesInput() && layout.Contains(point)) {
+    hit = &object;
+  }
+  for (const auto& child : object.Children()) HitTestBelow(*child, layout, state, point, hit);
+}
+
+void PointerRouter::Update() {
+  const Input& input = _world->Input();
+  const Vector2 position = _world->Screen().WindowToScreen(input.PointerPosition());
+  _event.delta = position - _event.position;
+  _event.position = position;
+  SceneObject* hit = HitTest(position);
+  UpdateHover(hit);
+  if (input.PointerPressed()) Press(hit);
+  if (_pressing && input.PointerHeld()) Move();
+  if (_pressing && input.PointerReleased()) Release(hit);
+}
+
+void PointerRouter::UpdateHover(SceneObject* hit) {
+  _nextHovered.clear();
+  for (SceneObject* object = hit; object != nullptr; object = object->Parent()) _nextHovered.emplace_back(object);
+  auto contains = [](const std::vector<Ref<SceneObject>>& chain, const Ref<SceneObject>& object) {
+    return std::find(chain.begin(), chain.end(), object) != chain.end();
+  };
+  for (const Ref<SceneObject>& left : _hovered) {
+    if (left && !contains(_nextHovered, left)) {
+      Deliver<IPointerExitHandler>(left.Get(), "OnPointerExit", [&](auto& handler) { handler.OnPointerExit(_event); });
+    }
+  }
+  for (auto it = _nextHovered.rbegin(); it != _nextHovered.rend(); ++it) {
+    if (*it && !contains(_hovered, *it)) {
+      Deliver<IPointerEnterHandler>(it->Get(), "OnPointerEnter",
+                                    [&](auto& handler) { handler.OnPointerEnter(_event); });
+    }
+  }
+  std::swap(_hovered, _nextHovered);
+}
+
+void PointerRouter::Press(SceneObject* hit) {
+  _pressing = true;
+  _event.pressPosition = _event.position;
+  _event.dragging = false;
+  _event.delta = Vector2::Zero();
+  SceneObject* down = FindHandler<IPointerDownHandler>(hit);
+  _clickTarget = FindHandler<IPointerClickHandler>(hit);
+  _dragTarget = FindHandler<IDragHandler>(hit);
+  // Release goes where the press went, or else to whatever would have taken the click.
+  _pressTarget = down != nullptr ? down : _clickTarget.Get();
+  Deliver<IPointerDownHandler>(down, "OnPointerDown", [&](auto& handler) { handler.OnPointerDown(_event); });
+}
+
+void PointerRouter::Move() {
+  if (!_event.dragging && _dragTarget && Vector2::Distance(_event.position, _event.pressPosition) >= dragThreshold) {
+    _event.dragging = true;
+    Deliver<IBeginDragHandler>(_dragTarget.Get(), "OnBeginDrag", [&](auto& handler) { handler.OnBeginDrag(_event); });
+  }
+  if (_event.dragging && _event.delta != Vector2::Zero()) {
+    Deliver<IDragHandler>(_dragTarget.Get(), "OnDrag", [&](auto& handler) { handler.OnDrag(_event); });
+  }
+}
+
+void PointerRouter::Release(SceneObject* hit) {
+  _pressing = false;
+  Deliver<IPointerUpHandler>(_pressTarget.Get(), "OnPointerUp", [&](auto& handler) { handler.OnPointerUp(_event); });
+  if (_event.dragging) {
+    Deliver<IEndDragHandler>(_dragTarget.Get(), "OnEndDrag", [&](auto& handler) { handler.OnEndDrag(_event); });
+  }
+  // A tap that ended a drag is still a tap, when it ends on the element it began on.
+  if (_clickTarget && FindHandler<IPointerClickHandler>(hit) == _clickTarget.Get()) {
+    Deliver<IPointerClickHandler>(_clickTarget.Get(), "OnPointerClick",
+                                  [&](auto& handler) { handler.OnPointerClick(_event); });
+  }
+  _event.dragging = false;
+  _pressTarget = nullptr;
+  _clickTarget = nullptr;
+  _dragTarget = nullptr;
+}
+
+}  // namespace Engine

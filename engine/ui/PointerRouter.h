@@ -1,0 +1,63 @@
+#pragma once
+
+#include <string_view>
+#include <vector>
+
+#include "engine/core/Ref.h"
+#include "engine/core/SceneObject.h"
+#include "engine/ui/PointerEventData.h"
+#include "engine/ui/ScreenGroup.h"
+#include "engine/ui/ScreenRect.h"
+
+namespace Engine {
+
+class World;
+
+/// Delivers the pointer to the screen interface once per frame, after the input is read. The pointer's target
+/// is the top-most element under it that takes input: an enabled `Graphic` with `raycastTarget` on an object
+/// with a `ScreenRect`, whose screen groups all react to input and block it. Later in hierarchy order is on
+/// top. Every handler call is guarded: an exception becomes an error line.
+class PointerRouter {
+ public:
+  explicit PointerRouter(World& world) : _world(&world) {}
+  PointerRouter(const PointerRouter&) = delete;
+  PointerRouter& operator=(const PointerRouter&) = delete;
+
+  /// How far (screen pixels) a held pointer moves before the press becomes a drag.
+  float dragThreshold = 10.0f;
+
+  /// The pointer's position this frame, in screen pixels.
+  Vector2 Position() const { return _event.position; }
+  /// The element under the pointer this frame, or null.
+  SceneObject* Hovered() const { return _hovered.empty() ? nullptr : _hovered.front().Get(); }
+  /// The top-most element that takes input at `screenPoint`, or null.
+  SceneObject* HitTest(Vector2 screenPoint) const;
+
+  void Update();
+
+ private:
+  void HitTestBelow(SceneObject& object, const ScreenLayout& parent, const ScreenGroupState& groups, Vector2 point,
+                    SceneObject*& hit) const;
+  void UpdateHover(SceneObject* hit);
+  void Press(SceneObject* hit);
+  void Move();
+  void Release(SceneObject* hit);
+
+  template <class Handler>
+  static SceneObject* FindHandler(SceneObject* from);
+  /// Calls `call(handler)` on every enabled `Handler` of `object`.
+  template <class Handler, class Call>
+  void Deliver(SceneObject* object, std::string_view step, Call&& call);
+
+  World* _world;
+  PointerEventData _event;
+  /// The hit element and its parents, hit element first.
+  std::vector<Ref<SceneObject>> _hovered;
+  std::vector<Ref<SceneObject>> _nextHovered;
+  bool _pressing = false;
+  Ref<SceneObject> _pressTarget;
+  Ref<SceneObject> _clickTarget;
+  Ref<SceneObject> _dragTarget;
+};
+
+}  // namespace Engine

@@ -1,0 +1,13 @@
+#include "engine/ui/TextLabel.h"
+
+namespace Engine {
+
+void TextLabel::Fields(FieldVisitor& visitor) {
+  Graphic::Fields(visitor);
+  visitor("text", text);
+  visitor("fontSize", fontSize);
+  visitor("alignment", alignment);
+  visitor("worldSpace", worldSpace);
+}
+
+}  // namespace Engine

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <string>
+
+#include "engine/ui/Graphic.h"
+
+namespace Engine {
+
+enum class TextAlignment {
+  UpperLeft,
+  UpperCenter,
+  UpperRight,
+  MiddleLeft,
+  MiddleCenter,
+  MiddleRight,
+  LowerLeft,
+  LowerCenter,
+  LowerRight
+};
+
+/// A text, drawn either over its object's `ScreenRect` or, with `worldSpace`, in the world at its transform
+/// (`fontSize` then in hundredths of a world unit). Rich-text colour tags are kept in the text as they are.
+class TextLabel : public Graphic {
+ public:
+  std::string text;
+  float fontSize = 36.0f;
+  TextAlignment alignment = TextAlignment::MiddleCenter;
+  bool worldSpace = false;
+
+  TextLabel() { raycastTarget = false; }
+
+  void Fields(FieldVisitor& visitor) override;
+};
+
+}  // namespace Engine
