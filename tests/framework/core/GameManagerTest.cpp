@@ -6,7 +6,10 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Scene.h"
 #include "engine/feedback/FeedbackSequence.h"
+#include "framework/core/VelkorTimeManager.h"
+#include "framework/scene/SceneLoader.h"
 #include "tests/framework/EngineManagerRig.h"
 #include "tests/framework/core/GameLoopFixture.h"
 
@@ -193,10 +196,12 @@ TEST_F(GameManagerTest, RestartUnpausesReloadsAndBroadcastsInAnyState) {
     EXPECT_EQ(manager.CurrentGameLoopState().Value(), state);
     world.World().Destroy(object);
   }
-  // Not paused: only the reload is broadcast.
+  // Not paused: only the reload is broadcast. Without a scene loader (no engine manager here) the restart
+  // says so and still broadcasts.
   recorder.actions.clear();
   game->RestartGame();
   EXPECT_EQ(recorder.actions, std::vector<GameActionType>{GameActionType::ReloadGame});
+  EXPECT_TRUE(world.LogLines().Contains(Engine::LogLevel::Error, "no SceneLoader; the scene is not reloaded"));
 }
 
 TEST_F(GameManagerTest, DebugKeysWithLeftShiftFireInOrderWithinOneFrame) {
@@ -254,6 +259,44 @@ TEST_F(GameManagerTest, TheSettingsSwitchOffShortcutsLogLinesAndPausingOnFocusLo
   pauseManager.UnPause();
   world.World().NotifyFocusChanged(false);
   EXPECT_FALSE(pauseManager.IsPaused().Value());
+}
+
+/// The whole restart: the engine manager with its time module and scene loader, a level scene from the build
+/// list carrying the game and pause managers.
+TEST(GameRestartTest, RestartReloadsTheLevelWithAFreshLoopAndTimeRunning) {
+  Testing::TestWorld world;
+  Engine::World& engine = world.World();
+  const int level = engine.SceneManager().AddScene("Level", [](Engine::Scene& scene) {
+    Engine::SceneObject& object = scene.CreateObject("GameManager");
+    auto& manager = object.AddComponent<GameManager>();
+    auto& pauseManager = object.AddComponent<Velkor::GameLoopSystem::PauseManager>();
+    manager.pauseManager = &pauseManager;
+    pauseManager.gameManager = &manager;
+  });
+  Testing::EngineManagerRig rig{world};
+  rig.AddModule<Velkor::Core::VelkorTimeManager>("Time");
+  rig.AddModule<Velkor::SceneLoaderSystem::SceneLoader>("SceneLoader");
+  rig.Start();
+  engine.SceneManager().LoadScene(level);
+  Testing::ActionRecorder recorder;
+  Velkor::Core::GameActionEvent::AddListener(&recorder);
+
+  Engine::Ref<GameManager> first = GameManager::Instance();
+  ASSERT_TRUE(first);
+  first->StartGame();
+  first->PauseManager()->Pause();
+  first->RestartGame();
+  EXPECT_EQ(recorder.actions, (std::vector<GameActionType>{GameActionType::StartGame, GameActionType::Pause,
+                                                           GameActionType::UnPause, GameActionType::ReloadGame}));
+  EXPECT_EQ(engine.Time().TimeScale(), 1.0f);
+  EXPECT_EQ(first->CurrentGameLoopState().Value(), GameLoopState::InGame) << "the restart leaves the state alone";
+
+  world.Seconds(3.0);
+  EXPECT_FALSE(first) << "the old level is gone";
+  ASSERT_NE(GameManager::Instance(), nullptr);
+  EXPECT_EQ(GameManager::Instance()->CurrentGameLoopState().Value(), GameLoopState::PreGame);
+  EXPECT_FALSE(GameManager::Instance()->PauseManager()->IsPaused().Value());
+  Velkor::Core::GameActionEvent::RemoveListener(&recorder);
 }
 
 }  // namespace
