@@ -5,11 +5,15 @@
 
 namespace Velkor::Core {
 
-const VelkorSettings& EngineSettingsOrDefaults() {
+const VelkorSettings& DefaultSettings() {
   static const VelkorSettings defaults;
+  return defaults;
+}
+
+const VelkorSettings& EngineSettingsOrDefaults() {
   VelkorManager* manager = VelkorManager::Instance();
   const VelkorSettings* settings = manager != nullptr ? manager->GetSettings() : nullptr;
-  return settings != nullptr ? *settings : defaults;
+  return settings != nullptr ? *settings : DefaultSettings();
 }
 
 }  // namespace Velkor::Core

@@ -2,16 +2,13 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
+#include "framework/core/EngineSettings.h"
 #include "framework/core/GameActionType.h"
 #include "framework/core/GameLoopState.h"
 #include "framework/core/StoreValue.h"
 
 namespace Engine {
 class FeedbackSequence;
-}
-
-namespace Velkor::Core {
-class VelkorSettings;
 }
 
 namespace Velkor::GameLoopSystem {
@@ -68,7 +65,8 @@ class GameManager : public Engine::Component {
 
   static inline Engine::Ref<GameManager> _instance;
   Core::StoreValue<GameLoopState> _currentGameLoopState;
-  const Core::VelkorSettings* _settings = nullptr;
+  /// Taken from the engine manager on creation.
+  const Core::VelkorSettings* _settings = &Core::DefaultSettings();
 };
 
 }  // namespace Velkor::GameLoopSystem

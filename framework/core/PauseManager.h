@@ -2,11 +2,8 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
+#include "framework/core/EngineSettings.h"
 #include "framework/core/StoreValueSimple.h"
-
-namespace Velkor::Core {
-class VelkorSettings;
-}
 
 namespace Velkor::GameLoopSystem {
 
@@ -38,7 +35,8 @@ class PauseManager : public Engine::Component {
   void SetTimeScale(float scale);
 
   Core::StoreValueSimple<bool> _isPaused{false};
-  const Core::VelkorSettings* _settings = nullptr;
+  /// Taken from the engine manager on creation.
+  const Core::VelkorSettings* _settings = &Core::DefaultSettings();
 };
 
 }  // namespace Velkor::GameLoopSystem
