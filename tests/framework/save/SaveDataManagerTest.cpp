@@ -126,4 +126,17 @@ TEST_F(SaveDataManagerTest, AnEmptyEntryOrOneListedTwiceIsReportedAndTheRestLoad
   EXPECT_TRUE(Store().Load("SoundStoreDataKey", false));
 }
 
+TEST_F(SaveDataManagerTest, ADataResetLoadsEveryValueAgainFromTheEmptiedStore) {
+  Store().Save("SoundStoreDataKey", false);
+  Store().Save("VolumeStoreDataKey", 0.25f);
+  SaveDataManager& manager = Start({&sound, &volume});
+  rig.manager->ResetAllGameData();
+  EXPECT_TRUE(sound.CurrentValue());
+  EXPECT_EQ(volume.CurrentValue(), 1.0f);
+  SaveDataBase* found = nullptr;
+  EXPECT_TRUE(manager.TryGetSaveData("Sound", found));
+  EXPECT_FALSE(world.LogLines().Contains(Engine::LogLevel::Error, "repeats the id"))
+      << "a second set-up is no duplicate";
+}
+
 }  // namespace

@@ -152,4 +152,15 @@ TEST_F(SoundManagerTest, MissingSwitchesAreReportedAndTheSoundsStillPlay) {
   EXPECT_EQ(LastVoice().clipName, "ClickClip");
 }
 
+TEST_F(SoundManagerTest, ADataResetRestartsTheAmbientTrackAndTheSwitchesStillMute) {
+  Start();
+  world.Seconds(0.5);
+  rig.manager->ResetAllGameData();
+  EXPECT_LT(ambient->PlaybackTime(), 0.1) << "started again from its beginning";
+  ambientSwitch.SetValue(false);
+  world.Frames(1);
+  EXPECT_TRUE(ambient->mute);
+  EXPECT_EQ(SoundManager::Instance(), manager);
+}
+
 }  // namespace
