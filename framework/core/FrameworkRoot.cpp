@@ -1,0 +1,91 @@
+#include "framework/core/FrameworkRoot.h"
+
+#include "engine/core/Scene.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/World.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/ScreenGroup.h"
+#include "engine/ui/ScreenRect.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/TextLabel.h"
+#include "framework/core/FrameworkDesign.h"
+#include "framework/core/VelkorManager.h"
+#include "framework/core/VelkorTimeManager.h"
+#include "framework/scene/SceneLoader.h"
+#include "framework/scene/SceneLoaderAnimation.h"
+#include "framework/scene/SceneLoaderAnimation2.h"
+
+namespace Velkor::Core {
+
+namespace {
+
+Engine::SceneObject& Child(Engine::SceneObject& parent, std::string name) {
+  return parent.GetWorld().CreateObject(std::move(name), &parent.GetTransform());
+}
+
+/// A rectangle stretched over its parent.
+Engine::ScreenRect& FullScreen(Engine::SceneObject& object) {
+  auto& rect = object.AddComponent<Engine::ScreenRect>();
+  rect.anchorMin = {0.0f, 0.0f};
+  rect.anchorMax = {1.0f, 1.0f};
+  rect.size = {0.0f, 0.0f};
+  return rect;
+}
+
+Engine::ScreenRect& Placed(Engine::SceneObject& object, Engine::Vector2 anchoredPosition, Engine::Vector2 size) {
+  auto& rect = object.AddComponent<Engine::ScreenRect>();
+  rect.anchoredPosition = anchoredPosition;
+  rect.size = size;
+  return rect;
+}
+
+void BuildSceneLoader(Engine::SceneObject& root, const FrameworkDesign& design) {
+  Engine::SceneObject& object = Child(root, "SceneLoader");
+  FullScreen(object);
+  auto& group = object.AddComponent<Engine::ScreenGroup>();
+
+  Engine::SceneObject& panel = Child(object, "Cover");
+  auto& panelRect = FullScreen(panel);
+  panel.AddComponent<Engine::Image>().color = design.coverColor;
+
+  Engine::SceneObject& bar = Child(object, "LoadingSlider");
+  Placed(bar, {0.0f, -300.0f}, {700.0f, 40.0f});
+  auto& slider = bar.AddComponent<Engine::Slider>();
+  slider.interactable = false;
+
+  Engine::SceneObject& text = Child(object, "LoadingText");
+  Placed(text, {0.0f, -380.0f}, {700.0f, 80.0f});
+  auto& label = text.AddComponent<Engine::TextLabel>();
+  label.text = "0/100";
+
+  auto& loader = object.AddComponent<SceneLoaderSystem::SceneLoader>();
+  loader.loadingSlider = &slider;
+  loader.loadingSliderText = &label;
+  if (design.cover == SceneCover::Slide) {
+    auto& slide = object.AddComponent<SceneLoaderSystem::SceneLoaderAnimation2>();
+    slide.duration = design.coverDuration;
+    slide.fadeObject = &panelRect;
+    slide.canvasGroup = &group;
+  } else {
+    auto& fade = object.AddComponent<SceneLoaderSystem::SceneLoaderAnimation>();
+    fade.duration = design.coverDuration;
+    fade.canvasGroup = &group;
+  }
+}
+
+}  // namespace
+
+Engine::SceneObject& FrameworkRoot::Build(Engine::Scene& scene, const FrameworkDesign& design) {
+  Engine::SceneObject& root = scene.CreateObject("Velkor");
+  // Inactive while it is assembled, so in a running scene the manager does not start before its modules exist.
+  root.SetActive(false);
+  auto& manager = root.AddComponent<VelkorManager>();
+  manager.saveOnLoseFocus = design.saveOnLoseFocus;
+  manager.SetSettings(design.settings);
+  BuildSceneLoader(root, design);
+  Child(root, "TimeManager").AddComponent<VelkorTimeManager>();
+  root.SetActive(true);
+  return root;
+}
+
+}  // namespace Velkor::Core
