@@ -78,4 +78,19 @@ TEST_F(SoundDataTest, InactiveOrIncompleteSoundsPlayNothing) {
   EXPECT_EQ(source->pitch, 1.0f);
 }
 
+TEST(SoundDataAssetsTest, TheShippedSoundsLoadWithClipsThatPlay) {
+  Testing::TestWorld world;
+  for (const char* name : {"Click", "Coin", "Step", "Gate", "Win", "Lose"}) {
+    SCOPED_TRACE(name);
+    const auto* sound = world.World().Assets().Load<SoundData>(name);
+    ASSERT_NE(sound, nullptr);
+    ASSERT_NE(sound->clip, nullptr);
+    EXPECT_GT(sound->clip->Build("content", world.World().Log()).Seconds(), 0.0);
+  }
+  const auto* ambient = world.World().Assets().Load<Engine::AudioClip>("AmbientLoop");
+  ASSERT_NE(ambient, nullptr);
+  EXPECT_GT(ambient->tone.duration, 1.0f);
+  EXPECT_FALSE(world.LogLines().Contains(Engine::LogLevel::Error, "")) << world.LogLines().Lines().front().text;
+}
+
 }  // namespace
