@@ -2,12 +2,9 @@
 
 #include <gtest/gtest.h>
 
-#include <vector>
-
-#include "engine/save/KeyValueStore.h"
 #include "framework/save/SaveDataBool.h"
 #include "framework/save/SaveDataFloat.h"
-#include "tests/support/TestWorld.h"
+#include "tests/framework/save/SavedValueFixture.h"
 
 namespace {
 
@@ -20,39 +17,23 @@ template <class T>
 struct Kind;
 template <>
 struct Kind<SaveDataBool> {
-  using Value = bool;
   static constexpr bool other = false;
   static void StoreAnotherType(Engine::KeyValueStore& store, const char* key) { store.Save(key, 0.25f); }
 };
 template <>
 struct Kind<SaveDataFloat> {
-  using Value = float;
   static constexpr float other = 0.5f;
   static void StoreAnotherType(Engine::KeyValueStore& store, const char* key) { store.Save(key, true); }
 };
 
 template <class T>
-class SaveDataBaseTest : public ::testing::Test {
- protected:
-  using Value = typename Kind<T>::Value;
-  static constexpr const char* key = "VolumeStoreDataKey";
-
-  SaveDataBaseTest() {
-    value.id = "Volume";
-    value.OnValueChanged.Subscribe([this](Value raised) { events.push_back(raised); });
-  }
-  Engine::KeyValueStore& Store() { return world.World().Store(); }
-
-  Testing::TestWorld world;
-  T value;
-  std::vector<Value> events;
-};
+using SaveDataBaseTest = Testing::SavedValueFixture<T>;
 
 using Kinds = ::testing::Types<SaveDataBool, SaveDataFloat>;
 TYPED_TEST_SUITE(SaveDataBaseTest, Kinds);
 
 TYPED_TEST(SaveDataBaseTest, LoadsTheStartValueOrTheStoredOneWithoutAnEvent) {
-  this->value.UseStore(this->Store());
+  this->Bind();
   EXPECT_EQ(this->value.CurrentValue(), typename TestFixture::Value{}) << "nothing until loaded";
   this->value.Setup();
   EXPECT_EQ(this->value.CurrentValue(), this->value.startValue);
@@ -63,7 +44,7 @@ TYPED_TEST(SaveDataBaseTest, LoadsTheStartValueOrTheStoredOneWithoutAnEvent) {
 }
 
 TYPED_TEST(SaveDataBaseTest, WithoutAutoSaveAChangeWaitsForSave) {
-  this->value.UseStore(this->Store());
+  this->Bind();
   this->value.autoSave = false;
   this->value.Setup();
   this->value.SetValue(Kind<TypeParam>::other);
@@ -74,7 +55,7 @@ TYPED_TEST(SaveDataBaseTest, WithoutAutoSaveAChangeWaitsForSave) {
 }
 
 TYPED_TEST(SaveDataBaseTest, AKeyHoldingAnotherTypeLoadsTheStartValueWithAnErrorLine) {
-  this->value.UseStore(this->Store());
+  this->Bind();
   Kind<TypeParam>::StoreAnotherType(this->Store(), this->key);
   this->value.Setup();
   EXPECT_EQ(this->value.CurrentValue(), this->value.startValue);

@@ -7,44 +7,36 @@
 #include <vector>
 
 #include "engine/save/KeyValueStore.h"
+#include "tests/framework/save/SavedValueFixture.h"
 #include "tests/support/TestWorld.h"
 
 namespace {
 
 using Velkor::SaveSystem::SaveDataBool;
 
-class SaveDataBoolTest : public ::testing::Test {
+class SaveDataBoolTest : public Testing::SavedValueFixture<SaveDataBool> {
  protected:
-  void SetUp() override {
-    value.id = "Sound";
-    value.UseStore(Store());
-    value.OnValueChanged.Subscribe([this](bool raised) { events.push_back(raised); });
-  }
-  Engine::KeyValueStore& Store() { return world.World().Store(); }
-
-  Testing::TestWorld world;
-  SaveDataBool value;
-  std::vector<bool> events;
+  void SetUp() override { Bind(); }
 };
 
 TEST_F(SaveDataBoolTest, SettingTheSameValueDoesNothingAtAll) {
   value.Setup();
   value.SetValue(true);
   EXPECT_TRUE(events.empty());
-  EXPECT_FALSE(Store().HasKey("SoundStoreDataKey"));
+  EXPECT_FALSE(Store().HasKey(key));
 }
 
 TEST_F(SaveDataBoolTest, ToggleRaisesThenWritesAtOnce) {
   value.Setup();
   // The event comes before the write: the store still holds the old value.
-  value.OnValueChanged.Subscribe([this](bool raised) { EXPECT_EQ(Store().Load("SoundStoreDataKey", true), !raised); });
+  value.OnValueChanged.Subscribe([this](bool raised) { EXPECT_EQ(Store().Load(key, true), !raised); });
   value.Toggle();
   EXPECT_FALSE(value.CurrentValue());
   EXPECT_EQ(events, std::vector<bool>{false});
-  EXPECT_FALSE(Store().Load("SoundStoreDataKey", true));
+  EXPECT_FALSE(Store().Load(key, true));
   value.Toggle();
   EXPECT_EQ(events, (std::vector<bool>{false, true}));
-  EXPECT_TRUE(Store().Load("SoundStoreDataKey", false));
+  EXPECT_TRUE(Store().Load(key, false));
 }
 
 TEST(SaveDataBoolAssetsTest, TheShippedSwitchesHaveUniqueIdsAndStartOn) {

@@ -5,24 +5,16 @@
 #include <vector>
 
 #include "engine/save/KeyValueStore.h"
+#include "tests/framework/save/SavedValueFixture.h"
 #include "tests/support/TestWorld.h"
 
 namespace {
 
 using Velkor::SaveSystem::SaveDataFloat;
 
-class SaveDataFloatTest : public ::testing::Test {
+class SaveDataFloatTest : public Testing::SavedValueFixture<SaveDataFloat> {
  protected:
-  void SetUp() override {
-    value.id = "Volume";
-    value.UseStore(Store());
-    value.OnValueChanged.Subscribe([this](float raised) { events.push_back(raised); });
-  }
-  Engine::KeyValueStore& Store() { return world.World().Store(); }
-
-  Testing::TestWorld world;
-  SaveDataFloat value;
-  std::vector<float> events;
+  void SetUp() override { Bind(); }
 };
 
 TEST_F(SaveDataFloatTest, SetValueClampsRaisesAndWrites) {
@@ -46,7 +38,7 @@ TEST_F(SaveDataFloatTest, SetValueClampsRaisesAndWrites) {
     value.SetValue(item.input);
     EXPECT_EQ(value.CurrentValue(), item.stored);
     EXPECT_EQ(events, std::vector<float>{item.stored});
-    EXPECT_EQ(Store().Load("VolumeStoreDataKey", -1.0f), item.stored);
+    EXPECT_EQ(Store().Load(key, -1.0f), item.stored);
   }
 }
 
@@ -60,7 +52,7 @@ TEST_F(SaveDataFloatTest, AStoredValueOutOfRangeLoadsAsStoredUntilTheFirstSet) {
   EXPECT_EQ(value.CurrentValue(), 0.0f) << "0 until loaded";
   value.Setup();
   EXPECT_EQ(value.CurrentValue(), 1.0f) << "the start value";
-  Store().Save("VolumeStoreDataKey", 3.0f);
+  Store().Save(key, 3.0f);
   value.Setup();
   EXPECT_EQ(value.CurrentValue(), 3.0f);
   EXPECT_TRUE(events.empty());
