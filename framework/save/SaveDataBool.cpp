@@ -5,7 +5,7 @@
 namespace Velkor::SaveSystem {
 
 namespace {
-const Engine::AssetRegistration<SaveDataBool> registration("SaveDataBool");
+const Engine::AssetRegistration<SaveDataBool> registration(SaveDataBool::TypeName);
 }  // namespace
 
 void SaveDataBool::Setup() { _currentValue = LoadStored(startValue); }

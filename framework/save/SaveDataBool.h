@@ -8,6 +8,9 @@ namespace Velkor::SaveSystem {
 /// A persisted switch (sound, music, haptics, ...) with a change event.
 class SaveDataBool : public SaveDataBase {
  public:
+  /// The type's name in asset files and error messages.
+  static constexpr const char* TypeName = "SaveDataBool";
+
   /// Designer-set: the value when nothing is stored.
   bool startValue = true;
 

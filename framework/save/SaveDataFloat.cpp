@@ -5,7 +5,7 @@
 namespace Velkor::SaveSystem {
 
 namespace {
-const Engine::AssetRegistration<SaveDataFloat> registration("SaveDataFloat");
+const Engine::AssetRegistration<SaveDataFloat> registration(SaveDataFloat::TypeName);
 }  // namespace
 
 void SaveDataFloat::Setup() { _currentValue = LoadStored(startValue); }

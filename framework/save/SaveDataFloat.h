@@ -8,6 +8,9 @@ namespace Velkor::SaveSystem {
 /// A persisted number kept within [min, max] by `SetValue`, with a change event.
 class SaveDataFloat : public SaveDataBase {
  public:
+  /// The type's name in asset files and error messages.
+  static constexpr const char* TypeName = "SaveDataFloat";
+
   /// Designer-set: the value when nothing is stored.
   float startValue = 1.0f;
   /// Designer-set: the bounds `SetValue` applies; a loaded value is kept as stored.

@@ -41,9 +41,9 @@ bool SaveDataManager::TryGetSaveData(const std::string& id, SaveDataBase*& resul
   return result != nullptr;
 }
 
-void SaveDataManager::ThrowWrongType(const SaveDataBase& entry, const std::type_info& wanted) {
-  throw std::invalid_argument("the saved value \"" + entry.ID() + "\" (asset " + entry.Name() +
-                              ") cannot be converted to " + wanted.name());
+void SaveDataManager::ThrowWrongType(const SaveDataBase& entry, std::string_view wanted) {
+  throw std::invalid_argument("the saved value \"" + entry.ID() + "\" (asset " + entry.Name() + ") is not a " +
+                              std::string(wanted));
 }
 
 void SaveDataManager::Fields(Engine::FieldVisitor& visitor) { visitor("saveData", saveData); }

@@ -1,7 +1,7 @@
 #pragma once
 
 #include <string>
-#include <typeinfo>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
@@ -25,14 +25,15 @@ class SaveDataManager : public Engine::Component, public Core::ISetup, public Co
   Engine::SceneObject& ModuleObject() override { return Object(); }
 
   bool TryGetSaveData(const std::string& id, SaveDataBase*& result) const;
-  /// The typed lookup; an entry of another type throws `std::invalid_argument`.
+  /// The typed lookup, for a saved-value type with a `TypeName`; an entry of another type throws
+  /// `std::invalid_argument`.
   template <class T>
   bool TryGetSaveData(const std::string& id, T*& result) const;
 
   void Fields(Engine::FieldVisitor& visitor) override;
 
  private:
-  [[noreturn]] static void ThrowWrongType(const SaveDataBase& entry, const std::type_info& wanted);
+  [[noreturn]] static void ThrowWrongType(const SaveDataBase& entry, std::string_view wanted);
 
   std::unordered_map<std::string, SaveDataBase*> _saveDataDictionary;
 };
@@ -43,7 +44,7 @@ bool SaveDataManager::TryGetSaveData(const std::string& id, T*& result) const {
   result = nullptr;
   if (!TryGetSaveData(id, entry)) return false;
   result = dynamic_cast<T*>(entry);
-  if (result == nullptr) ThrowWrongType(*entry, typeid(T));
+  if (result == nullptr) ThrowWrongType(*entry, T::TypeName);
   return true;
 }
 

@@ -69,7 +69,7 @@ TEST_F(SaveDataManagerTest, TheTypedLookupOfAnotherTypeIsAnErrorForTheCaller) {
     manager.TryGetSaveData("Sound", wrong);
     FAIL() << "expected an invalid conversion";
   } catch (const std::invalid_argument& error) {
-    EXPECT_NE(std::string(error.what()).find("\"Sound\""), std::string::npos) << error.what();
+    EXPECT_STREQ(error.what(), "the saved value \"Sound\" (asset SoundSwitch) is not a SaveDataFloat");
   }
 }
 
