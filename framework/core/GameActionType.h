@@ -1,7 +1,11 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <string>
+#include <string_view>
+
+#include "framework/core/EnumText.h"
 
 namespace Velkor::Core {
 
@@ -19,7 +23,17 @@ enum class GameActionType : std::int32_t {
   Save = 9,
 };
 
+}  // namespace Velkor::Core
+
+template <>
+struct Engine::EnumNames<Velkor::Core::GameActionType> {
+  static constexpr std::array<std::string_view, 10> names{
+      "None", "EndGame", "StartGame", "LoseGame", "WinGame", "ReloadGame", "Pause", "UnPause", "SceneLoaded", "Save"};
+};
+
+namespace Velkor::Core {
+
 /// The enumerator's name ("StartGame"); a value outside the enumeration gives its number.
-std::string ToString(GameActionType type);
+inline std::string ToString(GameActionType type) { return EnumText(type); }
 
 }  // namespace Velkor::Core

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <type_traits>
 #include <utility>
 
 #include "engine/events/Event.h"
@@ -18,8 +19,11 @@ class StoreValueSimple {
   explicit StoreValueSimple(T initValue) : _value(std::move(initValue)) {}
   StoreValueSimple(T initValue, Callback onValueChangedCallback)
       : _value(std::move(initValue)), _onValueChangedCallback(std::move(onValueChangedCallback)) {}
-  explicit StoreValueSimple(Callback onValueChangedCallback)
-      : _onValueChangedCallback(std::move(onValueChangedCallback)) {}
+  /// A template, so a lambda picks this constructor rather than converting to a `T` such as bool.
+  template <class F>
+  requires std::is_invocable_v<F&, T>
+  explicit StoreValueSimple(F&& onValueChangedCallback)
+      : _onValueChangedCallback(std::forward<F>(onValueChangedCallback)) {}
 
   StoreValueSimple(const StoreValueSimple&) = delete;
   StoreValueSimple& operator=(const StoreValueSimple&) = delete;

@@ -118,6 +118,7 @@ TEST_F(GameActionEventTest, LogLineFollowsTheSwitch) {
       {GameActionType::StartGame, true, "Trigger new Action => <color=green>StartGame</color>"},
       {GameActionType::Save, true, "Trigger new Action => <color=green>Save</color>"},
       {GameActionType::LoseGame, false, nullptr},
+      {static_cast<GameActionType>(42), true, "Trigger new Action => <color=green>42</color>"},
   };
   for (const Case& item : cases) {
     world.LogLines().Clear();

@@ -25,6 +25,8 @@ TEST(StoreValueTest, ConstructorsNotifyNobodyAndSettingTheSameValueIsSilent) {
   state.SetValue(GameLoopState::PreGame);
   EXPECT_EQ(calls, 0);
   EXPECT_EQ(StoreValueSimple<int>().Value(), 0);
+  StoreValueSimple<bool> withCallbackOnly([](bool) {});  // a lambda is the callback, not an initial value
+  EXPECT_FALSE(withCallbackOnly.Value());
 }
 
 TEST(StoreValueTest, OldValueTracksTheLastChange) {

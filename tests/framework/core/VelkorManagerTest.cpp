@@ -5,8 +5,12 @@
 #include <string>
 #include <vector>
 
+#include "engine/scene/SceneManager.h"
 #include "framework/core/BroadcastLog.h"
+#include "framework/core/FrameworkDesign.h"
+#include "framework/core/FrameworkRoot.h"
 #include "framework/core/GameActionEvent.h"
+#include "framework/core/VelkorTimeManager.h"
 #include "tests/support/TestWorld.h"
 
 namespace {
@@ -203,6 +207,91 @@ TEST_F(VelkorManagerTest, ResetReturnsEveryModuleToItsDefaults) {
   EXPECT_FALSE(world.World().Preferences().HasKey("engine switch"));
   EXPECT_EQ(manager.GetSettings(), &settings) << "settings stay across a reset";
   EXPECT_TRUE(world.LogLines().Contains(Engine::LogLevel::Info, "<color=yellow>Deleted</color>"));
+}
+
+TEST_F(VelkorManagerTest, SettingsAreTakenAsGivenOrLoadedByNameAndAMissingAssetIsReportedOnEveryCall) {
+  Testing::TempDir empty;
+  struct Case {
+    const char* name;
+    bool given;
+    std::filesystem::path assets;
+    const char* gameName;
+    const char* openedUrl;
+  };
+  const Case cases[] = {
+      {"given", true, empty.Path(), "given game", "https://example.org/given"},
+      {"loaded by name", false, "content/assets", "Ravlin", "https://example.com/privacy-policy"},
+      {"missing", false, empty.Path(), nullptr, nullptr},
+  };
+  for (const Case& item : cases) {
+    SCOPED_TRACE(item.name);
+    Engine::World::Options options;
+    options.logToConsole = false;
+    options.assetsDirectory = item.assets;
+    Testing::TestWorld run(std::move(options));
+    VelkorSettings given;
+    given.gameName = "given game";
+    given.privacyPolicy = "https://example.org/given";
+    std::vector<std::string> opened;
+    run.World().Application().SetUrlOpener([&](const std::string& url) { opened.push_back(url); });
+    Engine::Scene& scene = run.World().CreateScene("Boot");
+    scene.CreateObject("Velkor").AddComponent<VelkorManager>().SetSettings(item.given ? &given : nullptr);
+    run.World().ActivateScene(scene);
+    VelkorManager& manager = *VelkorManager::Instance();
+
+    manager.OpenPrivacyPolicy();
+    const std::size_t missingLines = run.LogLines().Count("No Settings found in Resources Folder!");
+    if (item.gameName == nullptr) {
+      EXPECT_EQ(manager.GetSettings(), nullptr);
+      EXPECT_EQ(missingLines, 2u) << "once at start-up, once more when the privacy policy asked for them";
+      EXPECT_EQ(run.LogLines().Count("No Settings found in Resources Folder!"), 3u);
+      EXPECT_TRUE(opened.empty());
+      continue;
+    }
+    ASSERT_NE(manager.GetSettings(), nullptr);
+    EXPECT_EQ(manager.GetSettings()->GameName(), item.gameName);
+    EXPECT_EQ(missingLines, 0u);
+    EXPECT_EQ(opened, std::vector<std::string>{item.openedUrl});
+  }
+}
+
+TEST_F(VelkorManagerTest, ResetAlsoReloadsTheSceneBehindTheCover) {
+  Velkor::Core::FrameworkDesign design;
+  design.settings = &settings;
+  NumberModule* module = nullptr;
+  world.World().SceneManager().AddScene("Game", [&](Engine::Scene& scene) {
+    Engine::SceneObject& root = Velkor::Core::FrameworkRoot::Build(scene, design);
+    NumberModule& added = Child(root, "wallet").AddComponent<NumberModule>();
+    if (module == nullptr) module = &added;
+    scene.CreateObject("Level");
+  });
+  world.World().SceneManager().LoadScene(0);
+  EXPECT_TRUE(world.LogLines().Contains("Trigger new Action => <color=green>SceneLoaded</color>"));
+  Engine::Ref<Engine::SceneObject> level = world.World().ActiveScene()->FindRoot("Level");
+  module->number = 7;
+  module->Save();
+  world.LogLines().Clear();
+
+  VelkorManager::Instance()->ResetAllGameData();
+  EXPECT_EQ(module->number, 5);
+  EXPECT_TRUE(level) << "the scene reloads behind the cover, not at once";
+  world.Seconds(1.5);
+  EXPECT_FALSE(level);
+  EXPECT_NE(world.World().ActiveScene()->FindRoot("Level"), nullptr);
+  EXPECT_EQ(world.LogLines().Count("<color=green>SceneLoaded</color>"), 1u);
+  EXPECT_EQ(module->setups, 2) << "the reloaded scene's own framework root set nothing up";
+  EXPECT_FALSE(world.LogLines().Contains(Engine::LogLevel::Error, ""));
+}
+
+TEST(VelkorTimeManagerTest, SetsTheEnginesTimeScaleAndReportsWhatItHolds) {
+  Testing::TestWorld world;
+  auto& time = world.Create("Time").AddComponent<Velkor::Core::VelkorTimeManager>();
+  EXPECT_EQ(time.CurrentTimeScale(), 0.0f);
+  for (float scale : {0.0f, 1.0f, -2.0f}) {
+    time.SetTimeScale(scale);
+    EXPECT_EQ(time.CurrentTimeScale(), scale < 0.0f ? 1.0f : scale);
+    EXPECT_EQ(world.World().Time().TimeScale(), time.CurrentTimeScale());
+  }
 }
 
 }  // namespace

@@ -48,6 +48,7 @@ class SceneLoadedListener final : public Velkor::Core::IGameActionEventListener 
 class SceneLoaderTest : public ::testing::Test {
  protected:
   SceneLoaderTest() : test(Options()), world(test.World()), listener(world) {}
+  ~SceneLoaderTest() override { GameActionEvent::RemoveListener(&listener); }
 
   Engine::World::Options Options() {
     Engine::World::Options options;
