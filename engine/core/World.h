@@ -37,7 +37,7 @@ class Transform;
 /// One running game: its scenes and the engine's services. Components reach the services through their
 /// world, so two worlds can run side by side in one program.
 class World {
- public:
+public:
   struct Options {
     /// Null: a virtual clock of 1/60 s per frame.
     std::unique_ptr<Clock> clock;
@@ -124,7 +124,7 @@ class World {
     }
   }
 
- private:
+private:
   friend class SceneObject;
   friend class Component;
   friend class Transform;

@@ -15,19 +15,19 @@ using Engine::SceneObject;
 
 /// Writes "{object} created" / "{object} destroyed" into a shared list.
 class Recorder final : public Engine::Component {
- public:
+public:
   explicit Recorder(std::vector<std::string>& list) : events(&list) {}
 
- protected:
+protected:
   void OnCreate() override { events->push_back(Object().Name() + " created"); }
   void OnDestroyed() override { events->push_back(Object().Name() + " destroyed"); }
 
- private:
+private:
   std::vector<std::string>* events;
 };
 
 class SceneManagerTest : public ::testing::Test {
- protected:
+protected:
   TestWorld test;
   Engine::World& world = test.World();
   Engine::SceneManager& scenes = world.SceneManager();
