@@ -9,7 +9,7 @@ namespace Engine {
 /// Base of designer-authored data assets (settings, sounds, wallets, ...). Assets are loaded by name, live for
 /// the whole run and are shared through plain pointers. A type lists its fields once with `Fields`.
 class Asset {
-public:
+ public:
   virtual ~Asset() = default;
 
   const std::string& Name() const { return _name; }
@@ -17,7 +17,7 @@ public:
 
   virtual void Fields(FieldVisitor&) {}
 
-private:
+ private:
   std::string _name;
 };
 

@@ -21,10 +21,10 @@ struct VoiceStart {
 /// Where sound goes: a device in the app, a recorder in tests and headless runs. The audio system keeps the
 /// clock of every voice; an output only plays, changes and stops what it is told.
 class AudioOutput {
-public:
+ public:
   virtual ~AudioOutput() = default;
 
-  /// Starts a built clip (see `AudioClip::Build`) as the new voice `id`.
+  /// Starts a built clip (see `AudioClip::Build`) as the new voice `id`; each id is larger than the ones before.
   virtual void Play(VoiceId id, const AudioClip& clip, const VoiceStart& start) = 0;
   /// Stops and forgets the voice; an unknown or finished voice is ignored.
   virtual void Stop(VoiceId id) = 0;

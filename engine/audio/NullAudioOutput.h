@@ -11,7 +11,7 @@ namespace Engine {
 
 /// An output without a device: it records what it was asked to play, for tests and headless runs.
 class NullAudioOutput final : public AudioOutput {
-public:
+ public:
   struct Voice {
     VoiceId id = 0;
     const AudioClip* clip = nullptr;
@@ -24,7 +24,8 @@ public:
     bool playing = true;
   };
 
-  /// Stopped voices beyond this many are forgotten, oldest first, so a long headless run stays small.
+  /// Stopped voices older than the latest this many are forgotten from time to time, so a long headless run
+  /// stays small (at most twice this many voices are remembered, besides those still playing).
   static constexpr std::size_t HistoryLimit = 1024;
 
   void Play(VoiceId id, const AudioClip& clip, const VoiceStart& start) override;
@@ -39,7 +40,7 @@ public:
   std::vector<const Voice*> Playing() const;
   const Voice* Find(VoiceId id) const;
 
-private:
+ private:
   Voice* FindPlaying(VoiceId id);
 
   std::deque<Voice> _voices;

@@ -57,8 +57,8 @@ double FeedbackSequence::Start(const FeedbackItem& item) {
 
 void FeedbackSequence::StartPunch(const FeedbackItem& item) {
   if (!item.target || !(item.duration > 0.0f)) return;
-  auto running = std::find_if(_punches.begin(), _punches.end(),
-                              [&](const Punch& punch) { return punch.target == item.target; });
+  auto running =
+      std::find_if(_punches.begin(), _punches.end(), [&](const Punch& punch) { return punch.target == item.target; });
   // A punch on a punched target swings around the same rest scale, so repeated punches never make it drift.
   const Vector3 rest = running != _punches.end() ? running->restScale : item.target->GetTransform().LocalScale();
   if (running != _punches.end()) _punches.erase(running);

@@ -64,7 +64,8 @@ void ObjectPool::Forget(std::vector<Ref<SceneObject>>& objects) {
 }
 
 std::size_t ObjectPool::Living(const std::vector<Ref<SceneObject>>& objects) {
-  return static_cast<std::size_t>(std::count_if(objects.begin(), objects.end(), [](const auto& item) { return bool(item); }));
+  return static_cast<std::size_t>(
+      std::count_if(objects.begin(), objects.end(), [](const auto& item) { return bool(item); }));
 }
 
 }  // namespace Engine

@@ -11,7 +11,8 @@ void MeshRenderer::SetSharedMaterial(Material* material) {
 
 Material& MeshRenderer::GetMaterial() {
   if (_ownMaterial == nullptr) {
-    _ownMaterial = _sharedMaterial != nullptr ? std::make_unique<Material>(*_sharedMaterial) : std::make_unique<Material>();
+    _ownMaterial =
+        _sharedMaterial != nullptr ? std::make_unique<Material>(*_sharedMaterial) : std::make_unique<Material>();
     _ownMaterial->SetName((_sharedMaterial != nullptr ? _sharedMaterial->Name() : "Default") + " (Instance)");
   }
   return *_ownMaterial;

@@ -18,7 +18,7 @@ using Engine::FeedbackSequence;
 using Engine::Vector3;
 
 class FeedbackSequenceTest : public ::testing::Test {
-protected:
+ protected:
   FeedbackSequenceTest() {
     auto recorder = std::make_unique<Engine::NullAudioOutput>();
     output = recorder.get();
@@ -97,7 +97,7 @@ TEST_F(FeedbackSequenceTest, PlaysEveryItem) {
   }
   EXPECT_TRUE(swung);
   EXPECT_EQ(dollar->GetTransform().LocalScale(), Vector3(2, 2, 2));  // settled back on its rest scale
-  EXPECT_TRUE(sequence.IsPlaying());  // the burst lasts 0.5 s
+  EXPECT_TRUE(sequence.IsPlaying());                                 // the burst lasts 0.5 s
   world.Seconds(0.35);
   EXPECT_FALSE(sequence.IsPlaying());
   EXPECT_TRUE(sequence.Bursts().empty());
@@ -138,6 +138,22 @@ TEST_F(FeedbackSequenceTest, RepeatedPunchesDoNotDrift) {
   EXPECT_EQ(dollar->GetTransform().LocalScale(), Vector3(2, 2, 2));
   sequence.Play();
   EXPECT_FALSE(sequence.IsPlaying());
+}
+
+TEST_F(FeedbackSequenceTest, CloneTargetsItsOwnCopy) {
+  Engine::SceneObject& digit = world.Create("Digit");
+  Engine::SceneObject& body = world.Create("Body", &digit.GetTransform());
+  auto& feedback = digit.AddComponent<FeedbackSequence>();
+  FeedbackItem punch = Punch(0.2f);
+  punch.target = &body;
+  feedback.items = {punch, Punch(0.2f)};
+
+  Engine::SceneObject& copy = world.World().Clone(digit);
+  const auto& items = copy.Get<FeedbackSequence>()->items;
+  ASSERT_EQ(items.size(), 2u);
+  EXPECT_EQ(items[0].target.Get(), copy.Children()[0].get());
+  EXPECT_EQ(items[1].target.Get(), dollar);  // outside the copied subtree: the same object
+  EXPECT_FLOAT_EQ(items[0].strength.x, 0.5f);
 }
 
 TEST_F(FeedbackSequenceTest, VibrationsFollowTheHapticsSwitch) {
