@@ -14,16 +14,8 @@ void SoundManager::Setup(Core::VelkorManager&) {
     if (sound != nullptr) _sounds.try_emplace(sound->Name(), sound);
   }
   // A second set-up (after a data reset) subscribes again; both subscriptions set the same mute.
-  if (ambientSettings != nullptr) {
-    ambientSettings->OnValueChanged.Subscribe(this, &SoundManager::OnAmbientChanged);
-  } else {
-    ReportMissingSwitch("ambientSettings");
-  }
-  if (sfxSoundSettings != nullptr) {
-    sfxSoundSettings->OnValueChanged.Subscribe(this, &SoundManager::OnSfxChanged);
-  } else {
-    ReportMissingSwitch("sfxSoundSettings");
-  }
+  if (ambientSettings != nullptr) ambientSettings->OnValueChanged.Subscribe(this, &SoundManager::OnAmbientChanged);
+  if (sfxSoundSettings != nullptr) sfxSoundSettings->OnValueChanged.Subscribe(this, &SoundManager::OnSfxChanged);
   if (ambientAudioSource) {
     ambientAudioSource->loop = true;
     ambientAudioSource->playOnCreate = true;
@@ -37,8 +29,17 @@ void SoundManager::ReportMissingSwitch(const char* field) const {
 }
 
 void SoundManager::OnFirstFrame() {
-  if (ambientSettings != nullptr) OnAmbientChanged(ambientSettings->CurrentValue());
-  if (sfxSoundSettings != nullptr) OnSfxChanged(sfxSoundSettings->CurrentValue());
+  // Checked here rather than in every set-up, so a data reset does not report the same configuration again.
+  if (ambientSettings != nullptr) {
+    OnAmbientChanged(ambientSettings->CurrentValue());
+  } else {
+    ReportMissingSwitch("ambientSettings");
+  }
+  if (sfxSoundSettings != nullptr) {
+    OnSfxChanged(sfxSoundSettings->CurrentValue());
+  } else {
+    ReportMissingSwitch("sfxSoundSettings");
+  }
 }
 
 void SoundManager::OnDisabled() {
