@@ -8,7 +8,6 @@
 
 namespace Engine {
 
-class AudioClip;
 class AudioSystem;
 
 /// Plays clips on its object through the world's audio system: its own clip (`Play`, looping or not) and any

@@ -8,8 +8,8 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/audio/AudioSystem.h"
 #include "engine/assets/Assets.h"
+#include "engine/audio/AudioSystem.h"
 #include "engine/core/Application.h"
 #include "engine/core/Lifecycle.h"
 #include "engine/core/Random.h"

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/audio/AudioClip.h"
 #include "engine/core/Fields.h"
 #include "engine/core/Ref.h"
 #include "engine/haptics/Haptics.h"
@@ -7,7 +8,6 @@
 
 namespace Engine {
 
-class AudioClip;
 class SceneObject;
 
 enum class FeedbackKind { Sound, CameraShake, Particles, ScalePunch, Vibration };

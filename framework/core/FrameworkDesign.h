@@ -2,10 +2,24 @@
 
 #include <array>
 #include <string_view>
+#include <vector>
 
 #include "engine/assets/Asset.h"
 #include "engine/math/Color.h"
 #include "framework/core/VelkorSettings.h"
+
+namespace Engine {
+class AudioClip;
+}
+
+namespace Velkor::SaveSystem {
+class SaveDataBase;
+class SaveDataBool;
+}  // namespace Velkor::SaveSystem
+
+namespace Velkor::SoundSystem {
+class SoundData;
+}
 
 namespace Velkor::Core {
 
@@ -23,6 +37,17 @@ class FrameworkDesign : public Engine::Asset {
   /// Seconds of each half of the cover animation.
   float coverDuration = 0.3f;
   Engine::Color coverColor{0.08f, 0.08f, 0.12f, 1.0f};
+
+  /// The saved values the save-data module loads and saves.
+  std::vector<SaveSystem::SaveDataBase*> saveData;
+  /// The player's switches: music (the ambient track), sound (effects and feedbacks) and haptics.
+  SaveSystem::SaveDataBool* musicSettings = nullptr;
+  SaveSystem::SaveDataBool* soundSettings = nullptr;
+  SaveSystem::SaveDataBool* hapticSettings = nullptr;
+  /// The click of buttons and switches, the named effects and the looping ambient track.
+  SoundSystem::SoundData* click = nullptr;
+  std::vector<SoundSystem::SoundData*> allSounds;
+  Engine::AudioClip* ambientClip = nullptr;
 
   void Fields(Engine::FieldVisitor& visitor) override;
 };

@@ -1,5 +1,6 @@
 #include "framework/core/FrameworkRoot.h"
 
+#include "engine/audio/AudioSource.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/World.h"
@@ -11,9 +12,12 @@
 #include "framework/core/FrameworkDesign.h"
 #include "framework/core/VelkorManager.h"
 #include "framework/core/VelkorTimeManager.h"
+#include "framework/save/SaveDataManager.h"
 #include "framework/scene/SceneLoader.h"
 #include "framework/scene/SceneLoaderAnimation.h"
 #include "framework/scene/SceneLoaderAnimation2.h"
+#include "framework/sound/GameSettings.h"
+#include "framework/sound/SoundManager.h"
 
 namespace Velkor::Core {
 
@@ -73,6 +77,31 @@ void BuildSceneLoader(Engine::SceneObject& root, const FrameworkDesign& design) 
   }
 }
 
+void BuildSaveData(Engine::SceneObject& root, const FrameworkDesign& design) {
+  Child(root, "SaveDataManager").AddComponent<SaveSystem::SaveDataManager>().saveData = design.saveData;
+}
+
+/// The sound module with its effect and ambient sources, and the settings component that applies the sound and
+/// haptics switches to the feedbacks and the device.
+void BuildSound(Engine::SceneObject& root, const FrameworkDesign& design) {
+  Engine::SceneObject& object = Child(root, "SoundManager");
+  auto& sfx = Child(object, "SfxSource").AddComponent<Engine::AudioSource>();
+  sfx.playOnCreate = false;
+  auto& ambient = Child(object, "AmbientSource").AddComponent<Engine::AudioSource>();
+  ambient.clip = design.ambientClip;
+  auto& sound = object.AddComponent<SoundSystem::SoundManager>();
+  sound.sfxAudioSource = &sfx;
+  sound.ambientAudioSource = &ambient;
+  sound.click = design.click;
+  sound.allSounds = design.allSounds;
+  sound.ambientSettings = design.musicSettings;
+  sound.sfxSoundSettings = design.soundSettings;
+
+  auto& settings = Child(root, "GameSettings").AddComponent<GameSettings>();
+  settings.hapticSettings = design.hapticSettings;
+  settings.sfxSettings = design.soundSettings;
+}
+
 }  // namespace
 
 Engine::SceneObject& FrameworkRoot::Build(Engine::Scene& scene, const FrameworkDesign& design) {
@@ -82,7 +111,9 @@ Engine::SceneObject& FrameworkRoot::Build(Engine::Scene& scene, const FrameworkD
   auto& manager = root.AddComponent<VelkorManager>();
   manager.saveOnLoseFocus = design.saveOnLoseFocus;
   manager.SetSettings(design.settings);
+  BuildSaveData(root, design);
   BuildSceneLoader(root, design);
+  BuildSound(root, design);
   Child(root, "TimeManager").AddComponent<VelkorTimeManager>();
   root.SetActive(true);
   return root;

@@ -11,6 +11,7 @@
 #include "framework/core/FrameworkRoot.h"
 #include "framework/core/GameActionEvent.h"
 #include "framework/core/VelkorTimeManager.h"
+#include "framework/save/SaveDataBool.h"
 #include "tests/support/TestWorld.h"
 
 namespace {
@@ -258,6 +259,11 @@ TEST_F(VelkorManagerTest, SettingsAreTakenAsGivenOrLoadedByNameAndAMissingAssetI
 TEST_F(VelkorManagerTest, ResetAlsoReloadsTheSceneBehindTheCover) {
   Velkor::Core::FrameworkDesign design;
   design.settings = &settings;
+  // The sound module's switches, so the design is complete and its set-up reports nothing.
+  Velkor::SaveSystem::SaveDataBool music;
+  Velkor::SaveSystem::SaveDataBool sound;
+  design.musicSettings = &music;
+  design.soundSettings = &sound;
   NumberModule* module = nullptr;
   world.World().SceneManager().AddScene("Game", [&](Engine::Scene& scene) {
     Engine::SceneObject& root = Velkor::Core::FrameworkRoot::Build(scene, design);

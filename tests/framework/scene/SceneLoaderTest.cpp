@@ -248,7 +248,7 @@ TEST_F(SceneLoaderTest, MissingCoverPartsAreReportedAndTheSceneStillReloads) {
     int loads = 0;
     run.World().SceneManager().AddScene("Game", [&](Engine::Scene& scene) {
       Engine::SceneObject& root = Velkor::Core::FrameworkRoot::Build(scene, damaged);
-      if (loads++ == 0) item.damage(*root.Children().front());
+      if (loads++ == 0) item.damage(root.GetInChildren<SceneLoader>(true)->Object());
     });
     run.World().SceneManager().LoadScene(0);
     EXPECT_TRUE(run.LogLines().Contains(Engine::LogLevel::Error, item.error));
