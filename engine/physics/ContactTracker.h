@@ -34,6 +34,8 @@ private:
     std::uint64_t key;
     Collider* a;
     Collider* b;
+    /// Its begin has been reported, so its end must be.
+    bool begun = false;
     friend bool operator<(const Pair& x, const Pair& y) { return x.key < y.key; }
   };
   struct Event {

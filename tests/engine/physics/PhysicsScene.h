@@ -29,9 +29,11 @@ protected:
   void OnControllerHit(const Engine::ControllerHit& hit) override { hits.push_back(hit); }
 };
 
-/// A test world with helpers that place boxes and capsules.
+/// A test world with one physics step per frame and helpers that place boxes and capsules.
 class PhysicsScene : public TestWorld {
 public:
+  PhysicsScene() { World().Time().SetFixedDeltaTime(1.0f / 60.0f); }
+
   Engine::BoxCollider& Box(const std::string& name, Engine::Vector3 centre, Engine::Vector3 size, bool trigger = false) {
     Engine::SceneObject& object = Create(name);
     object.GetTransform().SetPosition(centre);
