@@ -14,7 +14,6 @@
 #include "engine/physics/Physics.h"
 
 namespace Engine {
-
 namespace {
 
 constexpr int MaxSlides = 4;
@@ -205,11 +204,14 @@ void CapsuleController::Slide(Vector3& position, Vector3 motion) {
       return;
     }
     Vector3 normal = Vector3::Dot(hit.normal, direction) > 0.0f ? -hit.normal : hit.normal;
-    // Stop where the capsule is `skin` away from the surface, measured along its normal.
-    const float facing = std::max(-Vector3::Dot(normal, direction), 0.05f);
-    const float travel = Mathf::Clamp(hit.distance - skin / facing, 0.0f, length);
+    // Stop where the capsule is `skin` away from the surface, measured along its normal; when it already
+    // was closer, step back out along the normal, never back along the move.
+    const float facing = -Vector3::Dot(normal, direction);
+    const float travel = Mathf::Clamp(hit.distance - skin / std::max(facing, 0.05f), 0.0f, length);
     if (hit.distance < SmallestMove) _needsDepenetration = true;
     position += direction * travel;
+    const float gap = (hit.distance - travel) * facing;
+    if (gap < skin) position += normal * (skin - gap);
     const std::size_t touch = AddTouch(*hit.collider, hit.point, normal, direction, travel);
     if (normal.y >= groundCosine) {
       _flags = _flags | CollisionFlags::Below;
@@ -302,9 +304,13 @@ void CapsuleController::RememberGroundFace(const Touch& ground, Vector3 normal) 
     return;
   }
   // Only a face counts, not an edge or a corner: there the surface under the capsule is not flat.
-  const btVector3 local = collider._body->getWorldTransform().getBasis().transpose() * ToBullet(normal);
-  if (local.absolute()[local.absolute().maxAxis()] < 0.9999f) return;
-  _groundFace = {ground.collider, ground.id, collider.GetTransform().Version(), normal};
+  const btMatrix3x3& basis = collider._body->getWorldTransform().getBasis();
+  const btVector3 local = basis.transpose() * ToBullet(normal);
+  const int axis = local.absolute().maxAxis();
+  if (std::fabs(local[axis]) < 0.9999f) return;
+  // The face's own normal, so pressing into it leaves no drift along it.
+  const Vector3 faceNormal = FromBullet(basis.getColumn(axis)) * (local[axis] > 0.0f ? 1.0f : -1.0f);
+  _groundFace = {ground.collider, ground.id, collider.GetTransform().Version(), faceNormal};
 }
 
 std::size_t CapsuleController::AddTouch(Collider& collider, Vector3 point, Vector3 normal, Vector3 direction,
