@@ -276,7 +276,7 @@ void CapsuleController::Depenetrate(Vector3& position) {
 }
 
 bool CapsuleController::RestsOnGroundFace() const {
-  return _groundFace.id != 0 && _groundFace.collider->_id == _groundFace.id &&
+  return _groundFace.id != 0 && _groundFace.collider && _groundFace.collider->_id == _groundFace.id &&
          _groundFace.collider->GetTransform().Version() == _groundFace.version;
 }
 
@@ -298,7 +298,7 @@ bool CapsuleController::OverGroundFace(Vector3 position) const {
 
 void CapsuleController::RememberGroundFace(const Touch& ground, Vector3 normal) {
   _groundFace.id = 0;
-  const Collider& collider = *ground.collider;
+  Collider& collider = *ground.collider;
   if (collider._id != ground.id || collider._motion != Motion::Static || collider._body == nullptr ||
       collider._shape->getShapeType() != BOX_SHAPE_PROXYTYPE) {
     return;
@@ -310,7 +310,7 @@ void CapsuleController::RememberGroundFace(const Touch& ground, Vector3 normal) 
   if (std::fabs(local[axis]) < 0.9999f) return;
   // The face's own normal, so pressing into it leaves no drift along it.
   const Vector3 faceNormal = FromBullet(basis.getColumn(axis)) * (local[axis] > 0.0f ? 1.0f : -1.0f);
-  _groundFace = {ground.collider, ground.id, collider.GetTransform().Version(), faceNormal};
+  _groundFace = {&collider, ground.id, collider.GetTransform().Version(), faceNormal};
 }
 
 std::size_t CapsuleController::AddTouch(Collider& collider, Vector3 point, Vector3 normal, Vector3 direction,

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "engine/core/Ref.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/ControllerHit.h"
 
@@ -74,7 +75,7 @@ private:
   };
   /// The box face the last move ended on, while neither it nor the capsule has been moved by others.
   struct GroundFace {
-    Collider* collider = nullptr;
+    Ref<Collider> collider;
     std::uint32_t id = 0;
     std::uint64_t version = 0;
     Vector3 normal;

@@ -53,6 +53,29 @@ TEST_F(CapsuleControllerTest, StandsOnTheFloorWhilePressedDownAndFallsOffItsEdge
   EXPECT_LT(Position(capsule).y, -1.0f);
 }
 
+TEST_F(CapsuleControllerTest, FallsWhenItsGroundIsDestroyedOrMovedAway) {
+  for (bool destroy : {true, false}) {
+    Testing::PhysicsScene scene;
+    scene.Frames(1);
+    auto& ground = scene.Box("Ground", {0.0f, -0.5f, 0.0f}, {4.0f, 1.0f, 4.0f});
+    auto& capsule = scene.Capsule({0.0f, 0.2f, 0.0f});
+    for (int i = 0; i < 30; ++i) {
+      capsule.Move({0.0f, -0.1f, 0.0f});
+      scene.Frames(1);
+    }
+    ASSERT_TRUE(capsule.IsGrounded());
+    if (destroy) {
+      scene.World().Destroy(ground.Object());
+    } else {
+      ground.GetTransform().SetPosition({10.0f, -0.5f, 0.0f});
+    }
+    scene.Frames(2);
+    capsule.Move({0.0f, -0.1f, 0.0f});
+    EXPECT_FALSE(capsule.IsGrounded()) << (destroy ? "destroyed" : "moved");
+    EXPECT_LT(Position(capsule).y, 0.0f);
+  }
+}
+
 TEST_F(CapsuleControllerTest, WalkingIntoAWallAtFortyFiveDegreesKeepsTheAlongWallPart) {
   Box("Wall", {2.0f, 0.0f, 0.0f}, {1.0f, 6.0f, 40.0f});  // face at x = 1.5
   auto& capsule = Capsule({0.0f, 0.0f, 0.0f});

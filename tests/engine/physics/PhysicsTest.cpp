@@ -6,6 +6,7 @@
 
 #include "engine/core/SceneObject.h"
 #include "engine/core/World.h"
+#include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/PhysicsBody.h"
 #include "engine/physics/SphereCollider.h"
 #include "tests/engine/physics/PhysicsScene.h"
@@ -44,6 +45,52 @@ TEST_F(PhysicsTest, CheckSphereHonoursTheLayerMaskAndTheTriggerQuery) {
     physics.SetQueriesHitTriggers(query.globalHitsTriggers);
     EXPECT_EQ(physics.CheckSphere(query.centre, 0.1f, query.mask, query.triggers), query.expected)
         << "at (" << query.centre.x << ", " << query.centre.y << "), mask " << query.mask;
+  }
+}
+
+TEST_F(PhysicsTest, EveryShapeSitsWhereItsTransformAndCentrePutIt) {
+  // Each shape's object stands at the origin turned a quarter about y (local z along world x, local x along
+  // world -z), its centre offset so that it ends at (1, 0, 0). A small probe `inside` along the probe axis
+  // from there touches the shape; one `outside` does not.
+  struct Case {
+    const char* name;
+    Vector3 probeAxis;
+    float inside;
+    float outside;
+  };
+  const Case cases[] = {
+      {"box 1 x 2 x 4", {0.0f, 1.0f, 0.0f}, 0.9f, 1.2f},
+      {"box 1 x 2 x 4", {0.0f, 0.0f, 1.0f}, 1.9f, 2.2f},
+      {"box 1 x 2 x 4", {1.0f, 0.0f, 0.0f}, 0.4f, 0.7f},
+      {"sphere 0.5 scaled 2", {0.0f, 0.0f, 1.0f}, 0.9f, 1.2f},
+      {"upright capsule 0.5 x 3", {0.0f, 1.0f, 0.0f}, 1.4f, 1.7f},
+      {"lying capsule 0.5 x 3", {1.0f, 0.0f, 0.0f}, 1.4f, 1.7f},
+      {"lying capsule 0.5 x 3", {0.0f, 1.0f, 0.0f}, 0.4f, 0.7f},
+  };
+  for (const Case& shape : cases) {
+    Testing::PhysicsScene scene;
+    Engine::SceneObject& object = scene.Create("Shape");
+    object.GetTransform().SetEulerAngles({0.0f, 90.0f, 0.0f});
+    const std::string name = shape.name;
+    Engine::Collider* collider = nullptr;
+    if (name.starts_with("box")) {
+      auto& box = object.AddComponent<Engine::BoxCollider>();
+      box.size = {4.0f, 2.0f, 1.0f};
+      collider = &box;
+    } else if (name.starts_with("sphere")) {
+      object.GetTransform().SetLocalScale({2.0f, 2.0f, 2.0f});
+      collider = &object.AddComponent<Engine::SphereCollider>();
+    } else {
+      auto& capsule = object.AddComponent<Engine::CapsuleCollider>();
+      capsule.height = 3.0f;
+      capsule.upright = name.starts_with("upright");
+      collider = &capsule;
+    }
+    collider->center = {0.0f, 0.0f, name.starts_with("sphere") ? 0.5f : 1.0f};
+    const Vector3 centre{1.0f, 0.0f, 0.0f};
+    auto& physics = scene.World().Physics();
+    EXPECT_TRUE(physics.CheckSphere(centre + shape.probeAxis * shape.inside, 0.05f)) << shape.name;
+    EXPECT_FALSE(physics.CheckSphere(centre + shape.probeAxis * shape.outside, 0.05f)) << shape.name;
   }
 }
 
