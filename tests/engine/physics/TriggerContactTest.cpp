@@ -14,6 +14,19 @@ protected:
   Testing::ContactLog& LogOn(Engine::Component& component) {
     return component.Object().AddComponent<Testing::ContactLog>();
   }
+
+  /// A capsule standing inside a trigger volume, both logging their contacts.
+  struct Standing {
+    Engine::BoxCollider& volume;
+    Engine::CapsuleController& capsule;
+    Testing::ContactLog& volumeLog;
+    Testing::ContactLog& capsuleLog;
+  };
+  Standing CapsuleInVolume() {
+    auto& volume = Box("Volume", {0.0f, 1.0f, 0.0f}, {4.0f, 2.0f, 4.0f}, true);
+    auto& capsule = Capsule({0.0f, 0.0f, 0.0f});
+    return {volume, capsule, LogOn(volume), LogOn(capsule)};
+  }
 };
 
 struct Crossing {
@@ -79,10 +92,7 @@ TEST_F(TriggerContactTest, AFallingBodyEntersATriggerOnItsWay) {
 }
 
 TEST_F(TriggerContactTest, HidingATriggerEndsItsContactAndShowingItBeginsANewOne) {
-  auto& volume = Box("Volume", {0.0f, 1.0f, 0.0f}, {4.0f, 2.0f, 4.0f}, true);
-  auto& capsule = Capsule({0.0f, 0.0f, 0.0f});
-  auto& volumeLog = LogOn(volume);
-  auto& capsuleLog = LogOn(capsule);
+  auto [volume, capsule, volumeLog, capsuleLog] = CapsuleInVolume();
   Frames(3);
   ASSERT_EQ(capsuleLog.begins, 1);
 
@@ -101,10 +111,7 @@ TEST_F(TriggerContactTest, HidingATriggerEndsItsContactAndShowingItBeginsANewOne
 }
 
 TEST_F(TriggerContactTest, DisablingOrDestroyingAColliderEndsItsContacts) {
-  auto& volume = Box("Volume", {0.0f, 1.0f, 0.0f}, {4.0f, 2.0f, 4.0f}, true);
-  auto& capsule = Capsule({0.0f, 0.0f, 0.0f});
-  auto& volumeLog = LogOn(volume);
-  auto& capsuleLog = LogOn(capsule);
+  auto [volume, capsule, volumeLog, capsuleLog] = CapsuleInVolume();
   Frames(2);
 
   volume.SetEnabled(false);
@@ -121,10 +128,8 @@ TEST_F(TriggerContactTest, DisablingOrDestroyingAColliderEndsItsContacts) {
 }
 
 TEST_F(TriggerContactTest, IgnoringTheLayerPairEndsTheContactAtTheNextStep) {
-  auto& volume = Box("Volume", {0.0f, 1.0f, 0.0f}, {4.0f, 2.0f, 4.0f}, true);
+  auto [volume, capsule, volumeLog, capsuleLog] = CapsuleInVolume();
   volume.Object().SetLayer(5);
-  auto& capsule = Capsule({0.0f, 0.0f, 0.0f});
-  auto& capsuleLog = LogOn(capsule);
   Frames(2);
   World().Physics().IgnoreLayerCollision(0, 5);
   Frames(1);
