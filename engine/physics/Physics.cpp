@@ -101,6 +101,7 @@ void Physics::IgnoreLayerCollision(int a, int b, bool ignore) {
     return;
   }
   _layers.SetCollide(a, b, !ignore);
+  if (ignore && _bullet) _bullet->DropContacts();
 }
 
 bool Physics::GetIgnoreLayerCollision(int a, int b) const {

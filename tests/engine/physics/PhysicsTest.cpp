@@ -131,6 +131,17 @@ TEST_F(PhysicsTest, ALooseBoxFallsAndRestsOnTheFloorAndAKinematicOneStays) {
   EXPECT_GT(Position(loose).x, 0.1f);
 }
 
+TEST_F(PhysicsTest, ALooseBoxFallsThroughAFloorWhoseLayerItIgnores) {
+  Floor().Object().SetLayer(4);
+  auto& loose = Box("Loose", {0.0f, 1.0f, 0.0f}, Vector3::One());
+  loose.Object().AddComponent<Engine::PhysicsBody>();
+  Seconds(4.0);  // long enough for the box to fall asleep
+  ASSERT_NEAR(Position(loose).y, 0.5f, 0.05f);
+  World().Physics().IgnoreLayerCollision(0, 4);
+  Seconds(1.0);
+  EXPECT_LT(Position(loose).y, -1.0f);
+}
+
 TEST_F(PhysicsTest, AKinematicBodyFollowsItsTransformAndCarriesItsTriggers) {
   auto& volume = Box("Volume", {0.0f, 0.0f, 0.0f}, Vector3::One(), true);
   auto& volumeLog = volume.Object().AddComponent<Testing::ContactLog>();
