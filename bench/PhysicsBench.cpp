@@ -17,31 +17,32 @@ constexpr float FrameTime = 1.0f / 60.0f;
 
 /// Walks along its heading with gravity and turns back when its move touched a wall.
 class ArenaWalker final : public Engine::Component {
-public:
+ public:
   Engine::CapsuleController* controller = nullptr;
   Vector3 heading = Vector3::Forward();
   float speed = 6.0f;
 
   void Walk(float step) {
     _verticalSpeed -= 9.8f * step;
-    const Engine::CollisionFlags flags = controller->Move((heading * speed + Vector3(0.0f, _verticalSpeed, 0.0f)) * step);
+    const Engine::CollisionFlags flags =
+        controller->Move((heading * speed + Vector3(0.0f, _verticalSpeed, 0.0f)) * step);
     if (controller->IsGrounded()) _verticalSpeed = 0.0f;
     if (HasFlag(flags, Engine::CollisionFlags::Sides)) heading = -heading;
   }
 
-protected:
+ protected:
   void OnFrame() override { Walk(World().Time().DeltaTime()); }
 
-private:
+ private:
   float _verticalSpeed = 0.0f;
 };
 
 /// Counts how often something entered its trigger.
 class EntryCounter final : public Engine::Component {
-public:
+ public:
   int entries = 0;
 
-protected:
+ protected:
   void OnContactBegin(Engine::Collider&) override { ++entries; }
 };
 

@@ -33,7 +33,7 @@ btTransform At(Vector3 position) { return btTransform(btQuaternion::getIdentity(
 
 // The deepest overlap of the capsule with solid colliders, and the way out of it.
 class OverlapCallback final : public btCollisionWorld::ContactResultCallback {
-public:
+ public:
   OverlapCallback(const btCollisionObject& self, int layer, const LayerMatrix& layers)
       : _self(&self), _layer(layer), _layers(&layers) {}
 
@@ -56,7 +56,7 @@ public:
   float depth = 0.0f;
   Vector3 out;
 
-private:
+ private:
   const btCollisionObject* _self;
   int _layer;
   const LayerMatrix* _layers;
@@ -66,7 +66,7 @@ private:
 
 // The closest solid collider along a sweep; triggers on the way are noted and never block.
 class CapsuleController::SweepCallback final : public btCollisionWorld::ConvexResultCallback {
-public:
+ public:
   SweepCallback(CapsuleController& controller, int layer, const LayerMatrix& layers)
       : _controller(&controller), _layer(layer), _layers(&layers) {}
 
@@ -93,7 +93,7 @@ public:
   btVector3 normal;
   btVector3 point;
 
-private:
+ private:
   CapsuleController* _controller;
   int _layer;
   const LayerMatrix* _layers;
@@ -122,7 +122,8 @@ float CapsuleController::SkinWidth() const {
 CollisionFlags CapsuleController::Move(Vector3 displacement) {
   if (_id == 0 || IsDestroyed()) return CollisionFlags::None;
   if (_reporting) {
-    World().Log().Error("CapsuleController on " + Object().Name() + ": Move was called while its hits are reported; ignored");
+    World().Log().Error("CapsuleController on " + Object().Name() +
+                        ": Move was called while its hits are reported; ignored");
     return _flags;
   }
   if (!displacement.IsFinite()) {
@@ -149,21 +150,7 @@ CollisionFlags CapsuleController::Move(Vector3 displacement) {
   if (_needsDepenetration) Depenetrate(position);
 
   if (RestsOnGroundFace() && Vector3::Dot(displacement, _groundFace.normal) <= 0.0f) {
-    // Standing on a known face and pressing into it: only the part along the face needs sweeping.
-    const Vector3 intoGround = _groundFace.normal * Vector3::Dot(displacement, _groundFace.normal);
-    Slide(position, displacement - intoGround);
-    if (OverGroundFace(position)) {
-      _flags = _flags | CollisionFlags::Below;
-      const Vector3 foot = position - Vector3(0.0f, _dimensions.y + _dimensions.x, 0.0f);
-      const std::size_t touch =
-          AddTouch(*_groundFace.collider, foot, _groundFace.normal, displacement.Normalized(), 0.0f);
-      if (_groundTouch == NoTouch) {
-        _groundTouch = touch;
-        _groundNormal = _groundFace.normal;
-      }
-    } else {
-      Slide(position, intoGround);
-    }
+    SlideOnGroundFace(position, displacement);
   } else {
     Slide(position, displacement);
   }
@@ -186,6 +173,24 @@ CollisionFlags CapsuleController::Move(Vector3 displacement) {
   }
   ReportTouches();
   return _flags;
+}
+
+void CapsuleController::SlideOnGroundFace(Vector3& position, Vector3 displacement) {
+  // The face blocks the part of the move that presses into it, so only the part along it is swept; the
+  // press itself is swept only once the capsule has left the face.
+  const Vector3 intoGround = _groundFace.normal * Vector3::Dot(displacement, _groundFace.normal);
+  Slide(position, displacement - intoGround);
+  if (!OverGroundFace(position)) {
+    Slide(position, intoGround);
+    return;
+  }
+  _flags = _flags | CollisionFlags::Below;
+  const Vector3 foot = position - Vector3(0.0f, _dimensions.y + _dimensions.x, 0.0f);
+  const std::size_t touch = AddTouch(*_groundFace.collider, foot, _groundFace.normal, displacement.Normalized(), 0.0f);
+  if (_groundTouch == NoTouch) {
+    _groundTouch = touch;
+    _groundNormal = _groundFace.normal;
+  }
 }
 
 void CapsuleController::Slide(Vector3& position, Vector3 motion) {

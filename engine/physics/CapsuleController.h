@@ -27,7 +27,7 @@ constexpr bool HasFlag(CollisionFlags flags, CollisionFlags flag) {
 /// of the controller's object (`OnControllerHit`) once the move is done. Triggers never block it; the ones it
 /// crosses within a move still get their contact.
 class CapsuleController final : public Collider {
-public:
+ public:
   float radius = 0.5f;
   /// Total height, caps included.
   float height = 2.0f;
@@ -46,13 +46,13 @@ public:
   /// The displacement the last move actually made, divided by the frame's time step.
   Vector3 Velocity() const { return _velocity; }
 
-protected:
+ protected:
   Vector3 ShapeDimensions(Vector3 scale) const override;
   std::unique_ptr<btCollisionShape> MakeShape(Vector3 dimensions) const override;
   Quaternion ShapeRotation() const override { return Quaternion::Identity(); }
   bool IsController() const override { return true; }
 
-private:
+ private:
   class SweepCallback;
   struct Touch {
     Collider* collider;
@@ -82,7 +82,10 @@ private:
   };
 
   bool Sweep(Vector3 from, Vector3 direction, float distance, SweepHit& hit);
+  /// Collide-and-slide: sweeps, stops short of what it meets, goes on along it a few times.
   void Slide(Vector3& position, Vector3 motion);
+  /// The move of a capsule resting on a remembered box face: no sweep into the face while it stays under.
+  void SlideOnGroundFace(Vector3& position, Vector3 displacement);
   void Depenetrate(Vector3& position);
   bool RestsOnGroundFace() const;
   bool OverGroundFace(Vector3 position) const;

@@ -20,7 +20,7 @@ class PhysicsBody;
 /// The layer is the object's layer. Sizes and flags are read again every physics step, so a collider may
 /// be configured right after it is added.
 class Collider : public Component {
-public:
+ public:
   /// A trigger blocks nothing; it reports contacts with moving colliders instead.
   bool isTrigger = false;
   /// The shape's centre in the object's local space.
@@ -33,12 +33,10 @@ public:
 
   /// The loose body this collider moves with (on its object or a parent), or null for a static collider.
   PhysicsBody* AttachedBody() const;
-  /// Controllers and colliders with a body: the side of a trigger contact that moves.
-  bool IsMoving() const;
   /// The shape's centre in world space.
   Vector3 WorldCenter() const;
 
-protected:
+ protected:
   void OnEnabled() override;
   void OnDisabled() override;
 
@@ -55,7 +53,7 @@ protected:
   Vector3 CapsuleDimensions(float radius, float height, float axisScale, float sideScale) const;
   static std::unique_ptr<btCollisionShape> MakeCapsuleShape(Vector3 dimensions);
 
-private:
+ private:
   friend class Physics;
   friend class CapsuleController;
   friend class ContactTracker;

@@ -26,9 +26,9 @@ void ContactTracker::FinishStep() {
   _current.insert(_current.end(), _crossed.begin(), _crossed.end());
   _crossed.clear();
   std::sort(_current.begin(), _current.end());
-  _current.erase(std::unique(_current.begin(), _current.end(),
-                             [](const Pair& x, const Pair& y) { return x.key == y.key; }),
-                 _current.end());
+  _current.erase(
+      std::unique(_current.begin(), _current.end(), [](const Pair& x, const Pair& y) { return x.key == y.key; }),
+      _current.end());
 
   _events.clear();
   auto last = _active.begin();
@@ -69,13 +69,6 @@ void ContactTracker::Forget(Collider& collider, bool report) {
   std::erase_if(_active, involves);
   if (!report) return;
   for (const Pair& pair : ended) Report(pair, Phase::End);
-}
-
-void ContactTracker::Clear() {
-  _active.clear();
-  _current.clear();
-  _crossed.clear();
-  _events.clear();
 }
 
 void ContactTracker::Report(const Pair& pair, Phase phase) {

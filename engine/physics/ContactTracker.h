@@ -13,7 +13,7 @@ class World;
 /// seen again stays, a pair no longer seen ends. Both objects are told, each given the other collider.
 /// Pairs are keyed by registration ids, so a collider that is disabled and enabled again starts anew.
 class ContactTracker {
-public:
+ public:
   enum class Phase { Begin, Stay, End };
 
   explicit ContactTracker(World& world) : _world(&world) {}
@@ -26,10 +26,8 @@ public:
   void FinishStep();
   /// The collider stops taking part: its contacts end at once, reported unless `report` is false.
   void Forget(Collider& collider, bool report);
-  /// Drops every pair without reporting (the world is going away).
-  void Clear();
 
-private:
+ private:
   struct Pair {
     std::uint64_t key;
     Collider* a;

@@ -12,14 +12,14 @@ namespace Testing {
 
 /// Records every contact and controller hit its object receives.
 class ContactLog : public Engine::Component {
-public:
+ public:
   int begins = 0;
   int stays = 0;
   int ends = 0;
   std::vector<Engine::Collider*> others;
   std::vector<Engine::ControllerHit> hits;
 
-protected:
+ protected:
   void OnContactBegin(Engine::Collider& other) override {
     ++begins;
     others.push_back(&other);
@@ -31,10 +31,11 @@ protected:
 
 /// A test world with one physics step per frame and helpers that place boxes and capsules.
 class PhysicsScene : public TestWorld {
-public:
+ public:
   PhysicsScene() { World().Time().SetFixedDeltaTime(1.0f / 60.0f); }
 
-  Engine::BoxCollider& Box(const std::string& name, Engine::Vector3 centre, Engine::Vector3 size, bool trigger = false) {
+  Engine::BoxCollider& Box(const std::string& name, Engine::Vector3 centre, Engine::Vector3 size,
+                           bool trigger = false) {
     Engine::SceneObject& object = Create(name);
     object.GetTransform().SetPosition(centre);
     auto& box = object.AddComponent<Engine::BoxCollider>();
@@ -55,9 +56,7 @@ public:
     return controller;
   }
 
-  static Engine::Vector3 Position(const Engine::Component& component) {
-    return component.GetTransform().Position();
-  }
+  static Engine::Vector3 Position(const Engine::Component& component) { return component.GetTransform().Position(); }
 };
 
 }  // namespace Testing

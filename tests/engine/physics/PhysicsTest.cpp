@@ -147,9 +147,13 @@ TEST_F(PhysicsTest, AKinematicBodyFollowsItsTransformAndCarriesItsTriggers) {
   auto& volumeLog = volume.Object().AddComponent<Testing::ContactLog>();
   auto& carrier = Create("Carrier");
   carrier.GetTransform().SetPosition({-5.0f, 0.0f, 0.0f});
-  carrier.AddComponent<Engine::PhysicsBody>().isKinematic = true;
+  auto& body = carrier.AddComponent<Engine::PhysicsBody>();
+  body.isKinematic = true;
   auto& carried = Create("Carried", &carrier.GetTransform());
-  carried.AddComponent<Engine::SphereCollider>().isTrigger = true;
+  auto& sphere = carried.AddComponent<Engine::SphereCollider>();
+  sphere.isTrigger = true;
+  EXPECT_EQ(sphere.AttachedBody(), &body);
+  EXPECT_EQ(volume.AttachedBody(), nullptr);
   Frames(2);
   carrier.GetTransform().SetPosition(Vector3::Zero());
   Frames(2);

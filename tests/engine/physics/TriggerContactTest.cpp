@@ -10,7 +10,7 @@ namespace {
 using Engine::Vector3;
 
 class TriggerContactTest : public ::testing::Test, public Testing::PhysicsScene {
-protected:
+ protected:
   Testing::ContactLog& LogOn(Engine::Component& component) {
     return component.Object().AddComponent<Testing::ContactLog>();
   }
@@ -138,13 +138,11 @@ TEST_F(TriggerContactTest, IgnoringTheLayerPairEndsTheContactAtTheNextStep) {
 
 // Destroys objects from inside contact handlers.
 class Destroyer : public Engine::Component {
-public:
+ public:
   bool destroyOther = true;
 
-protected:
-  void OnContactBegin(Engine::Collider& other) override {
-    World().Destroy(destroyOther ? other.Object() : Object());
-  }
+ protected:
+  void OnContactBegin(Engine::Collider& other) override { World().Destroy(destroyOther ? other.Object() : Object()); }
   void OnContactStay(Engine::Collider&) override { ADD_FAILURE() << "a destroyed contact stayed"; }
 };
 
@@ -155,9 +153,10 @@ TEST_F(TriggerContactTest, CollidersDestroyedInsideAHandlerAreSafe) {
     volume.Object().AddComponent<Destroyer>().destroyOther = destroyOther;
     auto& second = scene.Box("Second volume", {0.0f, 1.0f, 0.0f}, {4.0f, 2.0f, 4.0f}, true);
     auto& secondLog = second.Object().AddComponent<Testing::ContactLog>();
-    auto& capsule = scene.Capsule({0.0f, 0.0f, 0.0f});
+    Engine::Ref<Engine::CapsuleController> capsule = &scene.Capsule({0.0f, 0.0f, 0.0f});
     scene.Frames(5);
-    capsule.Move({1.0f, 0.0f, 0.0f});
+    EXPECT_EQ(static_cast<bool>(capsule), !destroyOther);
+    if (capsule) capsule->Move({1.0f, 0.0f, 0.0f});
     scene.Frames(2);
     // Pairs are reported in the order their colliders were enabled: the capsule is gone before the
     // second volume's turn when the first destroys it.
