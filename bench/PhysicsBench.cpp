@@ -17,7 +17,7 @@ constexpr float FrameTime = 1.0f / 60.0f;
 
 /// Walks along its heading with gravity and turns back when its move touched a wall.
 class ArenaWalker final : public Engine::Component {
- public:
+public:
   Engine::CapsuleController* controller = nullptr;
   Vector3 heading = Vector3::Forward();
   float speed = 6.0f;
@@ -30,19 +30,19 @@ class ArenaWalker final : public Engine::Component {
     if (HasFlag(flags, Engine::CollisionFlags::Sides)) heading = -heading;
   }
 
- protected:
+protected:
   void OnFrame() override { Walk(World().Time().DeltaTime()); }
 
- private:
+private:
   float _verticalSpeed = 0.0f;
 };
 
 /// Counts how often something entered its trigger.
 class EntryCounter final : public Engine::Component {
- public:
+public:
   int entries = 0;
 
- protected:
+protected:
   void OnContactBegin(Engine::Collider&) override { ++entries; }
 };
 

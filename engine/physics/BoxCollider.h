@@ -6,12 +6,12 @@ namespace Engine {
 
 /// A box of `size` (full edge lengths, local units) around the collider's centre.
 class BoxCollider final : public Collider {
- public:
+public:
   Vector3 size = Vector3::One();
 
   void Fields(FieldVisitor& visitor) override;
 
- protected:
+protected:
   Vector3 ShapeDimensions(Vector3 scale) const override;
   std::unique_ptr<btCollisionShape> MakeShape(Vector3 dimensions) const override;
 };

@@ -9,7 +9,7 @@ namespace Engine {
 namespace {
 
 class LayerDispatcher final : public btCollisionDispatcher {
- public:
+public:
   LayerDispatcher(btCollisionConfiguration* configuration, const LayerMatrix& layers)
       : btCollisionDispatcher(configuration), _layers(&layers) {}
 
@@ -17,7 +17,7 @@ class LayerDispatcher final : public btCollisionDispatcher {
     return _layers->Collide(a->getUserIndex(), b->getUserIndex()) && btCollisionDispatcher::needsCollision(a, b);
   }
 
- private:
+private:
   const LayerMatrix* _layers;
 };
 

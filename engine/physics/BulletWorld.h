@@ -18,7 +18,7 @@ class LayerMatrix;
 /// other are dropped before the narrow phase, so a change of the layer matrix counts at the next step.
 /// Each Bullet object keeps its layer in its user index and its collider in its user pointer.
 class BulletWorld {
- public:
+public:
   explicit BulletWorld(const LayerMatrix& layers);
   ~BulletWorld();
   BulletWorld(const BulletWorld&) = delete;
@@ -34,7 +34,7 @@ class BulletWorld {
   /// layers stopped colliding is not held by contacts found before.
   void DropContacts();
 
- private:
+private:
   std::unique_ptr<btCollisionConfiguration> _configuration;
   std::unique_ptr<btCollisionDispatcher> _dispatcher;
   std::unique_ptr<btBroadphaseInterface> _broadphase;

@@ -33,7 +33,7 @@ btTransform At(Vector3 position) { return btTransform(btQuaternion::getIdentity(
 
 // The deepest overlap of the capsule with solid colliders, and the way out of it.
 class OverlapCallback final : public btCollisionWorld::ContactResultCallback {
- public:
+public:
   OverlapCallback(const btCollisionObject& self, int layer, const LayerMatrix& layers)
       : _self(&self), _layer(layer), _layers(&layers) {}
 
@@ -56,7 +56,7 @@ class OverlapCallback final : public btCollisionWorld::ContactResultCallback {
   float depth = 0.0f;
   Vector3 out;
 
- private:
+private:
   const btCollisionObject* _self;
   int _layer;
   const LayerMatrix* _layers;
@@ -66,7 +66,7 @@ class OverlapCallback final : public btCollisionWorld::ContactResultCallback {
 
 // The closest solid collider along a sweep; triggers on the way are noted and never block.
 class CapsuleController::SweepCallback final : public btCollisionWorld::ConvexResultCallback {
- public:
+public:
   SweepCallback(CapsuleController& controller, int layer, const LayerMatrix& layers)
       : _controller(&controller), _layer(layer), _layers(&layers) {}
 
@@ -93,7 +93,7 @@ class CapsuleController::SweepCallback final : public btCollisionWorld::ConvexRe
   btVector3 normal;
   btVector3 point;
 
- private:
+private:
   CapsuleController* _controller;
   int _layer;
   const LayerMatrix* _layers;

@@ -27,7 +27,7 @@ constexpr bool HasFlag(CollisionFlags flags, CollisionFlags flag) {
 /// of the controller's object (`OnControllerHit`) once the move is done. Triggers never block it; the ones it
 /// crosses within a move still get their contact.
 class CapsuleController final : public Collider {
- public:
+public:
   float radius = 0.5f;
   /// Total height, caps included.
   float height = 2.0f;
@@ -46,13 +46,13 @@ class CapsuleController final : public Collider {
   /// The displacement the last move actually made, divided by the frame's time step.
   Vector3 Velocity() const { return _velocity; }
 
- protected:
+protected:
   Vector3 ShapeDimensions(Vector3 scale) const override;
   std::unique_ptr<btCollisionShape> MakeShape(Vector3 dimensions) const override;
   Quaternion ShapeRotation() const override { return Quaternion::Identity(); }
   bool IsController() const override { return true; }
 
- private:
+private:
   class SweepCallback;
   struct Touch {
     Collider* collider;

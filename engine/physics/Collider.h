@@ -20,7 +20,7 @@ class PhysicsBody;
 /// The layer is the object's layer. Sizes and flags are read again every physics step, so a collider may
 /// be configured right after it is added.
 class Collider : public Component {
- public:
+public:
   /// A trigger blocks nothing; it reports contacts with moving colliders instead.
   bool isTrigger = false;
   /// The shape's centre in the object's local space.
@@ -36,7 +36,7 @@ class Collider : public Component {
   /// The shape's centre in world space.
   Vector3 WorldCenter() const;
 
- protected:
+protected:
   void OnEnabled() override;
   void OnDisabled() override;
 
@@ -53,7 +53,7 @@ class Collider : public Component {
   Vector3 CapsuleDimensions(float radius, float height, float axisScale, float sideScale) const;
   static std::unique_ptr<btCollisionShape> MakeCapsuleShape(Vector3 dimensions);
 
- private:
+private:
   friend class Physics;
   friend class CapsuleController;
   friend class ContactTracker;

@@ -13,7 +13,7 @@ class World;
 /// seen again stays, a pair no longer seen ends. Both objects are told, each given the other collider.
 /// Pairs are keyed by registration ids, so a collider that is disabled and enabled again starts anew.
 class ContactTracker {
- public:
+public:
   enum class Phase { Begin, Stay, End };
 
   explicit ContactTracker(World& world) : _world(&world) {}
@@ -27,7 +27,7 @@ class ContactTracker {
   /// The collider stops taking part: its contacts end at once, reported unless `report` is false.
   void Forget(Collider& collider, bool report);
 
- private:
+private:
   struct Pair {
     std::uint64_t key;
     Collider* a;

@@ -7,7 +7,7 @@ namespace Engine {
 
 /// Which pairs of the 32 object layers collide; every pair collides until told otherwise. Symmetric.
 class LayerMatrix {
- public:
+public:
   static constexpr int LayerCount = 32;
 
   LayerMatrix() { _rows.fill(~std::uint32_t{0}); }
@@ -26,7 +26,7 @@ class LayerMatrix {
   }
   static bool IsLayer(int layer) { return layer >= 0 && layer < LayerCount; }
 
- private:
+private:
   static int Index(int layer) { return layer & (LayerCount - 1); }
 
   std::array<std::uint32_t, LayerCount> _rows;

@@ -30,7 +30,7 @@ const btCollisionObject& OtherObject(const btCollisionObject& self, const btColl
 
 // Every collider a moving collider overlaps where one of the two is a trigger.
 class TriggerCallback final : public btCollisionWorld::ContactResultCallback {
- public:
+public:
   TriggerCallback(Collider& self, const btCollisionObject& body, const LayerMatrix& layers, ContactTracker& contacts)
       : _self(&self), _body(&body), _layers(&layers), _contacts(&contacts) {}
 
@@ -46,7 +46,7 @@ class TriggerCallback final : public btCollisionWorld::ContactResultCallback {
     return 0.0f;
   }
 
- private:
+private:
   Collider* _self;
   const btCollisionObject* _body;
   const LayerMatrix* _layers;
@@ -56,7 +56,7 @@ class TriggerCallback final : public btCollisionWorld::ContactResultCallback {
 // Colliders a query sphere overlaps, filtered by layer mask and trigger flag.
 template <class Found>
 class SphereCallback final : public btCollisionWorld::ContactResultCallback {
- public:
+public:
   SphereCallback(const btCollisionObject& sphere, std::uint32_t layerMask, bool seesTriggers, Found& found)
       : _sphere(&sphere), _layerMask(layerMask), _seesTriggers(seesTriggers), _found(&found) {}
 
@@ -71,7 +71,7 @@ class SphereCallback final : public btCollisionWorld::ContactResultCallback {
     return 0.0f;
   }
 
- private:
+private:
   const btCollisionObject* _sphere;
   std::uint32_t _layerMask;
   bool _seesTriggers;

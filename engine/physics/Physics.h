@@ -24,7 +24,7 @@ enum class QueryTriggers { UseGlobal, Ignore, Collide };
 /// The physics service of one world: colliders, loose bodies, the layer collision matrix, trigger
 /// contacts and sphere queries. Bullet is made on first use, so a world without physics pays nothing.
 class Physics {
- public:
+public:
   static constexpr std::uint32_t AllLayers = ~std::uint32_t{0};
 
   explicit Physics(World& world);
@@ -56,7 +56,7 @@ class Physics {
   /// One physics step: colliders follow their transforms, loose bodies move, trigger contacts are reported.
   void Step(float seconds);
 
- private:
+private:
   friend class Collider;
   friend class CapsuleController;
   friend class PhysicsBody;

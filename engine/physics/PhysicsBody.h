@@ -11,7 +11,7 @@ class Collider;
 /// the result back to the transform. Kinematic: it follows its transform and pushes what it meets.
 /// Either way its colliders are the moving side of trigger contacts.
 class PhysicsBody final : public Component {
- public:
+public:
   /// Kilograms; zero or less is treated as 1.
   float mass = 1.0f;
   bool isKinematic = false;
@@ -24,11 +24,11 @@ class PhysicsBody final : public Component {
   /// Ignored by kinematic bodies; wakes a resting body.
   void SetVelocity(Vector3 velocity);
 
- protected:
+protected:
   void OnEnabled() override;
   void OnDisabled() override;
 
- private:
+private:
   friend class Collider;
 
   Collider* _driver = nullptr;

@@ -6,12 +6,12 @@ namespace Engine {
 
 /// A sphere of `radius` (local units, scaled by the object's largest scale) around the collider's centre.
 class SphereCollider final : public Collider {
- public:
+public:
   float radius = 0.5f;
 
   void Fields(FieldVisitor& visitor) override;
 
- protected:
+protected:
   Vector3 ShapeDimensions(Vector3 scale) const override;
   std::unique_ptr<btCollisionShape> MakeShape(Vector3 dimensions) const override;
 };

@@ -17,7 +17,7 @@ using Engine::Vector3;
 constexpr float FrameTime = 1.0f / 60.0f;
 
 class CapsuleControllerTest : public ::testing::Test, public Testing::PhysicsScene {
- protected:
+protected:
   CapsuleControllerTest() { Frames(1); }
 
   /// Moves with gravity for `frames` frames, the way a character motor does.

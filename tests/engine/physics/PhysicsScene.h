@@ -12,14 +12,14 @@ namespace Testing {
 
 /// Records every contact and controller hit its object receives.
 class ContactLog : public Engine::Component {
- public:
+public:
   int begins = 0;
   int stays = 0;
   int ends = 0;
   std::vector<Engine::Collider*> others;
   std::vector<Engine::ControllerHit> hits;
 
- protected:
+protected:
   void OnContactBegin(Engine::Collider& other) override {
     ++begins;
     others.push_back(&other);
@@ -31,7 +31,7 @@ class ContactLog : public Engine::Component {
 
 /// A test world with one physics step per frame and helpers that place boxes and capsules.
 class PhysicsScene : public TestWorld {
- public:
+public:
   PhysicsScene() { World().Time().SetFixedDeltaTime(1.0f / 60.0f); }
 
   Engine::BoxCollider& Box(const std::string& name, Engine::Vector3 centre, Engine::Vector3 size,

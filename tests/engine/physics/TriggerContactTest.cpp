@@ -10,7 +10,7 @@ namespace {
 using Engine::Vector3;
 
 class TriggerContactTest : public ::testing::Test, public Testing::PhysicsScene {
- protected:
+protected:
   Testing::ContactLog& LogOn(Engine::Component& component) {
     return component.Object().AddComponent<Testing::ContactLog>();
   }
@@ -138,10 +138,10 @@ TEST_F(TriggerContactTest, IgnoringTheLayerPairEndsTheContactAtTheNextStep) {
 
 // Destroys objects from inside contact handlers.
 class Destroyer : public Engine::Component {
- public:
+public:
   bool destroyOther = true;
 
- protected:
+protected:
   void OnContactBegin(Engine::Collider& other) override { World().Destroy(destroyOther ? other.Object() : Object()); }
   void OnContactStay(Engine::Collider&) override { ADD_FAILURE() << "a destroyed contact stayed"; }
 };
