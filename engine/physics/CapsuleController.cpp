@@ -281,8 +281,12 @@ void CapsuleController::Depenetrate(Vector3& position) {
 }
 
 bool CapsuleController::RestsOnGroundFace() const {
-  return _groundFace.id != 0 && _groundFace.collider && _groundFace.collider->_id == _groundFace.id &&
-         _groundFace.collider->GetTransform().Version() == _groundFace.version;
+  if (_groundFace.id == 0 || !_groundFace.collider) return false;
+  const Collider& ground = *_groundFace.collider;
+  // Still there, unmoved, solid and still met by this capsule's layer.
+  return ground._id == _groundFace.id && ground.GetTransform().Version() == _groundFace.version &&
+         ground._motion == Motion::Static && ground._body != nullptr && !ground._builtTrigger &&
+         World().Physics().LayersCollide(Object().Layer(), ground.Object().Layer());
 }
 
 bool CapsuleController::OverGroundFace(Vector3 position) const {

@@ -53,8 +53,9 @@ TEST_F(CapsuleControllerTest, StandsOnTheFloorWhilePressedDownAndFallsOffItsEdge
   EXPECT_LT(Position(capsule).y, -1.0f);
 }
 
-TEST_F(CapsuleControllerTest, FallsWhenItsGroundIsDestroyedOrMovedAway) {
-  for (bool destroy : {true, false}) {
+TEST_F(CapsuleControllerTest, FallsWhenItsGroundGoesAway) {
+  enum class Loss { Destroyed, Moved, MadeATrigger, LayerIgnored };
+  for (Loss loss : {Loss::Destroyed, Loss::Moved, Loss::MadeATrigger, Loss::LayerIgnored}) {
     Testing::PhysicsScene scene;
     scene.Frames(1);
     auto& ground = scene.Box("Ground", {0.0f, -0.5f, 0.0f}, {4.0f, 1.0f, 4.0f});
@@ -64,14 +65,24 @@ TEST_F(CapsuleControllerTest, FallsWhenItsGroundIsDestroyedOrMovedAway) {
       scene.Frames(1);
     }
     ASSERT_TRUE(capsule.IsGrounded());
-    if (destroy) {
-      scene.World().Destroy(ground.Object());
-    } else {
-      ground.GetTransform().SetPosition({10.0f, -0.5f, 0.0f});
+    switch (loss) {
+      case Loss::Destroyed:
+        scene.World().Destroy(ground.Object());
+        break;
+      case Loss::Moved:
+        ground.GetTransform().SetPosition({10.0f, -0.5f, 0.0f});
+        break;
+      case Loss::MadeATrigger:
+        ground.isTrigger = true;
+        break;
+      case Loss::LayerIgnored:
+        ground.Object().SetLayer(2);
+        scene.World().Physics().IgnoreLayerCollision(0, 2);
+        break;
     }
     scene.Frames(2);
     capsule.Move({0.0f, -0.1f, 0.0f});
-    EXPECT_FALSE(capsule.IsGrounded()) << (destroy ? "destroyed" : "moved");
+    EXPECT_FALSE(capsule.IsGrounded()) << "case " << static_cast<int>(loss);
     EXPECT_LT(Position(capsule).y, 0.0f);
   }
 }
