@@ -25,7 +25,9 @@ constexpr bool HasFlag(CollisionFlags flags, CollisionFlags flag) {
 /// of what it meets and slides along it, so it never passes through a wall however thin or fast. Surfaces
 /// steeper than `slopeLimit` are walls. Every collider touched during a move is reported to the components
 /// of the controller's object (`OnControllerHit`) once the move is done. Triggers never block it; the ones it
-/// crosses within a move still get their contact.
+/// crosses within a move still get their contact. The capsule stays upright whatever its object's rotation,
+/// and it is always solid (`isTrigger` does not apply to it). A move that starts inside a collider first
+/// pushes the capsule out.
 class CapsuleController final : public Collider {
 public:
   float radius = 0.5f;
