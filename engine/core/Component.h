@@ -75,6 +75,9 @@ private:
   friend class World;
   friend class Lifecycle;
   friend class Routines;
+  // Physics delivers contact and controller-hit steps.
+  friend class ContactTracker;
+  friend class CapsuleController;
 
   using Factory = std::unique_ptr<Component> (*)();
 

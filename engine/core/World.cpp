@@ -22,6 +22,7 @@ World::World(Options options)
       _routines(_time, _log),
       _tweens(*this),
       _pointerRouter(*this),
+      _physics(*this),
       _lifecycle(*this),
       _sceneManager(*this) {
   Scene& kept = CreateScene("KeptAcrossLoads");
@@ -181,7 +182,7 @@ void World::Frame() {
   _input.BeginFrame();
   _pointerRouter.Update();
   for (int step = 0; step < physicsSteps; ++step) {
-    // Physics steps run here, each of `_time.FixedDeltaTime()` seconds.
+    _physics.Step(_time.FixedDeltaTime());
   }
   _lifecycle.RunFirstFrames();
   _lifecycle.RunFrame();

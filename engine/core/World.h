@@ -21,6 +21,7 @@
 #include "engine/save/KeyValueStore.h"
 #include "engine/save/SaveFile.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/physics/Physics.h"
 #include "engine/time/Clock.h"
 #include "engine/time/Routines.h"
 #include "engine/time/Time.h"
@@ -72,6 +73,7 @@ public:
   KeyValueStore& Preferences() { return _preferences; }
   Engine::Assets& Assets() { return _assets; }
   Engine::SceneManager& SceneManager() { return _sceneManager; }
+  Engine::Physics& Physics() { return _physics; }
   Clock& GetClock() { return *_clock; }
   void SetClock(std::unique_ptr<Clock> clock);
 
@@ -155,6 +157,7 @@ private:
   Engine::Tweens _tweens;
   Engine::Screen _screen;
   Engine::PointerRouter _pointerRouter;
+  Engine::Physics _physics;
   Lifecycle _lifecycle;
   Engine::SceneManager _sceneManager;
   std::vector<std::unique_ptr<Scene>> _scenes;

@@ -1,0 +1,12 @@
+#pragma once
+
+#include <LinearMath/btVector3.h>
+
+#include "engine/math/Vector3.h"
+
+namespace Engine {
+
+inline btVector3 ToBullet(Vector3 v) { return {v.x, v.y, v.z}; }
+inline Vector3 FromBullet(const btVector3& v) { return {v.x(), v.y(), v.z()}; }
+
+}  // namespace Engine

@@ -1,0 +1,63 @@
+#include "engine/physics/BulletWorld.h"
+
+#include <btBulletDynamicsCommon.h>
+
+#include "engine/physics/LayerMatrix.h"
+
+namespace Engine {
+
+namespace {
+
+class LayerDispatcher final : public btCollisionDispatcher {
+public:
+  LayerDispatcher(btCollisionConfiguration* configuration, const LayerMatrix& layers)
+      : btCollisionDispatcher(configuration), _layers(&layers) {}
+
+  bool needsCollision(const btCollisionObject* a, const btCollisionObject* b) override {
+    return _layers->Collide(a->getUserIndex(), b->getUserIndex()) && btCollisionDispatcher::needsCollision(a, b);
+  }
+
+private:
+  const LayerMatrix* _layers;
+};
+
+}  // namespace
+
+BulletWorld::BulletWorld(const LayerMatrix& layers) {
+  btDefaultCollisionConstructionInfo info;
+  // Bullet's pools are filled on creation; small ones keep a world cheap to make and grow when needed.
+  info.m_defaultMaxPersistentManifoldPoolSize = 512;
+  info.m_defaultMaxCollisionAlgorithmPoolSize = 512;
+  _configuration = std::make_unique<btDefaultCollisionConfiguration>(info);
+  _dispatcher = std::make_unique<LayerDispatcher>(_configuration.get(), layers);
+  _broadphase = std::make_unique<btDbvtBroadphase>();
+  _solver = std::make_unique<btSequentialImpulseConstraintSolver>();
+  _world = std::make_unique<btDiscreteDynamicsWorld>(_dispatcher.get(), _broadphase.get(), _solver.get(),
+                                                     _configuration.get());
+  // Objects that did not move keep their bounds; the physics service refreshes the ones it moves.
+  _world->setForceUpdateAllAabbs(false);
+  _world->setGravity(btVector3(0.0f, -9.81f, 0.0f));
+}
+
+BulletWorld::~BulletWorld() = default;
+
+void BulletWorld::Add(btRigidBody& body) { _world->addRigidBody(&body); }
+
+void BulletWorld::Remove(btRigidBody& body) { _world->removeRigidBody(&body); }
+
+void BulletWorld::Moved(btCollisionObject& object) { _world->updateSingleAabb(&object); }
+
+void BulletWorld::Step(float seconds) { _world->stepSimulation(seconds, 0, seconds); }
+
+void BulletWorld::DropContacts() {
+  btOverlappingPairCache& pairs = *_broadphase->getOverlappingPairCache();
+  for (int i = 0; i < _world->getNumCollisionObjects(); ++i) {
+    btCollisionObject& object = *_world->getCollisionObjectArray()[i];
+    if (object.isStaticObject()) continue;
+    pairs.cleanProxyFromPairs(object.getBroadphaseHandle(), _dispatcher.get());
+    // A body resting on what it no longer meets must wake up to fall.
+    object.activate(true);
+  }
+}
+
+}  // namespace Engine

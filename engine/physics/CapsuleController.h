@@ -1,0 +1,111 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "engine/core/Ref.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/ControllerHit.h"
+
+class btVector3;
+
+namespace Engine {
+
+/// Which sides of the capsule touched something during the last move.
+enum class CollisionFlags : std::uint8_t { None = 0, Sides = 1, Above = 2, Below = 4 };
+
+constexpr CollisionFlags operator|(CollisionFlags a, CollisionFlags b) {
+  return static_cast<CollisionFlags>(static_cast<std::uint8_t>(a) | static_cast<std::uint8_t>(b));
+}
+constexpr bool HasFlag(CollisionFlags flags, CollisionFlags flag) {
+  return (static_cast<std::uint8_t>(flags) & static_cast<std::uint8_t>(flag)) != 0;
+}
+
+/// A kinematic upright capsule moved by displacements. A move sweeps the capsule, stops `skinWidth` short
+/// of what it meets and slides along it, so it never passes through a wall however thin or fast. Surfaces
+/// steeper than `slopeLimit` are walls. Every collider touched during a move is reported to the components
+/// of the controller's object (`OnControllerHit`) once the move is done. Triggers never block it; the ones it
+/// crosses within a move still get their contact. The capsule stays upright whatever its object's rotation,
+/// and it is always solid (`isTrigger` does not apply to it). A move that starts inside a collider first
+/// pushes the capsule out.
+class CapsuleController final : public Collider {
+public:
+  float radius = 0.5f;
+  /// Total height, caps included.
+  float height = 2.0f;
+  float skinWidth = 0.08f;
+  /// Degrees.
+  float slopeLimit = 45.0f;
+
+  void Fields(FieldVisitor& visitor) override;
+
+  /// Moves by `displacement` (world units) as far as the colliders around allow. A displacement that is not
+  /// finite is refused with an error line and counts as no move.
+  CollisionFlags Move(Vector3 displacement);
+  /// True when the last move ended on ground no steeper than `slopeLimit`.
+  bool IsGrounded() const { return HasFlag(_flags, CollisionFlags::Below); }
+  CollisionFlags Flags() const { return _flags; }
+  /// The displacement the last move actually made, divided by the frame's time step.
+  Vector3 Velocity() const { return _velocity; }
+
+protected:
+  Vector3 ShapeDimensions(Vector3 scale) const override;
+  std::unique_ptr<btCollisionShape> MakeShape(Vector3 dimensions) const override;
+  Quaternion ShapeRotation() const override { return Quaternion::Identity(); }
+  bool IsController() const override { return true; }
+
+private:
+  class SweepCallback;
+  struct Touch {
+    Collider* collider;
+    std::uint32_t id;
+    Vector3 point;
+    Vector3 normal;
+    Vector3 direction;
+    float length;
+  };
+  struct Crossing {
+    Collider* trigger;
+    std::uint32_t id;
+    float fraction;
+  };
+  struct SweepHit {
+    Collider* collider = nullptr;
+    float distance = 0.0f;
+    Vector3 point;
+    Vector3 normal;
+  };
+  /// The box face the last move ended on, while neither it nor the capsule has been moved by others.
+  struct GroundFace {
+    Ref<Collider> collider;
+    std::uint32_t id = 0;
+    std::uint64_t version = 0;
+    Vector3 normal;
+  };
+
+  bool Sweep(Vector3 from, Vector3 direction, float distance, SweepHit& hit);
+  /// Collide-and-slide: sweeps, stops short of what it meets, goes on along it a few times.
+  void Slide(Vector3& position, Vector3 motion);
+  /// The move of a capsule resting on a remembered box face: no sweep into the face while it stays under.
+  void SlideOnGroundFace(Vector3& position, Vector3 displacement);
+  void Depenetrate(Vector3& position);
+  bool RestsOnGroundFace() const;
+  bool OverGroundFace(Vector3 position) const;
+  void RememberGroundFace(const Touch& ground, Vector3 normal);
+  /// The index of the collider's touch in this move, added if it is the first.
+  std::size_t AddTouch(Collider& collider, Vector3 point, Vector3 normal, Vector3 direction, float length);
+  void ReportTouches();
+  float SkinWidth() const;
+
+  std::vector<Touch> _touches;
+  std::vector<Crossing> _crossings;
+  GroundFace _groundFace;
+  std::size_t _groundTouch = 0;
+  Vector3 _groundNormal;
+  CollisionFlags _flags = CollisionFlags::None;
+  Vector3 _velocity;
+  bool _needsDepenetration = true;
+  bool _reporting = false;
+};
+
+}  // namespace Engine

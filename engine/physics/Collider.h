@@ -1,0 +1,91 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+
+#include "engine/core/Component.h"
+#include "engine/math/Quaternion.h"
+#include "engine/math/Vector3.h"
+
+class btCollisionShape;
+class btRigidBody;
+
+namespace Engine {
+
+class BulletWorld;
+class PhysicsBody;
+
+/// Base of every collider: a shape local to its object's transform that follows it every physics step.
+/// The layer is the object's layer. Sizes and flags are read again every physics step, so a collider may
+/// be configured right after it is added.
+class Collider : public Component {
+public:
+  /// A trigger blocks nothing; it reports contacts with moving colliders instead.
+  bool isTrigger = false;
+  /// The shape's centre in the object's local space.
+  Vector3 center;
+
+  Collider();
+  ~Collider() override;
+
+  void Fields(FieldVisitor& visitor) override;
+
+  /// The loose body this collider moves with (on its object or a parent), or null for a static collider.
+  PhysicsBody* AttachedBody() const;
+  /// The shape's centre in world space.
+  Vector3 WorldCenter() const;
+
+protected:
+  void OnEnabled() override;
+  void OnDisabled() override;
+
+  /// The shape's measures in world units for the object's scale; a change rebuilds the shape.
+  virtual Vector3 ShapeDimensions(Vector3 scale) const = 0;
+  virtual std::unique_ptr<btCollisionShape> MakeShape(Vector3 dimensions) const = 0;
+  /// The shape's world rotation: the object's by default.
+  virtual Quaternion ShapeRotation() const;
+  virtual bool IsController() const { return false; }
+  /// Clamps a measure that must be positive and finite, with an error line naming the collider.
+  float Positive(float value, const char* field) const;
+  /// Capsule measures (radius, half length of the straight part, axis: 1 for y, 2 for z) for a capsule of
+  /// `radius` and total `height` whose axis is scaled by `axisScale` and whose sides by `sideScale`.
+  Vector3 CapsuleDimensions(float radius, float height, float axisScale, float sideScale) const;
+  static std::unique_ptr<btCollisionShape> MakeCapsuleShape(Vector3 dimensions);
+
+private:
+  friend class Physics;
+  friend class CapsuleController;
+  friend class ContactTracker;
+  friend class PhysicsBody;
+
+  enum class Motion { Static, Kinematic, Dynamic };
+
+  /// Brings the Bullet object up to date with the component and its transform.
+  void Sync(BulletWorld& world);
+  void Build(BulletWorld& world);
+  void Release(BulletWorld* world);
+  void PlaceBody();
+  void WriteBackDynamic();
+  Motion WantedMotion() const;
+  PhysicsBody* FindBody() const;
+  bool BodySettingsChanged() const;
+
+  std::unique_ptr<btCollisionShape> _shape;
+  std::unique_ptr<btRigidBody> _body;
+  PhysicsBody* _bodyComponent = nullptr;
+  Motion _motion = Motion::Static;
+  Vector3 _dimensions;
+  bool _builtTrigger = false;
+  float _builtMass = 0.0f;
+  bool _builtGravity = true;
+  bool _needsBuild = true;
+  bool _reportedBadPosition = false;
+  mutable bool _reportedBadSize = false;
+  std::uint64_t _syncedVersion = 0;
+  /// Non-zero while registered with the physics service; every registration gets a new one.
+  std::uint32_t _id = 0;
+  std::size_t _index = 0;
+};
+
+}  // namespace Engine

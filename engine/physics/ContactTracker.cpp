@@ -1,0 +1,100 @@
+#include "engine/physics/ContactTracker.h"
+
+#include <algorithm>
+
+#include "engine/core/SceneObject.h"
+#include "engine/core/World.h"
+#include "engine/physics/Collider.h"
+
+namespace Engine {
+
+ContactTracker::Pair ContactTracker::MakePair(Collider& a, Collider& b) {
+  Collider* low = a._id < b._id ? &a : &b;
+  Collider* high = low == &a ? &b : &a;
+  return {std::uint64_t{low->_id} << 32 | high->_id, low, high};
+}
+
+bool ContactTracker::StillRegistered(const Pair& pair) {
+  return pair.key == (std::uint64_t{pair.a->_id} << 32 | pair.b->_id);
+}
+
+void ContactTracker::Touch(Collider& a, Collider& b) { _current.push_back(MakePair(a, b)); }
+
+void ContactTracker::Crossed(Collider& a, Collider& b) { _crossed.push_back(MakePair(a, b)); }
+
+void ContactTracker::FinishStep() {
+  _current.insert(_current.end(), _crossed.begin(), _crossed.end());
+  _crossed.clear();
+  std::sort(_current.begin(), _current.end());
+  _current.erase(
+      std::unique(_current.begin(), _current.end(), [](const Pair& x, const Pair& y) { return x.key == y.key; }),
+      _current.end());
+
+  _events.clear();
+  auto last = _active.begin();
+  for (Pair& pair : _current) {
+    for (; last != _active.end() && last->key < pair.key; ++last) _events.push_back({*last, Phase::End});
+    const bool lasts = last != _active.end() && last->key == pair.key;
+    if (lasts) pair.begun = (last++)->begun;
+    _events.push_back({pair, lasts ? Phase::Stay : Phase::Begin});
+  }
+  for (; last != _active.end(); ++last) _events.push_back({*last, Phase::End});
+  _active.swap(_current);
+  _current.clear();
+
+  // Handlers may disable or destroy colliders: `Forget` then ends their pairs, and their events here are
+  // skipped. Index walk, as handlers never add events to this list.
+  for (std::size_t i = 0; i < _events.size(); ++i) {
+    const Event event = _events[i];
+    if (!StillRegistered(event.pair)) continue;
+    if (event.phase == Phase::Begin) {
+      auto found = std::lower_bound(_active.begin(), _active.end(), event.pair);
+      if (found != _active.end() && found->key == event.pair.key) found->begun = true;
+    }
+    Report(event.pair, event.phase);
+  }
+}
+
+void ContactTracker::Forget(Collider& collider, bool report) {
+  const std::uint32_t id = collider._id;
+  auto involves = [id](const Pair& pair) {
+    return static_cast<std::uint32_t>(pair.key >> 32) == id || static_cast<std::uint32_t>(pair.key) == id;
+  };
+  std::erase_if(_crossed, involves);
+  std::erase_if(_current, involves);
+  std::vector<Pair> ended;
+  for (const Pair& pair : _active) {
+    if (involves(pair) && pair.begun) ended.push_back(pair);
+  }
+  std::erase_if(_active, involves);
+  if (!report) return;
+  for (const Pair& pair : ended) Report(pair, Phase::End);
+}
+
+void ContactTracker::Report(const Pair& pair, Phase phase) {
+  Send(*pair.a, *pair.b, phase);
+  if (phase == Phase::End || StillRegistered(pair)) Send(*pair.b, *pair.a, phase);
+}
+
+void ContactTracker::Send(Collider& to, Collider& other, Phase phase) {
+  SceneObject& object = to.Object();
+  const auto& components = object.Components();
+  // Index walk: a handler may add components to the object.
+  for (std::size_t i = 0; i < components.size(); ++i) {
+    Component& component = *components[i];
+    if (component.IsDestroyed() || !object.ActiveInHierarchy()) continue;
+    switch (phase) {
+      case Phase::Begin:
+        _world->Guard(&component, "OnContactBegin", [&] { component.OnContactBegin(other); });
+        break;
+      case Phase::Stay:
+        _world->Guard(&component, "OnContactStay", [&] { component.OnContactStay(other); });
+        break;
+      case Phase::End:
+        _world->Guard(&component, "OnContactEnd", [&] { component.OnContactEnd(other); });
+        break;
+    }
+  }
+}
+
+}  // namespace Engine

@@ -1,0 +1,237 @@
+#include "engine/physics/Physics.h"
+
+#include <BulletCollision/NarrowPhaseCollision/btGjkEpa2.h>
+#include <btBulletDynamicsCommon.h>
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "engine/core/SceneObject.h"
+#include "engine/core/World.h"
+#include "engine/physics/BulletConvert.h"
+#include "engine/physics/BulletWorld.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/PhysicsBody.h"
+
+namespace Engine {
+
+namespace {
+
+Collider& ColliderOf(const btCollisionObject& object) { return *static_cast<Collider*>(object.getUserPointer()); }
+
+bool IsTrigger(const btCollisionObject& object) {
+  return (object.getCollisionFlags() & btCollisionObject::CF_NO_CONTACT_RESPONSE) != 0;
+}
+
+// True when the two convex shapes overlap. GJK alone answers it: its distance is between the shapes'
+// cores, which overlap when it is below their margins together, and it needs no costly penetration depth.
+bool ShapesOverlap(const btCollisionObject& a, const btCollisionObject& b) {
+  const auto* shapeA = static_cast<const btConvexShape*>(a.getCollisionShape());
+  const auto* shapeB = static_cast<const btConvexShape*>(b.getCollisionShape());
+  btGjkEpaSolver2::sResults result;
+  const btVector3 guess = b.getWorldTransform().getOrigin() - a.getWorldTransform().getOrigin();
+  if (!btGjkEpaSolver2::Distance(shapeA, a.getWorldTransform(), shapeB, b.getWorldTransform(), guess, result)) {
+    return result.status == btGjkEpaSolver2::sResults::Penetrating;
+  }
+  return result.distance < shapeA->getMargin() + shapeB->getMargin();
+}
+
+// Calls `found` for every object the broad phase lists near `object` that `wanted` accepts and whose shape
+// overlaps it; stops when `found` returns false.
+template <class Wanted, class Found>
+class OverlapSearch final : public btBroadphaseAabbCallback {
+public:
+  OverlapSearch(const btCollisionObject& object, Wanted& wanted, Found& found)
+      : _object(&object), _wanted(&wanted), _found(&found) {}
+
+  bool process(const btBroadphaseProxy* proxy) override {
+    const auto& other = *static_cast<const btCollisionObject*>(proxy->m_clientObject);
+    if (&other == _object || !(*_wanted)(other) || !ShapesOverlap(*_object, other)) return true;
+    return (*_found)(ColliderOf(other));
+  }
+
+private:
+  const btCollisionObject* _object;
+  Wanted* _wanted;
+  Found* _found;
+};
+
+template <class Wanted, class Found>
+void ForEachOverlap(BulletWorld& bullet, const btCollisionObject& object, Wanted wanted, Found found) {
+  btVector3 low;
+  btVector3 high;
+  object.getCollisionShape()->getAabb(object.getWorldTransform(), low, high);
+  OverlapSearch<Wanted, Found> search(object, wanted, found);
+  bullet.Dynamics().getBroadphase()->aabbTest(low, high, search);
+}
+
+}  // namespace
+
+Physics::Physics(World& world) : _world(&world), _contacts(world) {}
+
+Physics::~Physics() = default;
+
+void Physics::SetGravity(Vector3 gravity) {
+  if (!gravity.IsFinite()) {
+    _world->Log().Error("Physics.SetGravity: the gravity must be finite; it stays as it was");
+    return;
+  }
+  _gravity = gravity;
+  if (_bullet) _bullet->Dynamics().setGravity(ToBullet(gravity));
+}
+
+void Physics::IgnoreLayerCollision(int a, int b, bool ignore) {
+  if (!LayerMatrix::IsLayer(a) || !LayerMatrix::IsLayer(b)) {
+    _world->Log().Error("Physics.IgnoreLayerCollision: layers run from 0 to 31, not " + std::to_string(a) + " and " +
+                        std::to_string(b) + "; nothing changed");
+    return;
+  }
+  _layers.SetCollide(a, b, !ignore);
+  if (ignore && _bullet) _bullet->DropContacts();
+}
+
+bool Physics::GetIgnoreLayerCollision(int a, int b) const {
+  return LayerMatrix::IsLayer(a) && LayerMatrix::IsLayer(b) && !_layers.Collide(a, b);
+}
+
+void Physics::Register(Collider& collider) {
+  if (collider._id != 0) return;
+  collider._id = _nextId++;
+  collider._index = _colliders.size();
+  collider._needsBuild = true;
+  _colliders.push_back(&collider);
+  _buildPending = true;
+}
+
+void Physics::Unregister(Collider& collider, bool report) {
+  const std::uint32_t id = collider._id;
+  if (id == 0) return;
+  Collider* last = _colliders.back();
+  _colliders[collider._index] = last;
+  last->_index = collider._index;
+  _colliders.pop_back();
+  collider.Release(_bullet.get());
+  collider._needsBuild = true;
+  _contacts.Forget(collider, report);
+  // A handler of the ended contacts may have enabled the collider again.
+  if (collider._id == id) collider._id = 0;
+}
+
+void Physics::BodyChanged(PhysicsBody& body) {
+  for (Collider* collider : _colliders) {
+    if (collider->_bodyComponent != &body && !collider->GetTransform().IsChildOf(body.GetTransform())) continue;
+    collider->Release(_bullet.get());
+    collider->_bodyComponent = nullptr;
+    collider->_needsBuild = true;
+    _buildPending = true;
+  }
+}
+
+BulletWorld& Physics::Bullet() {
+  if (!_bullet) {
+    _bullet = std::make_unique<BulletWorld>(_layers);
+    _bullet->Dynamics().setGravity(ToBullet(_gravity));
+  }
+  if (_buildPending) {
+    _buildPending = false;
+    for (Collider* collider : _colliders) {
+      if (collider->_needsBuild) collider->Build(*_bullet);
+    }
+  }
+  return *_bullet;
+}
+
+void Physics::Step(float seconds) {
+  if (_colliders.empty()) return;
+  BulletWorld& bullet = Bullet();
+  SyncAll(bullet);
+  if (_dynamicBodies > 0) {
+    bullet.Step(seconds);
+    for (Collider* collider : _moving) collider->WriteBackDynamic();
+  }
+  FindTriggerContacts(bullet);
+  _moving.clear();
+  _contacts.FinishStep();
+}
+
+void Physics::SyncAll(BulletWorld& bullet) {
+  _moving.clear();
+  for (Collider* collider : _colliders) {
+    collider->Sync(bullet);
+    if (collider->_motion != Collider::Motion::Static) _moving.push_back(collider);
+  }
+}
+
+void Physics::FindTriggerContacts(BulletWorld& bullet) {
+  for (Collider* collider : _moving) {
+    const btCollisionObject& body = *collider->_body;
+    const bool isTrigger = IsTrigger(body);
+    auto pairs = [&](const btCollisionObject& other) {
+      return (isTrigger || IsTrigger(other)) && _layers.Collide(body.getUserIndex(), other.getUserIndex());
+    };
+    ForEachOverlap(bullet, body, pairs, [&](Collider& other) {
+      _contacts.Touch(*collider, other);
+      return true;
+    });
+  }
+}
+
+bool Physics::SeesTriggers(QueryTriggers triggerQuery) const {
+  return triggerQuery == QueryTriggers::Collide || (triggerQuery == QueryTriggers::UseGlobal && _queriesHitTriggers);
+}
+
+template <class Found>
+void Physics::QuerySphere(Vector3 centre, float radius, std::uint32_t layerMask, QueryTriggers triggerQuery,
+                          Found&& found) {
+  if (!centre.IsFinite() || !std::isfinite(radius) || radius < 0.0f) {
+    _world->Log().Error(
+        "Physics sphere query: the centre and radius must be finite and the radius not negative; "
+        "nothing is found");
+    return;
+  }
+  if (_colliders.empty()) return;
+  BulletWorld& bullet = Bullet();
+  // The smallest sphere stands in for a point.
+  const float queryRadius = std::max(radius, 1e-4f);
+  if (!_querySphere) {
+    _querySphere = std::make_unique<btSphereShape>(queryRadius);
+    _queryObject = std::make_unique<btCollisionObject>();
+    _queryObject->setCollisionShape(_querySphere.get());
+  }
+  _querySphere->setUnscaledRadius(queryRadius);
+  _queryObject->setWorldTransform(btTransform(btQuaternion::getIdentity(), ToBullet(centre)));
+  const bool seesTriggers = SeesTriggers(triggerQuery);
+  auto wanted = [&](const btCollisionObject& other) {
+    return (layerMask >> other.getUserIndex() & 1u) != 0 && (seesTriggers || !IsTrigger(other));
+  };
+  ForEachOverlap(bullet, *_queryObject, wanted, found);
+}
+
+bool Physics::CheckSphere(Vector3 centre, float radius, std::uint32_t layerMask, QueryTriggers triggerQuery) {
+  bool overlaps = false;
+  QuerySphere(centre, radius, layerMask, triggerQuery, [&](Collider&) {
+    overlaps = true;
+    return false;
+  });
+  return overlaps;
+}
+
+std::size_t Physics::OverlapSphere(Vector3 centre, float radius, std::vector<Collider*>& results,
+                                   std::uint32_t layerMask, QueryTriggers triggerQuery) {
+  results.clear();
+  QuerySphere(centre, radius, layerMask, triggerQuery, [&](Collider& collider) {
+    if (std::find(results.begin(), results.end(), &collider) == results.end()) results.push_back(&collider);
+    return true;
+  });
+  return results.size();
+}
+
+std::vector<Collider*> Physics::OverlapSphere(Vector3 centre, float radius, std::uint32_t layerMask,
+                                              QueryTriggers triggerQuery) {
+  std::vector<Collider*> results;
+  OverlapSphere(centre, radius, results, layerMask, triggerQuery);
+  return results;
+}
+
+}  // namespace Engine

@@ -1,0 +1,92 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "engine/math/Vector3.h"
+#include "engine/physics/ContactTracker.h"
+#include "engine/physics/LayerMatrix.h"
+
+class btCollisionObject;
+class btSphereShape;
+
+namespace Engine {
+
+class BulletWorld;
+class Collider;
+class PhysicsBody;
+class World;
+
+/// Whether a query sees trigger colliders: as `Physics::QueriesHitTriggers` says, never, or always.
+enum class QueryTriggers { UseGlobal, Ignore, Collide };
+
+/// The physics service of one world: colliders, loose bodies, the layer collision matrix, trigger
+/// contacts and sphere queries. Bullet is made on first use, so a world without physics pays nothing.
+class Physics {
+public:
+  static constexpr std::uint32_t AllLayers = ~std::uint32_t{0};
+
+  explicit Physics(World& world);
+  ~Physics();
+  Physics(const Physics&) = delete;
+  Physics& operator=(const Physics&) = delete;
+
+  /// Units per second squared; (0, -9.81, 0) at start.
+  Vector3 Gravity() const { return _gravity; }
+  void SetGravity(Vector3 gravity);
+  /// Whether queries asked with `QueryTriggers::UseGlobal` see triggers; true at start.
+  bool QueriesHitTriggers() const { return _queriesHitTriggers; }
+  void SetQueriesHitTriggers(bool hit) { _queriesHitTriggers = hit; }
+
+  /// Layers 0 to 31. Counts at once for controllers, bodies and trigger contacts.
+  void IgnoreLayerCollision(int a, int b, bool ignore = true);
+  bool GetIgnoreLayerCollision(int a, int b) const;
+  bool LayersCollide(int a, int b) const { return _layers.Collide(a, b); }
+
+  /// True when a sphere overlaps any collider on a layer of `layerMask`.
+  bool CheckSphere(Vector3 centre, float radius, std::uint32_t layerMask = AllLayers,
+                   QueryTriggers triggerQuery = QueryTriggers::UseGlobal);
+  /// The colliders a sphere overlaps, into `results` (cleared first); returns how many.
+  std::size_t OverlapSphere(Vector3 centre, float radius, std::vector<Collider*>& results,
+                            std::uint32_t layerMask = AllLayers, QueryTriggers triggerQuery = QueryTriggers::UseGlobal);
+  std::vector<Collider*> OverlapSphere(Vector3 centre, float radius, std::uint32_t layerMask = AllLayers,
+                                       QueryTriggers triggerQuery = QueryTriggers::UseGlobal);
+
+  /// One physics step: colliders follow their transforms, loose bodies move, trigger contacts are reported.
+  void Step(float seconds);
+
+private:
+  friend class Collider;
+  friend class CapsuleController;
+  friend class PhysicsBody;
+
+  void Register(Collider& collider);
+  /// `report`: end the collider's contacts with reports (false only while the world tears down).
+  void Unregister(Collider& collider, bool report);
+  void BodyChanged(PhysicsBody& body);
+  /// Bullet, made on first use, with every registered collider built.
+  BulletWorld& Bullet();
+  void SyncAll(BulletWorld& bullet);
+  void FindTriggerContacts(BulletWorld& bullet);
+  bool SeesTriggers(QueryTriggers triggerQuery) const;
+  /// Runs `found` for every collider overlapping the sphere; stops when it returns false.
+  template <class Found>
+  void QuerySphere(Vector3 centre, float radius, std::uint32_t layerMask, QueryTriggers triggerQuery, Found&& found);
+
+  World* _world;
+  LayerMatrix _layers;
+  Vector3 _gravity{0.0f, -9.81f, 0.0f};
+  bool _queriesHitTriggers = true;
+  std::unique_ptr<BulletWorld> _bullet;
+  std::vector<Collider*> _colliders;
+  std::vector<Collider*> _moving;
+  std::uint32_t _nextId = 1;
+  int _dynamicBodies = 0;
+  bool _buildPending = false;
+  ContactTracker _contacts;
+  std::unique_ptr<btSphereShape> _querySphere;
+  std::unique_ptr<btCollisionObject> _queryObject;
+};
+
+}  // namespace Engine

@@ -1,0 +1,40 @@
+#include "engine/physics/PhysicsBody.h"
+
+#include <btBulletDynamicsCommon.h>
+
+#include "engine/core/SceneObject.h"
+#include "engine/core/World.h"
+#include "engine/physics/BulletConvert.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Physics.h"
+
+namespace Engine {
+
+void PhysicsBody::Fields(FieldVisitor& visitor) {
+  visitor("mass", mass);
+  visitor("isKinematic", isKinematic);
+  visitor("useGravity", useGravity);
+}
+
+Vector3 PhysicsBody::Velocity() const {
+  if (isKinematic) return Vector3::Zero();
+  if (_driver != nullptr && _driver->_body != nullptr) return FromBullet(_driver->_body->getLinearVelocity());
+  return _velocity;
+}
+
+void PhysicsBody::SetVelocity(Vector3 velocity) {
+  if (!velocity.IsFinite()) {
+    World().Log().Error("PhysicsBody on " + Object().Name() + ": the velocity must be finite; it stays as it was");
+    return;
+  }
+  _velocity = velocity;
+  if (isKinematic || _driver == nullptr || _driver->_body == nullptr) return;
+  _driver->_body->setLinearVelocity(ToBullet(velocity));
+  _driver->_body->activate(true);
+}
+
+void PhysicsBody::OnEnabled() { World().Physics().BodyChanged(*this); }
+
+void PhysicsBody::OnDisabled() { World().Physics().BodyChanged(*this); }
+
+}  // namespace Engine

@@ -1,0 +1,22 @@
+#include "engine/physics/SphereCollider.h"
+
+#include <btBulletCollisionCommon.h>
+
+#include <algorithm>
+
+namespace Engine {
+
+void SphereCollider::Fields(FieldVisitor& visitor) {
+  Collider::Fields(visitor);
+  visitor("radius", radius);
+}
+
+Vector3 SphereCollider::ShapeDimensions(Vector3 scale) const {
+  return {Positive(radius * std::max({scale.x, scale.y, scale.z}), "radius"), 0.0f, 0.0f};
+}
+
+std::unique_ptr<btCollisionShape> SphereCollider::MakeShape(Vector3 dimensions) const {
+  return std::make_unique<btSphereShape>(dimensions.x);
+}
+
+}  // namespace Engine
