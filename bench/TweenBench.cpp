@@ -2,25 +2,10 @@
 
 #include <benchmark/benchmark.h>
 
-#include <atomic>
-#include <cstdlib>
-#include <new>
 #include <vector>
 
+#include "bench/support/AllocationCounter.h"
 #include "engine/core/World.h"
-
-namespace {
-std::atomic<long long> allocations{0};
-}  // namespace
-
-// Out of line, so the compiler does not pair the inlined calls with its built-in allocator and warn.
-[[gnu::noinline]] void* operator new(std::size_t size) {
-  allocations.fetch_add(1, std::memory_order_relaxed);
-  if (void* memory = std::malloc(size == 0 ? 1 : size)) return memory;
-  throw std::bad_alloc();
-}
-[[gnu::noinline]] void operator delete(void* memory) noexcept { std::free(memory); }
-[[gnu::noinline]] void operator delete(void* memory, std::size_t) noexcept { std::free(memory); }
 
 namespace {
 
@@ -38,13 +23,13 @@ void BM_TweenUpdate(benchmark::State& state) {
         .OnComplete([] {});
   }
   world.Frame();  // every tween captures its start
-  const long long before = allocations.load();
+  const std::uint64_t before = Bench::AllocationCount();
   for (auto _ : state) {
     world.Frame();
     benchmark::DoNotOptimize(values.data());
   }
   state.counters["allocations_per_frame"] =
-      static_cast<double>(allocations.load() - before) / static_cast<double>(state.iterations());
+      static_cast<double>(Bench::AllocationCount() - before) / static_cast<double>(state.iterations());
   state.counters["tweens"] = static_cast<double>(world.Tweens().PlayingCount());
 }
 BENCHMARK(BM_TweenUpdate)->Arg(10000)->Unit(benchmark::kMicrosecond);

@@ -7,4 +7,8 @@ endfunction()
 if(RAVLIN_SANITIZE)
   add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
   add_link_options(-fsanitize=address,undefined)
+  if(CMAKE_CXX_COMPILER_ID MATCHES "Clang")
+    # Coverage for the fuzz programs, which link the engine.
+    add_compile_options(-fsanitize=fuzzer-no-link)
+  endif()
 endif()

@@ -30,10 +30,12 @@ std::string LineAndColumn(std::string_view text, std::size_t position) {
   return "line " + std::to_string(line) + ", column " + std::to_string(end - lineStart + 1);
 }
 
-/// The parser's description of the problem, without its own position and error number.
+/// The parser's description of the problem, without its error number and own position.
 std::string ParseProblem(std::string message) {
-  std::size_t column = message.find("column ");
-  std::size_t colon = column != std::string::npos ? message.find(": ", column) : std::string::npos;
+  const std::size_t number = message.find("] ");
+  if (number != std::string::npos) message.erase(0, number + 2);
+  const std::size_t column = message.find("column ");
+  const std::size_t colon = column != std::string::npos ? message.find(": ", column) : std::string::npos;
   return colon != std::string::npos ? message.substr(colon + 2) : message;
 }
 
@@ -107,6 +109,10 @@ void Assets::LoadFiles(const std::vector<SourceFile>& files) {
     } catch (const nlohmann::json::parse_error& error) {
       _log->Error(file + ": malformed JSON at " + LineAndColumn(files[f].text, error.byte) + ": " +
                   ParseProblem(error.what()));
+      continue;
+    } catch (const nlohmann::json::exception& error) {
+      // A number too large for any field; the message names it.
+      _log->Error(file + ": malformed JSON: " + ParseProblem(error.what()));
       continue;
     }
     const nlohmann::json& document = documents[f];

@@ -19,7 +19,7 @@ class Log;
 /// service and are shared by pointer. Every problem in a file is an error line naming the file, the place
 /// and what was expected; the rest of the file still loads.
 class Assets {
- public:
+public:
   using Factory = std::unique_ptr<Asset> (*)();
 
   /// One asset file's name (for error lines) and text.
@@ -43,7 +43,7 @@ class Assets {
   /// Makes "type": `typeName` in asset files create a `T`. Done once per type by an `AssetRegistration`.
   static void RegisterType(std::string typeName, Factory factory);
 
- private:
+private:
   struct Entry {
     std::unique_ptr<Asset> asset;
     std::string typeName;

@@ -12,13 +12,13 @@ namespace {
 
 /// Reads the members of one record into the fields its owner lists, by name.
 class RecordReader final : public FieldVisitor {
- public:
+public:
   RecordReader(const nlohmann::json& record, const std::string& path, const JsonFieldReader::Place& place)
       : _record(&record), _path(&path), _place(&place) {}
 
   const std::unordered_set<std::string>& Taken() const { return _taken; }
 
- protected:
+protected:
   void Visit(std::string_view name, FieldRef field) override {
     const std::string key(name);
     auto member = _record->find(key);
@@ -29,7 +29,7 @@ class RecordReader final : public FieldVisitor {
     field.type->read(field.address, reader);
   }
 
- private:
+private:
   const nlohmann::json* _record;
   const std::string* _path;
   const JsonFieldReader::Place* _place;

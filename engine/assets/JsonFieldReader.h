@@ -14,7 +14,7 @@ class Log;
 /// Reads one value of an asset file for a field; knows the file, the asset and the field's path
 /// ("levels[2].speed") for its error lines.
 class JsonFieldReader final : public FieldReader {
- public:
+public:
   /// What all readers of one asset share.
   struct Place {
     const std::string& file;
@@ -37,7 +37,7 @@ class JsonFieldReader final : public FieldReader {
   Asset* FindAsset() override;
   void Expected(std::string_view what) override;
 
- private:
+private:
   const nlohmann::json* _value;
   std::string _path;
   const Place* _place;

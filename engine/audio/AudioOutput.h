@@ -24,7 +24,7 @@ class AudioOutput {
  public:
   virtual ~AudioOutput() = default;
 
-  /// Starts a built clip (see `AudioClip::Build`) as the new voice `id`.
+  /// Starts a built clip (see `AudioClip::Build`) as the new voice `id`; each id is larger than the ones before.
   virtual void Play(VoiceId id, const AudioClip& clip, const VoiceStart& start) = 0;
   /// Stops and forgets the voice; an unknown or finished voice is ignored.
   virtual void Stop(VoiceId id) = 0;

@@ -47,10 +47,10 @@ VoiceId AudioSystem::Play(const VoiceRequest& request) {
 }
 
 void AudioSystem::Stop(VoiceId id) {
-  auto found = std::find_if(_voices.begin(), _voices.end(), [id](const Voice& voice) { return voice.id == id; });
-  if (found == _voices.end()) return;
+  const Voice* voice = Find(id);
+  if (voice == nullptr) return;
   _output->Stop(id);
-  _voices.erase(found);
+  _voices.erase(_voices.begin() + (voice - _voices.data()));
 }
 
 bool AudioSystem::IsPlaying(VoiceId id) const {
@@ -95,8 +95,10 @@ void AudioSystem::SetEffectsMuted(bool muted) {
 }
 
 const AudioSystem::Voice* AudioSystem::Find(VoiceId id) const {
-  auto found = std::find_if(_voices.begin(), _voices.end(), [id](const Voice& voice) { return voice.id == id; });
-  return found != _voices.end() ? &*found : nullptr;
+  // Ids grow with every voice and removals keep the order, so the voices stay sorted by id.
+  auto found = std::lower_bound(_voices.begin(), _voices.end(), id,
+                                [](const Voice& voice, VoiceId wanted) { return voice.id < wanted; });
+  return found != _voices.end() && found->id == id ? &*found : nullptr;
 }
 
 AudioSystem::Voice* AudioSystem::Find(VoiceId id) {

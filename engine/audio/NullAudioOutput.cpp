@@ -8,9 +8,10 @@ namespace Engine {
 
 void NullAudioOutput::Play(VoiceId id, const AudioClip& clip, const VoiceStart& start) {
   _voices.push_back({id, &clip, clip.Name(), start.gain, start.pitch, start.loop, start.offsetSeconds, true});
-  if (_voices.size() <= HistoryLimit) return;
-  auto stopped = std::find_if(_voices.begin(), _voices.end(), [](const Voice& voice) { return !voice.playing; });
-  if (stopped != _voices.end()) _voices.erase(stopped);
+  if (_voices.size() <= 2 * HistoryLimit) return;
+  // Forget the stopped voices among the oldest, now and then, so the cost stays small per play.
+  const auto oldest = _voices.begin() + static_cast<std::ptrdiff_t>(_voices.size() - HistoryLimit);
+  _voices.erase(std::remove_if(_voices.begin(), oldest, [](const Voice& voice) { return !voice.playing; }), oldest);
 }
 
 void NullAudioOutput::Stop(VoiceId id) {
@@ -39,10 +40,9 @@ std::vector<const NullAudioOutput::Voice*> NullAudioOutput::Playing() const {
 }
 
 const NullAudioOutput::Voice* NullAudioOutput::Find(VoiceId id) const {
-  for (const Voice& voice : _voices) {
-    if (voice.id == id) return &voice;
-  }
-  return nullptr;
+  auto found = std::lower_bound(_voices.begin(), _voices.end(), id,
+                                [](const Voice& voice, VoiceId wanted) { return voice.id < wanted; });
+  return found != _voices.end() && found->id == id ? &*found : nullptr;
 }
 
 NullAudioOutput::Voice* NullAudioOutput::FindPlaying(VoiceId id) {

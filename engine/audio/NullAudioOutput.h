@@ -24,7 +24,8 @@ class NullAudioOutput final : public AudioOutput {
     bool playing = true;
   };
 
-  /// Stopped voices beyond this many are forgotten, oldest first, so a long headless run stays small.
+  /// Stopped voices older than the latest this many are forgotten from time to time, so a long headless run
+  /// stays small (at most twice this many voices are remembered, besides those still playing).
   static constexpr std::size_t HistoryLimit = 1024;
 
   void Play(VoiceId id, const AudioClip& clip, const VoiceStart& start) override;

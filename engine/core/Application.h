@@ -13,7 +13,7 @@ class Log;
 /// the data directory and opening web addresses.
 /// The world delivers focus changes and quit to components; this holds what was last reported.
 class Application {
- public:
+public:
   /// Hands an address to the platform (a browser); supplied by the app.
   using UrlOpener = std::function<void(const std::string& url)>;
 
@@ -35,7 +35,7 @@ class Application {
   /// refused with an error line, as is every address while no opener is set. True when it was handed on.
   bool OpenUrl(std::string_view url);
 
- private:
+private:
   friend class World;
   Log* _log;
   std::filesystem::path _dataDirectory;

@@ -14,7 +14,7 @@ class FieldVisitor;
 /// A source of designer data (an asset file) positioned at the value of one field. Field types read
 /// themselves through it (`FieldTraits<T>::Read`); it knows the value's place for error lines.
 class FieldReader {
- public:
+public:
   enum class Kind { Null, Bool, Integer, Number, Text, List, Record };
 
   virtual ~FieldReader() = default;

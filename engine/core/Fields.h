@@ -23,7 +23,7 @@ class FieldVisitor;
 /// Maps each object and component of a cloned subtree to its copy, so references into the subtree
 /// can be pointed at the copy.
 class CloneMap {
- public:
+public:
   void Add(const Trackable* original, Trackable* copy) { _copies[original] = copy; }
   /// The copy of `original`, or `original` itself when it lies outside the cloned subtree.
   Trackable* Remap(Trackable* original) const {
@@ -31,7 +31,7 @@ class CloneMap {
     return found != _copies.end() ? found->second : original;
   }
 
- private:
+private:
   std::unordered_map<const Trackable*, Trackable*> _copies;
 };
 
@@ -87,7 +87,7 @@ struct FieldRef {
 
 /// Walks the fields a type lists. One list serves cloning, loading designer data and debug dumps.
 class FieldVisitor {
- public:
+public:
   virtual ~FieldVisitor() = default;
 
   template <class T>
@@ -95,23 +95,23 @@ class FieldVisitor {
     Visit(name, FieldRef::To(field));
   }
 
- protected:
+protected:
   virtual void Visit(std::string_view name, FieldRef field) = 0;
 };
 
 /// Collects the fields of one object in their listed order.
 class FieldCollector final : public FieldVisitor {
- public:
+public:
   struct Entry {
     std::string_view name;
     FieldRef field;
   };
   const std::vector<Entry>& Entries() const { return _entries; }
 
- protected:
+protected:
   void Visit(std::string_view name, FieldRef field) override { _entries.push_back({name, field}); }
 
- private:
+private:
   std::vector<Entry> _entries;
 };
 

@@ -20,9 +20,9 @@ World::World(Options options)
       _assets(_log, std::move(options.assetsDirectory)),
       _clock(options.clock ? std::move(options.clock) : std::make_unique<VirtualClock>()),
       _routines(_time, _log),
-      _physics(*this),
       _tweens(*this),
       _pointerRouter(*this),
+      _physics(*this),
       _lifecycle(*this),
       _sceneManager(*this) {
   Scene& kept = CreateScene("KeptAcrossLoads");

@@ -38,7 +38,7 @@ class Transform;
 /// One running game: its scenes and the engine's services. Components reach the services through their
 /// world, so two worlds can run side by side in one program.
 class World {
- public:
+public:
   struct Options {
     /// Null: a virtual clock of 1/60 s per frame.
     std::unique_ptr<Clock> clock;
@@ -104,9 +104,9 @@ class World {
   void Destroy(SceneObject& object);
   void Destroy(Component& component);
 
-  /// Runs one frame: input (the pointer delivered to the screen interface), physics steps, first frames,
-  /// per-frame steps, routines, tweens, after-frame steps, then frees what was destroyed and activates a scene
-  /// whose activation was allowed.
+  /// Runs one frame: input (the pointer delivered to the screen interface), physics steps, first frames, per-frame
+  /// steps, routines, tweens, after-frame steps, then frees what was destroyed and activates a scene whose
+  /// activation was allowed.
   void Frame();
 
   /// Platform notifications, delivered to every running component; losing focus and quitting then make the
@@ -126,7 +126,7 @@ class World {
     }
   }
 
- private:
+private:
   friend class SceneObject;
   friend class Component;
   friend class Transform;
@@ -154,10 +154,10 @@ class World {
   Engine::Assets _assets;
   std::unique_ptr<Clock> _clock;
   Engine::Routines _routines;
-  Engine::Physics _physics;
   Engine::Tweens _tweens;
   Engine::Screen _screen;
   Engine::PointerRouter _pointerRouter;
+  Engine::Physics _physics;
   Lifecycle _lifecycle;
   Engine::SceneManager _sceneManager;
   std::vector<std::unique_ptr<Scene>> _scenes;

@@ -49,4 +49,15 @@ void BulletWorld::Moved(btCollisionObject& object) { _world->updateSingleAabb(&o
 
 void BulletWorld::Step(float seconds) { _world->stepSimulation(seconds, 0, seconds); }
 
+void BulletWorld::DropContacts() {
+  btOverlappingPairCache& pairs = *_broadphase->getOverlappingPairCache();
+  for (int i = 0; i < _world->getNumCollisionObjects(); ++i) {
+    btCollisionObject& object = *_world->getCollisionObjectArray()[i];
+    if (object.isStaticObject()) continue;
+    pairs.cleanProxyFromPairs(object.getBroadphaseHandle(), _dispatcher.get());
+    // A body resting on what it no longer meets must wake up to fall.
+    object.activate(true);
+  }
+}
+
 }  // namespace Engine

@@ -30,6 +30,9 @@ public:
   /// Refreshes the broad phase after an object was placed elsewhere.
   void Moved(btCollisionObject& object);
   void Step(float seconds);
+  /// Drops every contact Bullet keeps between moving bodies and the rest and wakes them, so a pair whose
+  /// layers stopped colliding is not held by contacts found before.
+  void DropContacts();
 
 private:
   std::unique_ptr<btCollisionConfiguration> _configuration;

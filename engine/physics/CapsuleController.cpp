@@ -14,7 +14,6 @@
 #include "engine/physics/Physics.h"
 
 namespace Engine {
-
 namespace {
 
 constexpr int MaxSlides = 4;
@@ -123,7 +122,8 @@ float CapsuleController::SkinWidth() const {
 CollisionFlags CapsuleController::Move(Vector3 displacement) {
   if (_id == 0 || IsDestroyed()) return CollisionFlags::None;
   if (_reporting) {
-    World().Log().Error("CapsuleController on " + Object().Name() + ": Move was called while its hits are reported; ignored");
+    World().Log().Error("CapsuleController on " + Object().Name() +
+                        ": Move was called while its hits are reported; ignored");
     return _flags;
   }
   if (!displacement.IsFinite()) {
@@ -150,21 +150,7 @@ CollisionFlags CapsuleController::Move(Vector3 displacement) {
   if (_needsDepenetration) Depenetrate(position);
 
   if (RestsOnGroundFace() && Vector3::Dot(displacement, _groundFace.normal) <= 0.0f) {
-    // Standing on a known face and pressing into it: only the part along the face needs sweeping.
-    const Vector3 intoGround = _groundFace.normal * Vector3::Dot(displacement, _groundFace.normal);
-    Slide(position, displacement - intoGround);
-    if (OverGroundFace(position)) {
-      _flags = _flags | CollisionFlags::Below;
-      const Vector3 foot = position - Vector3(0.0f, _dimensions.y + _dimensions.x, 0.0f);
-      const std::size_t touch =
-          AddTouch(*_groundFace.collider, foot, _groundFace.normal, displacement.Normalized(), 0.0f);
-      if (_groundTouch == NoTouch) {
-        _groundTouch = touch;
-        _groundNormal = _groundFace.normal;
-      }
-    } else {
-      Slide(position, intoGround);
-    }
+    SlideOnGroundFace(position, displacement);
   } else {
     Slide(position, displacement);
   }
@@ -189,6 +175,24 @@ CollisionFlags CapsuleController::Move(Vector3 displacement) {
   return _flags;
 }
 
+void CapsuleController::SlideOnGroundFace(Vector3& position, Vector3 displacement) {
+  // The face blocks the part of the move that presses into it, so only the part along it is swept; the
+  // press itself is swept only once the capsule has left the face.
+  const Vector3 intoGround = _groundFace.normal * Vector3::Dot(displacement, _groundFace.normal);
+  Slide(position, displacement - intoGround);
+  if (!OverGroundFace(position)) {
+    Slide(position, intoGround);
+    return;
+  }
+  _flags = _flags | CollisionFlags::Below;
+  const Vector3 foot = position - Vector3(0.0f, _dimensions.y + _dimensions.x, 0.0f);
+  const std::size_t touch = AddTouch(*_groundFace.collider, foot, _groundFace.normal, displacement.Normalized(), 0.0f);
+  if (_groundTouch == NoTouch) {
+    _groundTouch = touch;
+    _groundNormal = _groundFace.normal;
+  }
+}
+
 void CapsuleController::Slide(Vector3& position, Vector3 motion) {
   const float skin = SkinWidth();
   const float groundCosine = std::cos(Mathf::Clamp(slopeLimit, 0.0f, 90.0f) * Mathf::Deg2Rad);
@@ -205,11 +209,14 @@ void CapsuleController::Slide(Vector3& position, Vector3 motion) {
       return;
     }
     Vector3 normal = Vector3::Dot(hit.normal, direction) > 0.0f ? -hit.normal : hit.normal;
-    // Stop where the capsule is `skin` away from the surface, measured along its normal.
-    const float facing = std::max(-Vector3::Dot(normal, direction), 0.05f);
-    const float travel = Mathf::Clamp(hit.distance - skin / facing, 0.0f, length);
+    // Stop where the capsule is `skin` away from the surface, measured along its normal; when it already
+    // was closer, step back out along the normal, never back along the move.
+    const float facing = -Vector3::Dot(normal, direction);
+    const float travel = Mathf::Clamp(hit.distance - skin / std::max(facing, 0.05f), 0.0f, length);
     if (hit.distance < SmallestMove) _needsDepenetration = true;
     position += direction * travel;
+    const float gap = (hit.distance - travel) * facing;
+    if (gap < skin) position += normal * (skin - gap);
     const std::size_t touch = AddTouch(*hit.collider, hit.point, normal, direction, travel);
     if (normal.y >= groundCosine) {
       _flags = _flags | CollisionFlags::Below;
@@ -274,8 +281,12 @@ void CapsuleController::Depenetrate(Vector3& position) {
 }
 
 bool CapsuleController::RestsOnGroundFace() const {
-  return _groundFace.id != 0 && _groundFace.collider->_id == _groundFace.id &&
-         _groundFace.collider->GetTransform().Version() == _groundFace.version;
+  if (_groundFace.id == 0 || !_groundFace.collider) return false;
+  const Collider& ground = *_groundFace.collider;
+  // Still there, unmoved, solid and still met by this capsule's layer.
+  return ground._id == _groundFace.id && ground.GetTransform().Version() == _groundFace.version &&
+         ground._motion == Motion::Static && ground._body != nullptr && !ground._builtTrigger &&
+         World().Physics().LayersCollide(Object().Layer(), ground.Object().Layer());
 }
 
 bool CapsuleController::OverGroundFace(Vector3 position) const {
@@ -296,15 +307,19 @@ bool CapsuleController::OverGroundFace(Vector3 position) const {
 
 void CapsuleController::RememberGroundFace(const Touch& ground, Vector3 normal) {
   _groundFace.id = 0;
-  const Collider& collider = *ground.collider;
+  Collider& collider = *ground.collider;
   if (collider._id != ground.id || collider._motion != Motion::Static || collider._body == nullptr ||
       collider._shape->getShapeType() != BOX_SHAPE_PROXYTYPE) {
     return;
   }
   // Only a face counts, not an edge or a corner: there the surface under the capsule is not flat.
-  const btVector3 local = collider._body->getWorldTransform().getBasis().transpose() * ToBullet(normal);
-  if (local.absolute()[local.absolute().maxAxis()] < 0.9999f) return;
-  _groundFace = {ground.collider, ground.id, collider.GetTransform().Version(), normal};
+  const btMatrix3x3& basis = collider._body->getWorldTransform().getBasis();
+  const btVector3 local = basis.transpose() * ToBullet(normal);
+  const int axis = local.absolute().maxAxis();
+  if (std::fabs(local[axis]) < 0.9999f) return;
+  // The face's own normal, so pressing into it leaves no drift along it.
+  const Vector3 faceNormal = FromBullet(basis.getColumn(axis)) * (local[axis] > 0.0f ? 1.0f : -1.0f);
+  _groundFace = {&collider, ground.id, collider.GetTransform().Version(), faceNormal};
 }
 
 std::size_t CapsuleController::AddTouch(Collider& collider, Vector3 point, Vector3 normal, Vector3 direction,

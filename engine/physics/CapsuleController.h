@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "engine/core/Ref.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/ControllerHit.h"
 
@@ -24,7 +25,9 @@ constexpr bool HasFlag(CollisionFlags flags, CollisionFlags flag) {
 /// of what it meets and slides along it, so it never passes through a wall however thin or fast. Surfaces
 /// steeper than `slopeLimit` are walls. Every collider touched during a move is reported to the components
 /// of the controller's object (`OnControllerHit`) once the move is done. Triggers never block it; the ones it
-/// crosses within a move still get their contact.
+/// crosses within a move still get their contact. The capsule stays upright whatever its object's rotation,
+/// and it is always solid (`isTrigger` does not apply to it). A move that starts inside a collider first
+/// pushes the capsule out.
 class CapsuleController final : public Collider {
 public:
   float radius = 0.5f;
@@ -74,14 +77,17 @@ private:
   };
   /// The box face the last move ended on, while neither it nor the capsule has been moved by others.
   struct GroundFace {
-    Collider* collider = nullptr;
+    Ref<Collider> collider;
     std::uint32_t id = 0;
     std::uint64_t version = 0;
     Vector3 normal;
   };
 
   bool Sweep(Vector3 from, Vector3 direction, float distance, SweepHit& hit);
+  /// Collide-and-slide: sweeps, stops short of what it meets, goes on along it a few times.
   void Slide(Vector3& position, Vector3 motion);
+  /// The move of a capsule resting on a remembered box face: no sweep into the face while it stays under.
+  void SlideOnGroundFace(Vector3& position, Vector3 displacement);
   void Depenetrate(Vector3& position);
   bool RestsOnGroundFace() const;
   bool OverGroundFace(Vector3 position) const;

@@ -50,8 +50,6 @@ PhysicsBody* Collider::FindBody() const {
   return nullptr;
 }
 
-bool Collider::IsMoving() const { return IsController() || AttachedBody() != nullptr; }
-
 Vector3 Collider::WorldCenter() const { return GetTransform().TransformPoint(center); }
 
 Quaternion Collider::ShapeRotation() const { return GetTransform().Rotation(); }
@@ -177,7 +175,8 @@ void Collider::PlaceBody() {
     }
     return;
   }
-  _body->setWorldTransform(btTransform(btQuaternion(rotation.x, rotation.y, rotation.z, rotation.w), ToBullet(position)));
+  _body->setWorldTransform(
+      btTransform(btQuaternion(rotation.x, rotation.y, rotation.z, rotation.w), ToBullet(position)));
 }
 
 void Collider::WriteBackDynamic() {

@@ -33,8 +33,6 @@ public:
 
   /// The loose body this collider moves with (on its object or a parent), or null for a static collider.
   PhysicsBody* AttachedBody() const;
-  /// Controllers and colliders with a body: the side of a trigger contact that moves.
-  bool IsMoving() const;
   /// The shape's centre in world space.
   Vector3 WorldCenter() const;
 

@@ -26,17 +26,17 @@ void ContactTracker::FinishStep() {
   _current.insert(_current.end(), _crossed.begin(), _crossed.end());
   _crossed.clear();
   std::sort(_current.begin(), _current.end());
-  _current.erase(std::unique(_current.begin(), _current.end(),
-                             [](const Pair& x, const Pair& y) { return x.key == y.key; }),
-                 _current.end());
+  _current.erase(
+      std::unique(_current.begin(), _current.end(), [](const Pair& x, const Pair& y) { return x.key == y.key; }),
+      _current.end());
 
   _events.clear();
   auto last = _active.begin();
-  for (const Pair& pair : _current) {
+  for (Pair& pair : _current) {
     for (; last != _active.end() && last->key < pair.key; ++last) _events.push_back({*last, Phase::End});
     const bool lasts = last != _active.end() && last->key == pair.key;
+    if (lasts) pair.begun = (last++)->begun;
     _events.push_back({pair, lasts ? Phase::Stay : Phase::Begin});
-    if (lasts) ++last;
   }
   for (; last != _active.end(); ++last) _events.push_back({*last, Phase::End});
   _active.swap(_current);
@@ -46,7 +46,12 @@ void ContactTracker::FinishStep() {
   // skipped. Index walk, as handlers never add events to this list.
   for (std::size_t i = 0; i < _events.size(); ++i) {
     const Event event = _events[i];
-    if (StillRegistered(event.pair)) Report(event.pair, event.phase);
+    if (!StillRegistered(event.pair)) continue;
+    if (event.phase == Phase::Begin) {
+      auto found = std::lower_bound(_active.begin(), _active.end(), event.pair);
+      if (found != _active.end() && found->key == event.pair.key) found->begun = true;
+    }
+    Report(event.pair, event.phase);
   }
 }
 
@@ -59,19 +64,11 @@ void ContactTracker::Forget(Collider& collider, bool report) {
   std::erase_if(_current, involves);
   std::vector<Pair> ended;
   for (const Pair& pair : _active) {
-    if (involves(pair)) ended.push_back(pair);
+    if (involves(pair) && pair.begun) ended.push_back(pair);
   }
-  if (ended.empty()) return;
   std::erase_if(_active, involves);
   if (!report) return;
   for (const Pair& pair : ended) Report(pair, Phase::End);
-}
-
-void ContactTracker::Clear() {
-  _active.clear();
-  _current.clear();
-  _crossed.clear();
-  _events.clear();
 }
 
 void ContactTracker::Report(const Pair& pair, Phase phase) {

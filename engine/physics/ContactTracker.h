@@ -26,14 +26,14 @@ public:
   void FinishStep();
   /// The collider stops taking part: its contacts end at once, reported unless `report` is false.
   void Forget(Collider& collider, bool report);
-  /// Drops every pair without reporting (the world is going away).
-  void Clear();
 
 private:
   struct Pair {
     std::uint64_t key;
     Collider* a;
     Collider* b;
+    /// Its begin has been reported, so its end must be.
+    bool begun = false;
     friend bool operator<(const Pair& x, const Pair& y) { return x.key < y.key; }
   };
   struct Event {

@@ -1,5 +1,6 @@
 #include "engine/physics/Physics.h"
 
+#include <BulletCollision/NarrowPhaseCollision/btGjkEpa2.h>
 #include <btBulletDynamicsCommon.h>
 
 #include <algorithm>
@@ -23,61 +24,47 @@ bool IsTrigger(const btCollisionObject& object) {
   return (object.getCollisionFlags() & btCollisionObject::CF_NO_CONTACT_RESPONSE) != 0;
 }
 
-const btCollisionObject& OtherObject(const btCollisionObject& self, const btCollisionObjectWrapper* a,
-                                     const btCollisionObjectWrapper* b) {
-  return a->getCollisionObject() == &self ? *b->getCollisionObject() : *a->getCollisionObject();
+// True when the two convex shapes overlap. GJK alone answers it: its distance is between the shapes'
+// cores, which overlap when it is below their margins together, and it needs no costly penetration depth.
+bool ShapesOverlap(const btCollisionObject& a, const btCollisionObject& b) {
+  const auto* shapeA = static_cast<const btConvexShape*>(a.getCollisionShape());
+  const auto* shapeB = static_cast<const btConvexShape*>(b.getCollisionShape());
+  btGjkEpaSolver2::sResults result;
+  const btVector3 guess = b.getWorldTransform().getOrigin() - a.getWorldTransform().getOrigin();
+  if (!btGjkEpaSolver2::Distance(shapeA, a.getWorldTransform(), shapeB, b.getWorldTransform(), guess, result)) {
+    return result.status == btGjkEpaSolver2::sResults::Penetrating;
+  }
+  return result.distance < shapeA->getMargin() + shapeB->getMargin();
 }
 
-// Every collider a moving collider overlaps where one of the two is a trigger.
-class TriggerCallback final : public btCollisionWorld::ContactResultCallback {
+// Calls `found` for every object the broad phase lists near `object` that `wanted` accepts and whose shape
+// overlaps it; stops when `found` returns false.
+template <class Wanted, class Found>
+class OverlapSearch final : public btBroadphaseAabbCallback {
 public:
-  TriggerCallback(Collider& self, const btCollisionObject& body, const LayerMatrix& layers, ContactTracker& contacts)
-      : _self(&self), _body(&body), _layers(&layers), _contacts(&contacts) {}
+  OverlapSearch(const btCollisionObject& object, Wanted& wanted, Found& found)
+      : _object(&object), _wanted(&wanted), _found(&found) {}
 
-  bool needsCollision(btBroadphaseProxy* proxy) const override {
-    const auto* other = static_cast<const btCollisionObject*>(proxy->m_clientObject);
-    return other != _body && (IsTrigger(*_body) || IsTrigger(*other)) &&
-           _layers->Collide(_body->getUserIndex(), other->getUserIndex());
-  }
-
-  btScalar addSingleResult(btManifoldPoint& point, const btCollisionObjectWrapper* a, int, int,
-                           const btCollisionObjectWrapper* b, int, int) override {
-    if (point.getDistance() < 0.0f) _contacts->Touch(*_self, ColliderOf(OtherObject(*_body, a, b)));
-    return 0.0f;
+  bool process(const btBroadphaseProxy* proxy) override {
+    const auto& other = *static_cast<const btCollisionObject*>(proxy->m_clientObject);
+    if (&other == _object || !(*_wanted)(other) || !ShapesOverlap(*_object, other)) return true;
+    return (*_found)(ColliderOf(other));
   }
 
 private:
-  Collider* _self;
-  const btCollisionObject* _body;
-  const LayerMatrix* _layers;
-  ContactTracker* _contacts;
-};
-
-// Colliders a query sphere overlaps, filtered by layer mask and trigger flag.
-template <class Found>
-class SphereCallback final : public btCollisionWorld::ContactResultCallback {
-public:
-  SphereCallback(const btCollisionObject& sphere, std::uint32_t layerMask, bool seesTriggers, Found& found)
-      : _sphere(&sphere), _layerMask(layerMask), _seesTriggers(seesTriggers), _found(&found) {}
-
-  bool needsCollision(btBroadphaseProxy* proxy) const override {
-    const auto* other = static_cast<const btCollisionObject*>(proxy->m_clientObject);
-    return !_done && (_layerMask >> other->getUserIndex() & 1u) != 0 && (_seesTriggers || !IsTrigger(*other));
-  }
-
-  btScalar addSingleResult(btManifoldPoint& point, const btCollisionObjectWrapper* a, int, int,
-                           const btCollisionObjectWrapper* b, int, int) override {
-    if (!_done && point.getDistance() < 0.0f) _done = !(*_found)(ColliderOf(OtherObject(*_sphere, a, b)));
-    return 0.0f;
-  }
-
-private:
-  const btCollisionObject* _sphere;
-  std::uint32_t _layerMask;
-  bool _seesTriggers;
+  const btCollisionObject* _object;
+  Wanted* _wanted;
   Found* _found;
-  bool _done = false;
 };
+
+template <class Wanted, class Found>
+void ForEachOverlap(BulletWorld& bullet, const btCollisionObject& object, Wanted wanted, Found found) {
+  btVector3 low;
+  btVector3 high;
+  object.getCollisionShape()->getAabb(object.getWorldTransform(), low, high);
+  OverlapSearch<Wanted, Found> search(object, wanted, found);
+  bullet.Dynamics().getBroadphase()->aabbTest(low, high, search);
+}
 
 }  // namespace
 
@@ -101,6 +88,7 @@ void Physics::IgnoreLayerCollision(int a, int b, bool ignore) {
     return;
   }
   _layers.SetCollide(a, b, !ignore);
+  if (ignore && _bullet) _bullet->DropContacts();
 }
 
 bool Physics::GetIgnoreLayerCollision(int a, int b) const {
@@ -177,8 +165,15 @@ void Physics::SyncAll(BulletWorld& bullet) {
 
 void Physics::FindTriggerContacts(BulletWorld& bullet) {
   for (Collider* collider : _moving) {
-    TriggerCallback callback(*collider, *collider->_body, _layers, _contacts);
-    bullet.Dynamics().contactTest(collider->_body.get(), callback);
+    const btCollisionObject& body = *collider->_body;
+    const bool isTrigger = IsTrigger(body);
+    auto pairs = [&](const btCollisionObject& other) {
+      return (isTrigger || IsTrigger(other)) && _layers.Collide(body.getUserIndex(), other.getUserIndex());
+    };
+    ForEachOverlap(bullet, body, pairs, [&](Collider& other) {
+      _contacts.Touch(*collider, other);
+      return true;
+    });
   }
 }
 
@@ -190,8 +185,9 @@ template <class Found>
 void Physics::QuerySphere(Vector3 centre, float radius, std::uint32_t layerMask, QueryTriggers triggerQuery,
                           Found&& found) {
   if (!centre.IsFinite() || !std::isfinite(radius) || radius < 0.0f) {
-    _world->Log().Error("Physics sphere query: the centre and radius must be finite and the radius not negative; "
-                        "nothing is found");
+    _world->Log().Error(
+        "Physics sphere query: the centre and radius must be finite and the radius not negative; "
+        "nothing is found");
     return;
   }
   if (_colliders.empty()) return;
@@ -205,8 +201,11 @@ void Physics::QuerySphere(Vector3 centre, float radius, std::uint32_t layerMask,
   }
   _querySphere->setUnscaledRadius(queryRadius);
   _queryObject->setWorldTransform(btTransform(btQuaternion::getIdentity(), ToBullet(centre)));
-  SphereCallback<std::remove_reference_t<Found>> callback(*_queryObject, layerMask, SeesTriggers(triggerQuery), found);
-  bullet.Dynamics().contactTest(_queryObject.get(), callback);
+  const bool seesTriggers = SeesTriggers(triggerQuery);
+  auto wanted = [&](const btCollisionObject& other) {
+    return (layerMask >> other.getUserIndex() & 1u) != 0 && (seesTriggers || !IsTrigger(other));
+  };
+  ForEachOverlap(bullet, *_queryObject, wanted, found);
 }
 
 bool Physics::CheckSphere(Vector3 centre, float radius, std::uint32_t layerMask, QueryTriggers triggerQuery) {

@@ -19,7 +19,7 @@ concept StoredValue =
 /// is written and committed at once. Each key holds one type: reading it as another yields the default and an
 /// error line. The table is read from the file on first use.
 class KeyValueStore {
- public:
+public:
   /// `table` is a fixed name chosen by the engine, never outside input.
   KeyValueStore(SaveFile& file, Log& log, std::string table);
   ~KeyValueStore();
@@ -39,7 +39,7 @@ class KeyValueStore {
   /// Makes every save so far durable across a power loss (see `SaveFile::Flush`).
   bool Flush() { return _file->Flush(); }
 
- private:
+private:
   enum class Type : int { Bool = 0, Int32 = 1, Float = 2, Double = 3 };
   struct Value {
     Type type;

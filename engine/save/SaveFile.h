@@ -17,7 +17,7 @@ class Log;
 /// A file that cannot be opened or fails its integrity check is moved aside (never deleted) and the file
 /// starts empty.
 class SaveFile {
- public:
+public:
   /// `vfs`: the name of a registered SQLite VFS to open the file through; empty for the default one.
   SaveFile(Log& log, std::filesystem::path path, std::string vfs = {});
   ~SaveFile();
@@ -32,7 +32,7 @@ class SaveFile {
   /// Writes an error line about the connection's last failure: "{what} in save file {path}: {message}".
   void ReportError(std::string_view what) const;
 
- private:
+private:
   bool TryOpen(std::string& problem);
   void MoveAside(const std::string& problem);
 

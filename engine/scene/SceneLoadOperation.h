@@ -8,7 +8,7 @@ class Scene;
 /// frame it was asked for; it replaces the loaded scenes at the end of the first frame in which
 /// `allowSceneActivation` is true.
 class SceneLoadOperation {
- public:
+public:
   /// 0 until the scene is built, 0.9 while only its activation is pending, 1 once it is active.
   float Progress() const;
   /// True once the scene is active (or the load failed).
@@ -17,7 +17,7 @@ class SceneLoadOperation {
   /// While false the built scene waits and the running scenes go on.
   bool allowSceneActivation = true;
 
- private:
+private:
   friend class SceneManager;
   explicit SceneLoadOperation(int index) : _index(index) {}
 

@@ -18,7 +18,7 @@ class World;
 /// The build list of the game's scenes, each made by a builder function, and loading them: a load builds a
 /// fresh scene and then replaces every loaded scene with it, except the objects kept across loads.
 class SceneManager {
- public:
+public:
   /// Fills an empty, not yet running scene with its objects (`scene.CreateObject`).
   using Builder = std::function<void(Scene&)>;
 
@@ -46,7 +46,7 @@ class SceneManager {
   /// Called by the world at the end of each frame: builds the waiting load and activates it when allowed.
   void EndOfFrame();
 
- private:
+private:
   struct BuildEntry {
     std::string name;
     Builder builder;

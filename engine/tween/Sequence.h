@@ -6,9 +6,10 @@ namespace Engine {
 
 /// A tween made of tweens on one timeline: appended members play one after another, joined ones together
 /// with the member appended last. The sequence drives its members on its own clock and completes once, after
-/// its last member. A tween belongs to at most one sequence; adding it again does nothing.
+/// its last member. A tween belongs to at most one sequence; adding it again does nothing. A member's delay and
+/// loops are read when it is added; easing and loops of the sequence itself have no effect.
 class Sequence : public Tween {
- public:
+public:
   Sequence() = default;
 
   /// `member` starts when everything added so far has ended.
@@ -18,7 +19,7 @@ class Sequence : public Tween {
   /// A pause of `seconds` at the end of the timeline.
   Sequence& AppendInterval(float seconds);
 
- private:
+private:
   friend class Tweens;
   using Tween::Tween;
   Sequence& Add(Tween member, bool join);

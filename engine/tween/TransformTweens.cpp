@@ -11,41 +11,35 @@ Tweens& TweensOf(Transform& transform) { return transform.Object().GetWorld().Tw
 
 Tween Targeted(Tween tween, Transform& transform) { return tween.SetTarget(&transform, &transform.Object()); }
 
+/// A tween of one transform property. The accessors are template arguments, so the callbacks hold only the
+/// transform and fit in place.
+template <class T, T (Transform::*Get)() const, void (Transform::*Set)(T)>
+Tween Property(Transform& transform, T end, float duration) {
+  Transform* t = &transform;
+  return Targeted(TweensOf(transform).To<T>([t] { return (t->*Get)(); }, [t](T v) { (t->*Set)(v); }, end, duration),
+                  transform);
+}
+
 }  // namespace
 
 Tween Position(Transform& transform, Vector3 end, float duration) {
-  Transform* t = &transform;
-  return Targeted(TweensOf(transform).To<Vector3>([t] { return t->Position(); }, [t](Vector3 v) { t->SetPosition(v); },
-                                                  end, duration),
-                  transform);
+  return Property<Vector3, &Transform::Position, &Transform::SetPosition>(transform, end, duration);
 }
 
 Tween LocalPosition(Transform& transform, Vector3 end, float duration) {
-  Transform* t = &transform;
-  return Targeted(TweensOf(transform).To<Vector3>([t] { return t->LocalPosition(); },
-                                                  [t](Vector3 v) { t->SetLocalPosition(v); }, end, duration),
-                  transform);
+  return Property<Vector3, &Transform::LocalPosition, &Transform::SetLocalPosition>(transform, end, duration);
 }
 
 Tween Rotation(Transform& transform, Quaternion end, float duration) {
-  Transform* t = &transform;
-  return Targeted(TweensOf(transform).To<Quaternion>([t] { return t->Rotation(); },
-                                                     [t](Quaternion v) { t->SetRotation(v); }, end, duration),
-                  transform);
+  return Property<Quaternion, &Transform::Rotation, &Transform::SetRotation>(transform, end, duration);
 }
 
 Tween LocalRotation(Transform& transform, Quaternion end, float duration) {
-  Transform* t = &transform;
-  return Targeted(TweensOf(transform).To<Quaternion>([t] { return t->LocalRotation(); },
-                                                     [t](Quaternion v) { t->SetLocalRotation(v); }, end, duration),
-                  transform);
+  return Property<Quaternion, &Transform::LocalRotation, &Transform::SetLocalRotation>(transform, end, duration);
 }
 
 Tween LocalScale(Transform& transform, Vector3 end, float duration) {
-  Transform* t = &transform;
-  return Targeted(TweensOf(transform).To<Vector3>([t] { return t->LocalScale(); },
-                                                  [t](Vector3 v) { t->SetLocalScale(v); }, end, duration),
-                  transform);
+  return Property<Vector3, &Transform::LocalScale, &Transform::SetLocalScale>(transform, end, duration);
 }
 
 Tween PunchScale(Transform& transform, Vector3 strength, float duration, int vibrato, float elasticity) {

@@ -16,7 +16,7 @@ class Tweens;
 /// tween's record for another: it then reads inactive and every call on it does nothing. Settings are meant
 /// to be chained right after the tween is made: `tweens.To(...).SetEase(Ease::OutBack).SetDelay(0.1f)`.
 class Tween {
- public:
+public:
   Tween() = default;
 
   /// True while the tween plays or waits for its delay; false once it completed or was stopped.
@@ -47,7 +47,7 @@ class Tween {
 
   friend bool operator==(const Tween&, const Tween&) = default;
 
- protected:
+protected:
   friend class Tweens;
   friend class Sequence;
   Tween(Tweens* tweens, std::uint32_t index, std::uint32_t generation)

@@ -20,7 +20,7 @@ enum class PathType {
 
 /// A path through 3D points, sampled into short straight pieces so that it is travelled at constant speed.
 class TweenPath {
- public:
+public:
   /// Builds the path; curves get `subdivisions` pieces per segment (at least 1). Keeps the memory of the
   /// previous path, so a reused path allocates nothing once it is large enough.
   void Build(PathType type, std::span<const Vector3> points, int subdivisions);
@@ -30,7 +30,7 @@ class TweenPath {
   bool Empty() const { return _samples.empty(); }
   void Clear();
 
- private:
+private:
   void Add(Vector3 sample);
 
   std::vector<Vector3> _samples;

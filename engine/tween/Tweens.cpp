@@ -205,9 +205,9 @@ bool Tweens::Advance(TweenSlot& slot, double elapsed) {
     ApplyEnd(slot);
     return true;
   }
-  const double loop = std::floor(playing / duration);
+  const double loop = playing < duration ? 0.0 : std::floor(playing / duration);
   float t = static_cast<float>((playing - loop * duration) / duration);
-  if (slot.loopType == LoopType::Yoyo && std::fmod(loop, 2.0) == 1.0) t = 1.0f - t;
+  if (slot.loopType == LoopType::Yoyo && static_cast<long long>(loop) % 2 == 1) t = 1.0f - t;
   Apply(slot, Evaluate(slot.ease, t));
   return false;
 }

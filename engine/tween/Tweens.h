@@ -20,14 +20,15 @@ class World;
 /// themselves need. Every callback and property access it makes is guarded: an exception becomes an error
 /// line and ends only that tween.
 class Tweens {
- public:
+public:
   explicit Tweens(World& world) : _world(&world) {}
   Tweens(const Tweens&) = delete;
   Tweens& operator=(const Tweens&) = delete;
 
   /// Tweens the property from its value when the tween begins to play (after its delay) to `end` over
   /// `duration` seconds (0, negative or non-finite: it completes at its first update). A non-finite `end`
-  /// makes no tween: an error line and an inactive handle.
+  /// makes no tween: an error line and an inactive handle. A property of a scene object wants a target with
+  /// `alive` (see `Tween::SetTarget`), so the tween ends when the object goes.
   template <class T>
   Tween To(std::function<T()> get, std::function<void(T)> set, T end, float duration);
   /// Swings the property around its value at the start: out towards `strength` and back, `vibrato` times
@@ -53,7 +54,7 @@ class Tweens {
   /// the next one.
   void Update();
 
- private:
+private:
   friend class Tween;
   friend class Sequence;
 

@@ -10,7 +10,7 @@ namespace Engine {
 
 /// A tappable screen element: a tap raises `onClick`, whose listeners run in the order they subscribed.
 class Button : public Component, public IPointerClickHandler {
- public:
+public:
   bool interactable = true;
   /// The background drawn behind the button, optional.
   Ref<Image> image;

@@ -8,7 +8,7 @@ namespace Engine {
 /// Base of the drawn screen elements. With `raycastTarget` the element can be hit by the pointer (when its
 /// object also has a `ScreenRect`); the pointer's events then go to the first handler on it or its parents.
 class Graphic : public Component {
- public:
+public:
   Color color = Color::White();
   bool raycastTarget = true;
 

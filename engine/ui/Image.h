@@ -9,7 +9,7 @@ namespace Engine {
 
 /// A sprite drawn over its rectangle, tinted by its colour.
 class Image : public Graphic {
- public:
+public:
   /// The sprite's name among the loaded sprites; empty draws a plain rectangle of the colour.
   std::string sprite;
   /// The sprite's own size in pixels, set by whoever loads the sprite.

@@ -14,7 +14,7 @@ class ScreenRect;
 /// goes down becomes the stick's centre, and the pointer's offset from it, up to `movementRange` layout units,
 /// is the deflection. Arrow keys and W, A, S, D drive the same values while the pointer is not pressing.
 class OnScreenJoystick : public Component, public IPointerDownHandler, public IPointerUpHandler {
- public:
+public:
   /// Layout units the stick travels from its centre to a full deflection.
   float movementRange = 100.0f;
   bool useKeys = true;
@@ -36,11 +36,11 @@ class OnScreenJoystick : public Component, public IPointerDownHandler, public IP
   void OnPointerDown(const PointerEventData& event) override;
   void OnPointerUp(const PointerEventData& event) override;
 
- protected:
+protected:
   void OnFrame() override;
   void OnDisabled() override;
 
- private:
+private:
   Vector2 KeyDirection() const;
   void SetPressed(bool pressed);
   void ShowHandle();

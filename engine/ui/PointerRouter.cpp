@@ -31,6 +31,19 @@ void PointerRouter::Deliver(SceneObject* object, std::string_view step, Call&& c
   }
 }
 
+unsigned PointerRouter::KindOf(const Component& component) const {
+  const std::type_info* type = &typeid(component);
+  for (const auto& [known, kind] : _kinds) {
+    if (known == type) return kind;
+  }
+  unsigned kind = 0;
+  if (dynamic_cast<const ScreenRect*>(&component) != nullptr) kind |= IsRect;
+  if (dynamic_cast<const Graphic*>(&component) != nullptr) kind |= IsGraphic;
+  if (dynamic_cast<const ScreenGroup*>(&component) != nullptr) kind |= IsGroup;
+  _kinds.emplace_back(type, kind);
+  return kind;
+}
+
 SceneObject* PointerRouter::HitTest(Vector2 screenPoint) const {
   const Screen& screen = _world->Screen();
   const ScreenLayout root{screen.RootToScreen(), Vector2::Zero(), screen.RootSize()};
@@ -50,9 +63,11 @@ void PointerRouter::HitTestBelow(SceneObject& object, const ScreenLayout& parent
   const Graphic* graphic = nullptr;
   for (const auto& component : object.Components()) {
     if (component->IsDestroyed()) continue;
-    if (rect == nullptr) rect = dynamic_cast<const ScreenRect*>(component.get());
-    if (group == nullptr) group = dynamic_cast<const ScreenGroup*>(component.get());
-    if (graphic == nullptr) graphic = dynamic_cast<const Graphic*>(component.get());
+    // Static casts are sound here: the kind says the class derives from that type.
+    const unsigned kind = KindOf(*component);
+    if ((kind & IsRect) != 0 && rect == nullptr) rect = static_cast<const ScreenRect*>(component.get());
+    if ((kind & IsGraphic) != 0 && graphic == nullptr) graphic = static_cast<const Graphic*>(component.get());
+    if ((kind & IsGroup) != 0 && group == nullptr) group = static_cast<const ScreenGroup*>(component.get());
   }
   const ScreenLayout layout = rect != nullptr ? rect->LayoutIn(parent) : parent;
   const ScreenGroupState state = groups.Under(group);

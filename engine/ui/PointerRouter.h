@@ -1,6 +1,8 @@
 #pragma once
 
 #include <string_view>
+#include <typeinfo>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Ref.h"
@@ -18,7 +20,7 @@ class World;
 /// with a `ScreenRect`, whose screen groups all react to input and block it. Later in hierarchy order is on
 /// top. Every handler call is guarded: an exception becomes an error line.
 class PointerRouter {
- public:
+public:
   explicit PointerRouter(World& world) : _world(&world) {}
   PointerRouter(const PointerRouter&) = delete;
   PointerRouter& operator=(const PointerRouter&) = delete;
@@ -35,13 +37,18 @@ class PointerRouter {
 
   void Update();
 
- private:
+private:
   void HitTestBelow(SceneObject& object, const ScreenLayout& parent, const ScreenGroupState& groups, Vector2 point,
                     SceneObject*& hit) const;
   void UpdateHover(SceneObject* hit);
   void Press(SceneObject* hit);
   void Move();
   void Release(SceneObject* hit);
+
+  /// What a component is to the hit test, a mask of the kinds below; worked out once per class, as a
+  /// `dynamic_cast` for every component of every object every frame costs more than the rest of the walk.
+  enum Kind : unsigned { IsRect = 1, IsGraphic = 2, IsGroup = 4 };
+  unsigned KindOf(const Component& component) const;
 
   template <class Handler>
   static SceneObject* FindHandler(SceneObject* from);
@@ -54,6 +61,7 @@ class PointerRouter {
   /// The hit element and its parents, hit element first.
   std::vector<Ref<SceneObject>> _hovered;
   std::vector<Ref<SceneObject>> _nextHovered;
+  mutable std::vector<std::pair<const std::type_info*, unsigned>> _kinds;
   bool _pressing = false;
   Ref<SceneObject> _pressTarget;
   Ref<SceneObject> _clickTarget;

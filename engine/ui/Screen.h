@@ -9,7 +9,7 @@ namespace Engine {
 /// 1080 x 1920 units, scaled to fit the window (the smaller of its width and height ratios), so the root of
 /// the layout covers the whole window and a wider or taller window gains room at its sides.
 class Screen {
- public:
+public:
   static constexpr Vector2 ReferenceResolution{1080.0f, 1920.0f};
 
   /// In pixels; sizes that are not positive finite numbers are ignored.
@@ -24,7 +24,7 @@ class Screen {
   /// A window position (pixels from the top left, as the platform reports the pointer) in screen pixels.
   Vector2 WindowToScreen(Vector2 windowPosition) const { return {windowPosition.x, _windowSize.y - windowPosition.y}; }
 
- private:
+private:
   Vector2 _windowSize = ReferenceResolution;
 };
 

@@ -24,7 +24,7 @@ struct ScreenGroupState {
 /// opaque as the product of its groups' opacities, and takes input only when every group over it agrees. An
 /// element that does not take input lets the pointer through to what lies behind it.
 class ScreenGroup : public Component {
- public:
+public:
   /// Opacity, 0 to 1.
   float alpha = 1.0f;
   bool interactable = true;

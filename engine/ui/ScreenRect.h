@@ -27,7 +27,7 @@ struct ScreenLayout {
 /// object's transform supplies the scale (x, y) and the rotation (about z, in degrees), both about the pivot
 /// and passed on to children.
 class ScreenRect : public Component {
- public:
+public:
   Vector2 anchorMin{0.5f, 0.5f};
   Vector2 anchorMax{0.5f, 0.5f};
   Vector2 pivot{0.5f, 0.5f};
@@ -45,7 +45,7 @@ class ScreenRect : public Component {
   /// Moves the rectangle (through `anchoredPosition`) so that its pivot lies on `screenPoint`.
   void MovePivotTo(Vector2 screenPoint);
 
- private:
+private:
   ScreenLayout ParentLayout() const;
   /// The pivot's place in the parent's frame.
   Vector2 PivotIn(const ScreenLayout& parent) const;

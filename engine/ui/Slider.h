@@ -9,7 +9,7 @@ namespace Engine {
 /// A value within a range, set from code or by pressing and dragging along the slider's rectangle (left is
 /// the minimum, right the maximum). `onValueChanged` reports every change of the value.
 class Slider : public Component, public IPointerDownHandler, public IDragHandler {
- public:
+public:
   float minValue = 0.0f;
   float maxValue = 1.0f;
   bool interactable = true;
@@ -28,7 +28,7 @@ class Slider : public Component, public IPointerDownHandler, public IDragHandler
   void OnPointerDown(const PointerEventData& event) override;
   void OnDrag(const PointerEventData& event) override;
 
- private:
+private:
   bool Store(float value);
   void SetFromPointer(const PointerEventData& event);
 

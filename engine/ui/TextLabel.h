@@ -21,7 +21,7 @@ enum class TextAlignment {
 /// A text, drawn either over its object's `ScreenRect` or, with `worldSpace`, in the world at its transform
 /// (`fontSize` then in hundredths of a world unit). Rich-text colour tags are kept in the text as they are.
 class TextLabel : public Graphic {
- public:
+public:
   std::string text;
   float fontSize = 36.0f;
   TextAlignment alignment = TextAlignment::MiddleCenter;

@@ -10,21 +10,21 @@ namespace Testing {
 
 /// A fresh folder under the system's temporary directory, removed with everything in it afterwards.
 class TempDir {
- public:
+public:
   TempDir();
   ~TempDir();
   TempDir(const TempDir&) = delete;
   TempDir& operator=(const TempDir&) = delete;
   const std::filesystem::path& Path() const { return _path; }
 
- private:
+private:
   std::filesystem::path _path;
 };
 
 /// A world on the virtual clock (1/60 s a frame) with a loaded scene "Test", every log line captured and its
 /// data directory (unless given) in a temporary folder.
 class TestWorld {
- public:
+public:
   TestWorld();
   explicit TestWorld(Engine::World::Options options);
 
@@ -39,7 +39,7 @@ class TestWorld {
   /// Runs whole frames until at least `seconds` of real (virtual) time have passed.
   void Seconds(double seconds);
 
- private:
+private:
   TempDir _dataDirectory;
   Engine::World _world;
   Engine::Scene* _scene;

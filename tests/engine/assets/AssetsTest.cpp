@@ -24,7 +24,7 @@ namespace {
 using Engine::LogLevel;
 
 class TestSound final : public Engine::Asset {
- public:
+public:
   float volume = 1.0f;
   void Fields(Engine::FieldVisitor& visit) override { visit("volume", volume); }
 };
@@ -39,7 +39,7 @@ struct Reward {
 };
 
 class TestSettings final : public Engine::Asset {
- public:
+public:
   bool debugMode = true;
   std::int32_t lives = 3;
   std::uint8_t small = 0;
@@ -83,7 +83,7 @@ const Engine::AssetRegistration<TestSound> soundType("TestSound");
 const Engine::AssetRegistration<TestSettings> settingsType("TestSettings");
 
 class AssetsTest : public ::testing::Test {
- protected:
+protected:
   Engine::Log log{false};
   Engine::LogCapture& lines = log.Capture();
   Engine::Assets assets{log, "no-such-folder"};
@@ -137,11 +137,23 @@ TEST_F(AssetsTest, MissingOrOtherTypedAssetIsNullWithAnErrorLine) {
   EXPECT_TRUE(lines.Contains(LogLevel::Error, "Asset \"Click\" in Settings.json is a TestSound"));
 }
 
-TEST_F(AssetsTest, MalformedJsonNamesFileLineAndColumnAndOtherFilesLoad) {
-  assets.LoadFiles({{"Broken.json", "{\n  \"type\": \"TestSound\",\n  \"name\" \"Click\"\n}"},
-                    {"Sounds.json", R"({"type": "TestSound", "name": "Pop"})"}});
-  EXPECT_TRUE(lines.Contains(LogLevel::Error, "Broken.json: malformed JSON at line 3, column 16: syntax error"));
-  EXPECT_NE(assets.Load<TestSound>("Pop"), nullptr);
+TEST_F(AssetsTest, MalformedJsonNamesFileAndPlaceAndOtherFilesLoad) {
+  const std::vector<std::pair<std::string, std::string>> cases = {
+      {"{\n  \"type\": \"TestSound\",\n  \"name\" \"Click\"\n}",
+       "Broken.json: malformed JSON at line 3, column 16: syntax error while parsing object separator"},
+      {"[{\"type\": \"TestSound\"", "Broken.json: malformed JSON at line 1, column 22: syntax error"},
+      {"{\"type\": \"TestSound\", \"name\": \"Click\", \"volume\": 1e99999}",
+       "Broken.json: malformed JSON: number overflow parsing '1e99999'"},
+  };
+  for (const auto& [text, line] : cases) {
+    SCOPED_TRACE(text);
+    Engine::Log caseLog(false);
+    Engine::LogCapture& caseLines = caseLog.Capture();
+    Engine::Assets caseAssets(caseLog, "no-such-folder");
+    caseAssets.LoadFiles({{"Broken.json", text}, {"Sounds.json", R"({"type": "TestSound", "name": "Pop"})"}});
+    EXPECT_TRUE(caseLines.Contains(LogLevel::Error, line)) << caseLines.Lines().at(0).text;
+    EXPECT_NE(caseAssets.Load<TestSound>("Pop"), nullptr);
+  }
 }
 
 TEST_F(AssetsTest, WrongFieldNamesFileFieldPathAndExpectedTypeAndTheRestLoads) {

@@ -140,6 +140,22 @@ TEST_F(FeedbackSequenceTest, RepeatedPunchesDoNotDrift) {
   EXPECT_FALSE(sequence.IsPlaying());
 }
 
+TEST_F(FeedbackSequenceTest, CloneTargetsItsOwnCopy) {
+  Engine::SceneObject& digit = world.Create("Digit");
+  Engine::SceneObject& body = world.Create("Body", &digit.GetTransform());
+  auto& feedback = digit.AddComponent<FeedbackSequence>();
+  FeedbackItem punch = Punch(0.2f);
+  punch.target = &body;
+  feedback.items = {punch, Punch(0.2f)};
+
+  Engine::SceneObject& copy = world.World().Clone(digit);
+  const auto& items = copy.Get<FeedbackSequence>()->items;
+  ASSERT_EQ(items.size(), 2u);
+  EXPECT_EQ(items[0].target.Get(), copy.Children()[0].get());
+  EXPECT_EQ(items[1].target.Get(), dollar);  // outside the copied subtree: the same object
+  EXPECT_FLOAT_EQ(items[0].strength.x, 0.5f);
+}
+
 TEST_F(FeedbackSequenceTest, VibrationsFollowTheHapticsSwitch) {
   FeedbackSequence& sequence = Sequence({Item(FeedbackKind::Vibration)});
   world.World().Haptics().SetEnabled(false);

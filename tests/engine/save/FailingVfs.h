@@ -7,7 +7,7 @@ namespace Testing {
 /// A SQLite VFS named "failing" that wraps the default one and makes the Nth write, sync or truncate after
 /// `FailAt(n)` fail with the given code, like a full disk or a failing device. Registered while it exists.
 class FailingVfs {
- public:
+public:
   static constexpr const char* Name = "failing";
 
   FailingVfs();
@@ -25,7 +25,7 @@ class FailingVfs {
   /// Counts one write, sync or truncate; the injected code when it is the one to fail, else SQLITE_OK.
   int Count();
 
- private:
+private:
   sqlite3_vfs _vfs{};
   int _calls = 0;
   int _failAt = 0;

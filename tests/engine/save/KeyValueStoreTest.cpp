@@ -54,7 +54,7 @@ std::string ReadBytes(const std::filesystem::path& path) {
 }
 
 class KeyValueStoreTest : public ::testing::Test {
- protected:
+protected:
   Testing::TempDir dir;
   Engine::Log log{false};
   Engine::LogCapture& lines = log.Capture();
@@ -128,6 +128,11 @@ TEST_F(KeyValueStoreTest, DeleteAllEmptiesOneTableAndTheStoreGoesOn) {
 }
 
 TEST_F(KeyValueStoreTest, DamagedFileIsMovedAsideAndTheStoreStartsEmpty) {
+  auto fillSaveFile = [&] {
+    StoreOnFile opened(log, path);
+    for (int i = 0; i < 2000; ++i) opened.store.Save("key number " + std::to_string(i), i);
+    opened.file.Flush();
+  };
   // Each case leaves a damaged file where the save file belongs.
   const std::vector<std::pair<std::string, std::function<void()>>> damages = {
       {"random bytes",
@@ -138,20 +143,12 @@ TEST_F(KeyValueStoreTest, DamagedFileIsMovedAsideAndTheStoreStartsEmpty) {
        }},
       {"truncated database",
        [&] {
-         {
-           StoreOnFile opened(log, path);
-           for (int i = 0; i < 2000; ++i) opened.store.Save("key number " + std::to_string(i), i);
-           opened.file.Flush();
-         }
+         fillSaveFile();
          std::filesystem::resize_file(path, std::filesystem::file_size(path) / 2);
        }},
       {"overwritten pages",
        [&] {
-         {
-           StoreOnFile opened(log, path);
-           for (int i = 0; i < 2000; ++i) opened.store.Save("key number " + std::to_string(i), i);
-           opened.file.Flush();
-         }
+         fillSaveFile();
          std::fstream out(path, std::ios::binary | std::ios::in | std::ios::out);
          out.seekp(3 * 4096);
          for (int i = 0; i < 4096; ++i) out.put(static_cast<char>(0x5a));
@@ -257,6 +254,32 @@ TEST_F(KeyValueStoreTest, FailedWriteReportsFailureKeepsEarlierValuesAndLaterSav
       EXPECT_EQ(IntegrityCheck(faulty), "ok");
     }
   }
+}
+
+TEST_F(KeyValueStoreTest, FailedFlushReportsFailureAndLosesNothing) {
+  Testing::FailingVfs vfs;
+  bool flushed = false;
+  for (int failAt = 1; !flushed && failAt <= 50; ++failAt) {
+    SCOPED_TRACE("failing call " + std::to_string(failAt));
+    const std::filesystem::path faulty = dir.Path() / ("flush-" + std::to_string(failAt) + ".db");
+    {
+      StoreOnFile opened(log, faulty, Testing::FailingVfs::Name);
+      ASSERT_TRUE(opened.store.Save("kept", 1));
+      lines.Clear();
+      vfs.FailAt(failAt, SQLITE_IOERR_FSYNC);
+      flushed = opened.file.Flush();
+      EXPECT_TRUE(failAt > 1 || !flushed) << "the first write or sync of a flush failed";
+      EXPECT_EQ(flushed,
+                !lines.Contains(LogLevel::Error, "Flushing saved data failed in save file " + faulty.string()));
+      vfs.Reset();
+      EXPECT_TRUE(opened.store.Save("later", 2));
+    }
+    StoreOnFile reopened(log, faulty);
+    EXPECT_EQ(reopened.store.Load("kept", 0), 1);
+    EXPECT_EQ(reopened.store.Load("later", 0), 2);
+    EXPECT_EQ(IntegrityCheck(faulty), "ok");
+  }
+  EXPECT_TRUE(flushed) << "a flush without an injected failure works";
 }
 
 TEST(WorldStoreTest, LivesInTheDataDirectoryAndIsFlushedOnFocusLossAndQuit) {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/core/World.h"
+#include "tests/engine/tween/TenthSecondFrames.h"
 #include "tests/support/TestWorld.h"
 
 namespace {
@@ -14,14 +15,9 @@ using Engine::Ease;
 using Engine::Tween;
 
 class SequenceTest : public ::testing::Test {
- protected:
-  SequenceTest() : world(Options()) {}
-  static Engine::World::Options Options() {
-    Engine::World::Options options;
-    options.logToConsole = false;
-    options.clock = std::make_unique<Engine::VirtualClock>(0.1);
-    return options;
-  }
+protected:
+  SequenceTest() : world(Testing::TenthSecondFrames()) {}
+
   Tween Linear(float& target, float end, float duration, std::string name) {
     return world.World()
         .Tweens()

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/core/World.h"
+#include "tests/engine/tween/TenthSecondFrames.h"
 #include "tests/support/TestWorld.h"
 
 namespace {
@@ -44,10 +45,7 @@ TEST(TransformTweens, APunchScaleOfWidgetStrengthSettlesOnItsStart) {
 }
 
 TEST(TransformTweens, APathLoopingForEverRestartsFromItsFirstPoint) {
-  Engine::World::Options options;
-  options.clock = std::make_unique<Engine::VirtualClock>(0.1);
-  options.logToConsole = false;
-  Testing::TestWorld world(std::move(options));
+  Testing::TestWorld world(Testing::TenthSecondFrames());
   Engine::Transform& transform = world.Create("mover").GetTransform();
   const std::vector<Vector3> points = {{0, 0, 0}, {4, 0, 0}, {4, 4, 0}};
   TransformTweens::Path(transform, points, 2.0f).SetLoops(-1);

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/core/World.h"
+#include "tests/engine/tween/TenthSecondFrames.h"
 #include "tests/support/TestWorld.h"
 
 namespace {
@@ -18,15 +19,8 @@ using Engine::Tween;
 
 /// A world whose frames are 0.1 s long, and one float property to tween.
 class TweensTest : public ::testing::Test {
- protected:
-  TweensTest() : world(Options()) {}
-
-  static Engine::World::Options Options() {
-    Engine::World::Options options;
-    options.logToConsole = false;
-    options.clock = std::make_unique<Engine::VirtualClock>(0.1);
-    return options;
-  }
+protected:
+  TweensTest() : world(Testing::TenthSecondFrames()) {}
 
   Engine::Tweens& Tweens() { return world.World().Tweens(); }
   Tween Linear(float end, float duration) {
@@ -51,6 +45,20 @@ TEST_F(TweensTest, ReachesItsEndExactlyAndCompletesOnce) {
   EXPECT_EQ(value, 10.0f);
   EXPECT_EQ(completions, 1);
   EXPECT_FALSE(tween.IsActive());
+}
+
+TEST_F(TweensTest, AdvanceAfterThePerFrameStepsAndBeforeTheAfterFrameSteps) {
+  struct Watcher : Engine::Component {
+    const float* watched = nullptr;
+    std::vector<float> seen;
+    void OnFrame() override { seen.push_back(*watched); }
+    void OnAfterFrame() override { seen.push_back(*watched); }
+  };
+  Watcher& watcher = world.Create("watcher").AddComponent<Watcher>();
+  watcher.watched = &value;
+  Linear(1.0f, 1.0f);
+  world.Frames(1);
+  EXPECT_EQ(watcher.seen, (std::vector<float>{0.0f, 0.1f}));
 }
 
 TEST_F(TweensTest, TheDefaultEasingIsUsedWhenNoneIsChosen) {
@@ -273,14 +281,19 @@ TEST_F(TweensTest, BadDurationsCompleteAtTheirFirstUpdate) {
   }
 }
 
-TEST_F(TweensTest, NanValuesMakeNoTweenAndSayWhy) {
+TEST_F(TweensTest, NanValuesAndEmptyPathsMakeNoTweenAndSayWhy) {
   const float nan = std::numeric_limits<float>::quiet_NaN();
   EXPECT_FALSE(Linear(nan, 1.0f).IsActive());
+  auto ignore = [](Engine::Vector3) {};
+  EXPECT_FALSE(Tweens().Path(ignore, {}, 1.0f).IsActive());
+  const Engine::Vector3 badPoints[] = {{0, 0, 0}, {nan, 0, 0}};
+  EXPECT_FALSE(Tweens().Path(ignore, badPoints, 1.0f, Engine::PathType::CatmullRom).IsActive());
+  EXPECT_EQ(world.LogLines().Count("a path needs at least one point"), 2u);
   Tween tween = Linear(1.0f, 1.0f).From(nan);
   tween.From(Engine::Vector3{});  // of another type
   EXPECT_EQ(value, 0.0f);
   EXPECT_TRUE(tween.IsActive());
-  EXPECT_EQ(world.LogLines().Count("no tween is made"), 1u);
+  EXPECT_EQ(world.LogLines().Count("the end value is not a finite number"), 1u);
   EXPECT_EQ(world.LogLines().Count("the start is left as it was"), 2u);
 }
 

@@ -1,0 +1,60 @@
+#pragma once
+
+#include <array>
+#include <string_view>
+#include <vector>
+
+#include "engine/assets/Asset.h"
+#include "engine/math/Color.h"
+#include "framework/core/VelkorSettings.h"
+
+namespace Engine {
+class AudioClip;
+}
+
+namespace Velkor::SaveSystem {
+class SaveDataBase;
+class SaveDataBool;
+}  // namespace Velkor::SaveSystem
+
+namespace Velkor::SoundSystem {
+class SoundData;
+}
+
+namespace Velkor::Core {
+
+/// How the scene loader covers the screen while it reloads.
+enum class SceneCover { Fade, Slide };
+
+/// Designer data of the framework's root object ("type": "FrameworkDesign" in asset files): what
+/// `FrameworkRoot::Build` puts below the engine manager.
+class FrameworkDesign : public Engine::Asset {
+ public:
+  /// The settings asset; null: the manager loads the one named "Settings".
+  VelkorSettings* settings = nullptr;
+  bool saveOnLoseFocus = true;
+  SceneCover cover = SceneCover::Fade;
+  /// Seconds of each half of the cover animation.
+  float coverDuration = 0.3f;
+  Engine::Color coverColor{0.08f, 0.08f, 0.12f, 1.0f};
+
+  /// The saved values the save-data module loads and saves.
+  std::vector<SaveSystem::SaveDataBase*> saveData;
+  /// The player's switches: music (the ambient track), sound (effects and feedbacks) and haptics.
+  SaveSystem::SaveDataBool* musicSettings = nullptr;
+  SaveSystem::SaveDataBool* soundSettings = nullptr;
+  SaveSystem::SaveDataBool* hapticSettings = nullptr;
+  /// The click of buttons and switches, the named effects and the looping ambient track.
+  SoundSystem::SoundData* click = nullptr;
+  std::vector<SoundSystem::SoundData*> allSounds;
+  Engine::AudioClip* ambientClip = nullptr;
+
+  void Fields(Engine::FieldVisitor& visitor) override;
+};
+
+}  // namespace Velkor::Core
+
+template <>
+struct Engine::EnumNames<Velkor::Core::SceneCover> {
+  static constexpr std::array<std::string_view, 2> names{"Fade", "Slide"};
+};

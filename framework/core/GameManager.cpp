@@ -1,0 +1,87 @@
+#include "framework/core/GameManager.h"
+
+#include "engine/core/SceneObject.h"
+#include "engine/core/World.h"
+#include "engine/feedback/FeedbackSequence.h"
+#include "framework/core/EngineSettings.h"
+#include "framework/core/GameActionEvent.h"
+#include "framework/core/PauseManager.h"
+#include "framework/core/VelkorSettings.h"
+#include "framework/scene/SceneLoader.h"
+
+namespace Velkor::GameLoopSystem {
+
+GameManager::GameManager()
+    : _currentGameLoopState(GameLoopState::PreGame,
+                            [this](GameLoopState state) { OnCurrentGameLoopStateChanged(state); }) {}
+
+GameManager::~GameManager() = default;
+
+void GameManager::OnCreate() {
+  _instance = this;
+  _settings = &Core::EngineSettingsOrDefaults();
+}
+
+void GameManager::StartGame() {
+  if (_currentGameLoopState.Value() != GameLoopState::PreGame) {
+    World().Log().Info("Can't Start Game, already started");
+    return;
+  }
+  Transition(GameLoopState::InGame, Core::GameActionType::StartGame, startGameFeedbacks);
+}
+
+void GameManager::LoseGame() {
+  if (_currentGameLoopState.Value() != GameLoopState::InGame) {
+    World().Log().Info("Can't Lose Game, not in Game State");
+    return;
+  }
+  Transition(GameLoopState::Lose, Core::GameActionType::LoseGame, loseFeedbacks);
+}
+
+void GameManager::WinGame() {
+  if (_currentGameLoopState.Value() != GameLoopState::InGame) {
+    World().Log().Info("Can't Win Game, not in Game State");
+    return;
+  }
+  Transition(GameLoopState::Win, Core::GameActionType::WinGame, winFeedbacks);
+}
+
+void GameManager::Transition(GameLoopState state, Core::GameActionType action,
+                             const Engine::Ref<Engine::FeedbackSequence>& feedbacks) {
+  _currentGameLoopState.SetValue(state);
+  // Listeners (menus, level counter, match manager) have reacted before the feedback starts.
+  Core::GameActionEvent::Trigger(action, _settings->DebugMode());
+  if (feedbacks) feedbacks->Play();
+}
+
+void GameManager::RestartGame() {
+  if (pauseManager) {
+    pauseManager->UnPause();
+  } else {
+    World().Log().Error("GameManager on " + Object().Name() + ": no pauseManager assigned; the restart cannot unpause");
+  }
+  if (SceneLoaderSystem::SceneLoader* loader = SceneLoaderSystem::SceneLoader::Instance()) {
+    loader->ReloadCurrentScene();
+  } else {
+    World().Log().Error("GameManager on " + Object().Name() + ": no SceneLoader; the scene is not reloaded");
+  }
+  Core::GameActionEvent::Trigger(Core::GameActionType::ReloadGame, _settings->DebugMode());
+}
+
+void GameManager::OnFrame() {
+  const Engine::Input& input = World().Input();
+  if (!_settings->UseDebugControl() || !input.GetKey(Engine::Key::LeftShift)) return;
+  if (input.GetKeyDown(Engine::Key::R)) RestartGame();
+  if (input.GetKeyDown(Engine::Key::S)) StartGame();
+  if (input.GetKeyDown(Engine::Key::W)) WinGame();
+  if (input.GetKeyDown(Engine::Key::L)) LoseGame();
+}
+
+void GameManager::Fields(Engine::FieldVisitor& visitor) {
+  visitor("pauseManager", pauseManager);
+  visitor("winFeedbacks", winFeedbacks);
+  visitor("loseFeedbacks", loseFeedbacks);
+  visitor("startGameFeedbacks", startGameFeedbacks);
+}
+
+}  // namespace Velkor::GameLoopSystem

@@ -1,0 +1,15 @@
+#include "framework/core/VelkorTimeManager.h"
+
+#include "engine/core/World.h"
+
+namespace Velkor::Core {
+
+void VelkorTimeManager::SetTimeScale(float timeScale) {
+  World().Time().SetTimeScale(timeScale);
+  // What the engine holds, so a refused scale is not reported as set.
+  _currentTimeScale = World().Time().TimeScale();
+}
+
+void VelkorTimeManager::Setup(VelkorManager&) { _instance = this; }
+
+}  // namespace Velkor::Core

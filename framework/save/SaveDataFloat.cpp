@@ -1,0 +1,34 @@
+#include "framework/save/SaveDataFloat.h"
+
+#include "engine/assets/Assets.h"
+
+namespace Velkor::SaveSystem {
+
+namespace {
+const Engine::AssetRegistration<SaveDataFloat> registration(SaveDataFloat::TypeName);
+}  // namespace
+
+void SaveDataFloat::Setup() { _currentValue = LoadStored(startValue); }
+
+void SaveDataFloat::Save() { WriteStored(_currentValue); }
+
+void SaveDataFloat::SetValue(float newValue) {
+  // Not std::clamp: with min above max it has no defined result, and designers may set the bounds so.
+  if (newValue < min) {
+    newValue = min;
+  } else if (newValue > max) {
+    newValue = max;
+  }
+  _currentValue = newValue;
+  OnValueChanged.Raise(newValue);
+  if (autoSave) Save();
+}
+
+void SaveDataFloat::Fields(Engine::FieldVisitor& visitor) {
+  SaveDataBase::Fields(visitor);
+  visitor("startValue", startValue);
+  visitor("min", min);
+  visitor("max", max);
+}
+
+}  // namespace Velkor::SaveSystem

@@ -1,0 +1,94 @@
+#include "engine/events/Event.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/core/SceneObject.h"
+#include "tests/support/TestWorld.h"
+
+namespace {
+
+struct Listener {
+  std::vector<int>* heard;
+  int id;
+  void OnValue(int value) { heard->push_back(id * 100 + value); }
+};
+
+TEST(Event, RunsInSubscriptionOrderTwiceWhenSubscribedTwiceAndUnsubscribeRemovesOne) {
+  Engine::Event<int> event;
+  std::vector<int> heard;
+  Listener a{&heard, 1};
+  Listener b{&heard, 2};
+  event.Subscribe(&a, &Listener::OnValue);
+  event.Subscribe(&b, &Listener::OnValue);
+  event.Subscribe(&a, &Listener::OnValue);
+  event.Raise(5);
+  EXPECT_EQ(heard, (std::vector<int>{105, 205, 105}));
+
+  heard.clear();
+  event.Unsubscribe(&a, &Listener::OnValue);
+  event.Raise(6);
+  EXPECT_EQ(heard, (std::vector<int>{206, 106}));
+}
+
+TEST(Event, FreeCallbacksAreRemovedByTheirToken) {
+  Engine::Event<> event;
+  int calls = 0;
+  auto token = event.Subscribe([&] { ++calls; });
+  event.Subscribe([&] { calls += 10; });
+  event.Unsubscribe(token);
+  event.Unsubscribe(token);
+  event.Raise();
+  EXPECT_EQ(calls, 10);
+}
+
+TEST(Event, ChangesDuringARaiseDoNotAffectThatRaise) {
+  Engine::Event<> event;
+  std::vector<std::string> heard;
+  Engine::Event<>::Token second = 0;
+  event.Subscribe([&] {
+    heard.push_back("first");
+    event.Unsubscribe(second);
+    event.Subscribe([&] { heard.push_back("added"); });
+  });
+  second = event.Subscribe([&] { heard.push_back("second"); });
+  event.Raise();
+  EXPECT_EQ(heard, (std::vector<std::string>{"first", "second"}));
+  heard.clear();
+  event.Raise();
+  EXPECT_EQ(heard, (std::vector<std::string>{"first", "added"}));
+}
+
+TEST(Event, RaisingWithoutSubscribersDoesNothingAndNestedRaisesWork) {
+  Engine::Event<int> event;
+  event.Raise(1);
+  int depth = 0;
+  event.Subscribe([&](int level) {
+    ++depth;
+    if (level < 3) event.Raise(level + 1);
+  });
+  event.Raise(1);
+  EXPECT_EQ(depth, 3);
+}
+
+TEST(Event, ADestroyedComponentSubscriberIsSkipped) {
+  Testing::TestWorld test;
+  struct Counter final : Engine::Component {
+    int calls = 0;
+    void Count() { ++calls; }
+  };
+  auto& object = test.Create("listener");
+  auto& counter = object.AddComponent<Counter>();
+  Engine::Event<> event;
+  event.Subscribe(&counter, &Counter::Count);
+  event.Raise();
+  test.World().Destroy(object);
+  event.Raise();  // the component is destroyed but its memory lives until the frame ends
+  EXPECT_EQ(counter.calls, 1);
+  test.Frames(1);
+  event.Raise();  // freed: must not be touched
+}
+
+}  // namespace

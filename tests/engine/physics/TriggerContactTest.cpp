@@ -1,0 +1,169 @@
+#include <gtest/gtest.h>
+
+#include "engine/core/SceneObject.h"
+#include "engine/core/World.h"
+#include "engine/physics/PhysicsBody.h"
+#include "tests/engine/physics/PhysicsScene.h"
+
+namespace {
+
+using Engine::Vector3;
+
+class TriggerContactTest : public ::testing::Test, public Testing::PhysicsScene {
+protected:
+  Testing::ContactLog& LogOn(Engine::Component& component) {
+    return component.Object().AddComponent<Testing::ContactLog>();
+  }
+
+  /// A capsule standing inside a trigger volume, both logging their contacts.
+  struct Standing {
+    Engine::BoxCollider& volume;
+    Engine::CapsuleController& capsule;
+    Testing::ContactLog& volumeLog;
+    Testing::ContactLog& capsuleLog;
+  };
+  Standing CapsuleInVolume() {
+    auto& volume = Box("Volume", {0.0f, 1.0f, 0.0f}, {4.0f, 2.0f, 4.0f}, true);
+    auto& capsule = Capsule({0.0f, 0.0f, 0.0f});
+    return {volume, capsule, LogOn(volume), LogOn(capsule)};
+  }
+};
+
+struct Crossing {
+  const char* name;
+  float thickness;
+  float perFrame;
+  int minimumStays;
+};
+
+class TriggerCrossingTest : public TriggerContactTest, public ::testing::WithParamInterface<Crossing> {};
+
+TEST_P(TriggerCrossingTest, WalkingInAndOutBeginsOnceStaysAndEndsOnceOnBothSides) {
+  const Crossing& crossing = GetParam();
+  auto& volume = Box("Volume", {0.0f, 1.0f, 0.0f}, {crossing.thickness, 2.0f, 4.0f}, true);
+  auto& capsule = Capsule({-3.0f, 0.0f, 0.0f});
+  auto& volumeLog = LogOn(volume);
+  auto& capsuleLog = LogOn(capsule);
+
+  while (Position(capsule).x < 3.0f) {
+    capsule.Move({crossing.perFrame, 0.0f, 0.0f});
+    Frames(1);
+  }
+  Frames(2);
+
+  for (const Testing::ContactLog* log : {&volumeLog, &capsuleLog}) {
+    EXPECT_EQ(log->begins, 1);
+    EXPECT_EQ(log->ends, 1);
+    EXPECT_GE(log->stays, crossing.minimumStays);
+  }
+  EXPECT_EQ(volumeLog.stays, capsuleLog.stays);
+  ASSERT_EQ(volumeLog.others.size(), 1u);
+  EXPECT_EQ(volumeLog.others[0], &capsule);
+  EXPECT_EQ(capsuleLog.others[0], &volume);
+}
+
+INSTANTIATE_TEST_SUITE_P(Volumes, TriggerCrossingTest,
+                         ::testing::Values(Crossing{"WideWalked", 2.0f, 0.05f, 50},
+                                           Crossing{"ThinWalked", 0.05f, 0.02f, 40},
+                                           Crossing{"ThinCrossedInOneFrame", 0.05f, 1.5f, 0}),
+                         [](const auto& test) { return std::string(test.param.name); });
+
+TEST_F(TriggerContactTest, StaticCollidersNeverPairWithTriggers) {
+  auto& first = Box("First", {0.0f, 0.0f, 0.0f}, Vector3::One(), true);
+  auto& second = Box("Second", {0.5f, 0.0f, 0.0f}, Vector3::One(), true);
+  auto& solid = Box("Solid", {0.0f, 0.5f, 0.0f}, Vector3::One());
+  auto& firstLog = LogOn(first);
+  auto& secondLog = LogOn(second);
+  auto& solidLog = LogOn(solid);
+  Frames(5);
+  EXPECT_EQ(firstLog.begins + secondLog.begins + solidLog.begins, 0);
+}
+
+TEST_F(TriggerContactTest, AFallingBodyEntersATriggerOnItsWay) {
+  auto& volume = Box("Volume", {0.0f, 2.0f, 0.0f}, {4.0f, 1.0f, 4.0f}, true);
+  auto& crate = Box("Crate", {0.0f, 5.0f, 0.0f}, {0.5f, 0.5f, 0.5f});
+  crate.Object().AddComponent<Engine::PhysicsBody>();
+  auto& volumeLog = LogOn(volume);
+  Seconds(2.0);
+  EXPECT_EQ(volumeLog.begins, 1);
+  EXPECT_EQ(volumeLog.ends, 1);
+  ASSERT_EQ(volumeLog.others.size(), 1u);
+  EXPECT_EQ(volumeLog.others[0], &crate);
+}
+
+TEST_F(TriggerContactTest, HidingATriggerEndsItsContactAndShowingItBeginsANewOne) {
+  auto [volume, capsule, volumeLog, capsuleLog] = CapsuleInVolume();
+  Frames(3);
+  ASSERT_EQ(capsuleLog.begins, 1);
+
+  volume.Object().SetActive(false);
+  EXPECT_EQ(capsuleLog.ends, 1);
+  Frames(3);
+  EXPECT_EQ(capsuleLog.begins, 1);
+
+  volume.Object().SetActive(true);
+  const int staysBefore = capsuleLog.stays;
+  Frames(3);
+  EXPECT_EQ(capsuleLog.begins, 2);
+  EXPECT_EQ(volumeLog.begins, 2);
+  EXPECT_EQ(capsuleLog.stays, staysBefore + 2);
+  EXPECT_EQ(capsuleLog.ends, 1);
+}
+
+TEST_F(TriggerContactTest, DisablingOrDestroyingAColliderEndsItsContacts) {
+  auto [volume, capsule, volumeLog, capsuleLog] = CapsuleInVolume();
+  Frames(2);
+
+  volume.SetEnabled(false);
+  EXPECT_EQ(volumeLog.ends, 1);
+  EXPECT_EQ(capsuleLog.ends, 1);
+  volume.SetEnabled(true);
+  Frames(2);
+  EXPECT_EQ(capsuleLog.begins, 2);
+
+  World().Destroy(volume.Object());
+  EXPECT_EQ(capsuleLog.ends, 2);
+  Frames(3);
+  EXPECT_EQ(capsuleLog.begins, 2);
+}
+
+TEST_F(TriggerContactTest, IgnoringTheLayerPairEndsTheContactAtTheNextStep) {
+  auto [volume, capsule, volumeLog, capsuleLog] = CapsuleInVolume();
+  volume.Object().SetLayer(5);
+  Frames(2);
+  World().Physics().IgnoreLayerCollision(0, 5);
+  Frames(1);
+  EXPECT_EQ(capsuleLog.ends, 1);
+}
+
+// Destroys objects from inside contact handlers.
+class Destroyer : public Engine::Component {
+public:
+  bool destroyOther = true;
+
+protected:
+  void OnContactBegin(Engine::Collider& other) override { World().Destroy(destroyOther ? other.Object() : Object()); }
+  void OnContactStay(Engine::Collider&) override { ADD_FAILURE() << "a destroyed contact stayed"; }
+};
+
+TEST_F(TriggerContactTest, CollidersDestroyedInsideAHandlerAreSafe) {
+  for (bool destroyOther : {true, false}) {
+    Testing::PhysicsScene scene;
+    auto& volume = scene.Box("Volume", {0.0f, 1.0f, 0.0f}, {4.0f, 2.0f, 4.0f}, true);
+    volume.Object().AddComponent<Destroyer>().destroyOther = destroyOther;
+    auto& second = scene.Box("Second volume", {0.0f, 1.0f, 0.0f}, {4.0f, 2.0f, 4.0f}, true);
+    auto& secondLog = second.Object().AddComponent<Testing::ContactLog>();
+    Engine::Ref<Engine::CapsuleController> capsule = &scene.Capsule({0.0f, 0.0f, 0.0f});
+    scene.Frames(5);
+    EXPECT_EQ(static_cast<bool>(capsule), !destroyOther);
+    if (capsule) capsule->Move({1.0f, 0.0f, 0.0f});
+    scene.Frames(2);
+    // Pairs are reported in the order their colliders were enabled: the capsule is gone before the
+    // second volume's turn when the first destroys it.
+    EXPECT_EQ(secondLog.begins, destroyOther ? 0 : 1);
+    EXPECT_EQ(secondLog.ends, 0);
+    EXPECT_FALSE(scene.LogLines().Contains(Engine::LogLevel::Error, "Exception"));
+  }
+}
+
+}  // namespace

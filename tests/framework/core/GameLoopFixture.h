@@ -1,0 +1,50 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "engine/core/SceneObject.h"
+#include "framework/core/BroadcastLog.h"
+#include "framework/core/GameActionEvent.h"
+#include "framework/core/GameManager.h"
+#include "framework/core/PauseManager.h"
+#include "tests/support/TestWorld.h"
+
+namespace Testing {
+
+/// Records every action broadcast on the action channel.
+class ActionRecorder final : public Velkor::Core::IGameActionEventListener {
+ public:
+  std::vector<Velkor::Core::GameActionType> actions;
+  void OnActionTriggered(Velkor::Core::GameActionType type) override { actions.push_back(type); }
+};
+
+/// A level scene's game object: a game manager and a pause manager wired to each other, with every action
+/// recorded and the channel's lines written to the world's log.
+class GameLoopFixture : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    Velkor::Core::GameActionEvent::ResetEvent();
+    Velkor::Core::BroadcastLog::Attach(world.World().Log());
+    Velkor::Core::GameActionEvent::AddListener(&recorder);
+    Engine::SceneObject& object = world.Create("GameManager");
+    game = &object.AddComponent<Velkor::GameLoopSystem::GameManager>();
+    pause = &object.AddComponent<Velkor::GameLoopSystem::PauseManager>();
+    game->pauseManager = pause;
+    pause->gameManager = game;
+  }
+  void TearDown() override {
+    Velkor::Core::GameActionEvent::ResetEvent();
+    Velkor::Core::BroadcastLog::Detach(world.World().Log());
+  }
+
+  Velkor::GameLoopSystem::GameLoopState State() const { return game->CurrentGameLoopState().Value(); }
+
+  TestWorld world;
+  ActionRecorder recorder;
+  Velkor::GameLoopSystem::GameManager* game = nullptr;
+  Velkor::GameLoopSystem::PauseManager* pause = nullptr;
+};
+
+}  // namespace Testing

@@ -1,0 +1,80 @@
+#include "framework/core/PauseManager.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "tests/framework/core/GameLoopFixture.h"
+
+namespace {
+
+using Velkor::Core::GameActionType;
+using Velkor::GameLoopSystem::GameLoopState;
+
+using PauseManagerTest = Testing::GameLoopFixture;
+
+TEST_F(PauseManagerTest, PauseStopsGameTimeOnceAndUnPauseRestartsIt) {
+  int changes = 0;
+  pause->IsPaused().OnValueChanged.Subscribe([&](bool) { ++changes; });
+
+  pause->UnPause();
+  EXPECT_TRUE(recorder.actions.empty()) << "not paused: nothing to undo";
+
+  pause->Pause();
+  pause->Pause();
+  EXPECT_TRUE(pause->IsPaused().Value());
+  EXPECT_EQ(world.World().Time().TimeScale(), 0.0f);
+  const double gameTime = world.World().Time().GameTime();
+  world.Frames(5);
+  EXPECT_EQ(world.World().Time().GameTime(), gameTime);
+
+  pause->UnPause();
+  EXPECT_FALSE(pause->IsPaused().Value());
+  EXPECT_EQ(world.World().Time().TimeScale(), 1.0f);
+  world.Frames(1);
+  EXPECT_GT(world.World().Time().GameTime(), gameTime);
+
+  EXPECT_EQ(recorder.actions, (std::vector<GameActionType>{GameActionType::Pause, GameActionType::UnPause}));
+  EXPECT_EQ(changes, 2);
+  EXPECT_EQ(State(), GameLoopState::PreGame) << "pausing leaves the loop state alone";
+}
+
+TEST_F(PauseManagerTest, FocusLossPausesOnlyDuringPlay) {
+  struct Case {
+    GameLoopState state;
+    bool pauses;
+  };
+  const Case cases[] = {{GameLoopState::PreGame, false},
+                        {GameLoopState::InGame, true},
+                        {GameLoopState::Win, false},
+                        {GameLoopState::Lose, false}};
+  for (const Case& item : cases) {
+    SCOPED_TRACE(Velkor::GameLoopSystem::ToString(item.state));
+    Engine::SceneObject& object = world.Create("Game");
+    auto& manager = object.AddComponent<Velkor::GameLoopSystem::GameManager>();
+    auto& pauseManager = object.AddComponent<Velkor::GameLoopSystem::PauseManager>();
+    pauseManager.gameManager = &manager;
+    if (item.state != GameLoopState::PreGame) manager.StartGame();
+    if (item.state == GameLoopState::Win) manager.WinGame();
+    if (item.state == GameLoopState::Lose) manager.LoseGame();
+
+    world.World().NotifyFocusChanged(false);
+    EXPECT_EQ(pauseManager.IsPaused().Value(), item.pauses);
+    world.World().NotifyFocusChanged(true);
+    EXPECT_EQ(pauseManager.IsPaused().Value(), item.pauses) << "regaining focus never unpauses";
+
+    pauseManager.UnPause();
+    world.World().Destroy(object);
+  }
+}
+
+TEST_F(PauseManagerTest, AGameWonWhilePausedStaysPaused) {
+  game->StartGame();
+  pause->Pause();
+  game->WinGame();
+  EXPECT_EQ(State(), GameLoopState::Win);
+  EXPECT_EQ(world.World().Time().TimeScale(), 0.0f);
+  EXPECT_TRUE(pause->IsPaused().Value());
+}
+
+}  // namespace
