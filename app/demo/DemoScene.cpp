@@ -22,8 +22,8 @@ namespace {
 Engine::SceneObject& AddBlock(Engine::World& world, std::string name, Engine::Vector3 position, Engine::Vector3 scale,
                               Engine::Material& material);
 
-Engine::SceneObject& AddShape(Engine::World& world, std::string name, Engine::MeshShape shape,
-                              Engine::Vector3 position, Engine::Vector3 scale, Engine::Material& material) {
+Engine::SceneObject& AddShape(Engine::World& world, std::string name, Engine::MeshShape shape, Engine::Vector3 position,
+                              Engine::Vector3 scale, Engine::Material& material) {
   Engine::SceneObject& object = world.CreateObject(std::move(name));
   object.GetTransform().SetPosition(position);
   object.GetTransform().SetLocalScale(scale);
@@ -56,8 +56,8 @@ std::string OneDecimal(float value) {
 
 void DemoScene::Build(Engine::World& world) {
   const Engine::Color colors[MaterialCount] = {
-      FloorColor,         {0.85f, 0.85f, 0.82f}, {0.9f, 0.28f, 0.25f}, {0.25f, 0.48f, 0.95f},
-      {0.3f, 0.78f, 0.35f}, PlayerColor,          {0.45f, 0.3f, 0.6f},  {0.62f, 0.42f, 0.25f}};
+      FloorColor,           {0.85f, 0.85f, 0.82f}, {0.9f, 0.28f, 0.25f}, {0.25f, 0.48f, 0.95f},
+      {0.3f, 0.78f, 0.35f}, PlayerColor,           {0.45f, 0.3f, 0.6f},  {0.62f, 0.42f, 0.25f}};
   for (int i = 0; i < MaterialCount; ++i) _materials[i].SetColor(Engine::Material::BaseColor, colors[i]);
 
   Engine::Scene& scene = world.CreateScene("Demo");
@@ -85,8 +85,8 @@ void DemoScene::Build(Engine::World& world) {
     MaterialIndex team;
     Engine::Vector3 position;
   } teamBoxes[] = {
-      {TeamRed, {-3.5f, 0.5f, 6.5f}},  {TeamRed, {-2.2f, 0.5f, 7.2f}},  {TeamBlue, {3.5f, 0.5f, 6.5f}},
-      {TeamBlue, {2.2f, 0.5f, 7.2f}},  {TeamGreen, {-3.5f, 0.5f, -6.0f}}, {TeamGreen, {3.5f, 0.5f, -6.0f}},
+      {TeamRed, {-3.5f, 0.5f, 6.5f}}, {TeamRed, {-2.2f, 0.5f, 7.2f}},    {TeamBlue, {3.5f, 0.5f, 6.5f}},
+      {TeamBlue, {2.2f, 0.5f, 7.2f}}, {TeamGreen, {-3.5f, 0.5f, -6.0f}}, {TeamGreen, {3.5f, 0.5f, -6.0f}},
   };
   for (const auto& box : teamBoxes) {
     AddBlock(world, "Team Box", box.position, Engine::Vector3::One(), _materials[box.team]);
@@ -142,8 +142,7 @@ std::string DemoScene::SliderStory() const {
   // The value it started from comes from the save store, so only what this run did goes into the story.
   const auto* setting = _screen.slider->Get<DemoSliderSetting>();
   if (setting == nullptr || setting->Changes() == 0) return "the slider was left alone";
-  return "the slider was set " + Times(setting->Changes()) + ", last to " +
-         OneDecimal(_screen.slider->Value());
+  return "the slider was set " + Times(setting->Changes()) + ", last to " + OneDecimal(_screen.slider->Value());
 }
 
 std::string DemoScene::Summary() const {
@@ -154,8 +153,9 @@ std::string DemoScene::Summary() const {
                                                    Engine::Vector3(_looseBoxStart.x, 0.0f, _looseBoxStart.z));
   return "The capsule walked " + OneDecimal(_player->Distance()) + " m and stopped at (" + OneDecimal(at.x) + ", " +
          OneDecimal(at.z) + "); it entered the zone " + Times(_zone->Visits()) +
-         (_zone->IsLit() ? " and stands in it" : "") + ", shoved the loose box " + Times(_player->Pushes()) + ", " + OneDecimal(boxMoved) + " m from where it began; the toast showed " +
-         Times(_screen.toast->TimesShown()) + "; " + SliderStory() + ".";
+         (_zone->IsLit() ? " and stands in it" : "") + ", shoved the loose box " + Times(_player->Pushes()) + ", " +
+         OneDecimal(boxMoved) + " m from where it began; the toast showed " + Times(_screen.toast->TimesShown()) +
+         "; " + SliderStory() + ".";
 }
 
 }  // namespace App

@@ -75,8 +75,8 @@ DemoScreen DemoScreen::Build(Engine::World& world) {
   joystick.handle = &stickHandle;
   screen.joystick = &joystick;
 
-  Engine::ScreenRect& banner = AddRect(world, "Title", root,
-                                       {{0.5f, 1.0f}, {0.5f, 1.0f}, {0.5f, 1.0f}, {0.0f, -60.0f}, {860.0f, 150.0f}});
+  Engine::ScreenRect& banner =
+      AddRect(world, "Title", root, {{0.5f, 1.0f}, {0.5f, 1.0f}, {0.5f, 1.0f}, {0.0f, -60.0f}, {860.0f, 150.0f}});
   AddImage(banner, {0.1f, 0.12f, 0.2f, 0.55f}, "Rounded", false);
   screen.title = &AddLabel(world, banner.Object(), "Ravlin demo", 88.0f);
 
@@ -88,16 +88,16 @@ DemoScreen DemoScreen::Build(Engine::World& world) {
   AddLabel(world, buttonRect.Object(), "Toast", 60.0f);
   screen.toastButton = &button;
 
-  Engine::ScreenRect& sliderRect = AddRect(
-      world, "Slider", root, {{0.0f, 0.0f}, {0.0f, 0.0f}, {0.0f, 0.0f}, {60.0f, 110.0f}, {520.0f, 60.0f}});
+  Engine::ScreenRect& sliderRect =
+      AddRect(world, "Slider", root, {{0.0f, 0.0f}, {0.0f, 0.0f}, {0.0f, 0.0f}, {60.0f, 110.0f}, {520.0f, 60.0f}});
   AddImage(sliderRect, {0.1f, 0.12f, 0.2f, 0.7f}, "Rounded", true);
   auto& slider = sliderRect.Object().AddComponent<Engine::Slider>();
   Engine::ScreenRect& fill = AddRect(world, "Fill", sliderRect.Object(), {{0.0f, 0.0f}, {0.5f, 1.0f}, {}, {}, {}});
   AddImage(fill, {0.35f, 0.75f, 1.0f, 1.0f}, "Rounded", false);
   auto& setting = sliderRect.Object().AddComponent<DemoSliderSetting>();
   setting.fill = &fill;
-  Engine::ScreenRect& sliderCaption = AddRect(
-      world, "Slider Caption", sliderRect.Object(), {{0.0f, 1.0f}, {1.0f, 1.0f}, {0.5f, 0.0f}, {0.0f, 8.0f}, {0.0f, 60.0f}});
+  Engine::ScreenRect& sliderCaption = AddRect(world, "Slider Caption", sliderRect.Object(),
+                                              {{0.0f, 1.0f}, {1.0f, 1.0f}, {0.5f, 0.0f}, {0.0f, 8.0f}, {0.0f, 60.0f}});
   AddLabel(world, sliderCaption.Object(), "Slider", 44.0f).alignment = Engine::TextAlignment::LowerLeft;
   screen.slider = &slider;
 

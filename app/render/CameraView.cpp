@@ -23,15 +23,42 @@ CameraView::Matrix CameraView::ViewProjection(float aspect) const {
   const Vector3 right = rotation * Vector3::Right();
   const Vector3 up = rotation * Vector3::Up();
   const Vector3 forward = rotation * Vector3::Forward();
-  const Matrix view{right.x, up.x, forward.x, 0.0f, right.y, up.y, forward.y, 0.0f, right.z, up.z, forward.z, 0.0f,
-                    -Vector3::Dot(right, position), -Vector3::Dot(up, position), -Vector3::Dot(forward, position),
+  const Matrix view{right.x,
+                    up.x,
+                    forward.x,
+                    0.0f,
+                    right.y,
+                    up.y,
+                    forward.y,
+                    0.0f,
+                    right.z,
+                    up.z,
+                    forward.z,
+                    0.0f,
+                    -Vector3::Dot(right, position),
+                    -Vector3::Dot(up, position),
+                    -Vector3::Dot(forward, position),
                     1.0f};
   const float f = 1.0f / std::tan(verticalFieldOfView * 0.5f * std::numbers::pi_v<float> / 180.0f);
   const float n = nearPlane;
   const float far = farPlane;
   // Looking along +z: depth grows with z and maps to [-1, 1].
-  const Matrix projection{f / aspect, 0.0f, 0.0f, 0.0f, 0.0f, f, 0.0f, 0.0f, 0.0f, 0.0f, (far + n) / (far - n), 1.0f,
-                          0.0f,       0.0f, -2.0f * far * n / (far - n), 0.0f};
+  const Matrix projection{f / aspect,
+                          0.0f,
+                          0.0f,
+                          0.0f,
+                          0.0f,
+                          f,
+                          0.0f,
+                          0.0f,
+                          0.0f,
+                          0.0f,
+                          (far + n) / (far - n),
+                          1.0f,
+                          0.0f,
+                          0.0f,
+                          -2.0f * far * n / (far - n),
+                          0.0f};
   return Multiply(projection, view);
 }
 

@@ -20,8 +20,8 @@ void DrawList::Add(Engine::MeshShape mesh, bool transparent, Engine::Vector3 pos
   const Engine::Vector3 right = rotation * Engine::Vector3::Right() * scale.x;
   const Engine::Vector3 up = rotation * Engine::Vector3::Up() * scale.y;
   const Engine::Vector3 forward = rotation * Engine::Vector3::Forward() * scale.z;
-  DrawInstance instance{{right.x, right.y, right.z, 0.0f, up.x, up.y, up.z, 0.0f, forward.x, forward.y, forward.z,
-                         0.0f, position.x, position.y, position.z, 1.0f},
+  DrawInstance instance{{right.x, right.y, right.z, 0.0f, up.x, up.y, up.z, 0.0f, forward.x, forward.y, forward.z, 0.0f,
+                         position.x, position.y, position.z, 1.0f},
                         {color.r, color.g, color.b, color.a}};
   const std::size_t index = static_cast<std::size_t>(mesh) + (transparent ? MeshShapeCount : 0);
   _batches[index].instances.push_back(instance);

@@ -96,7 +96,8 @@ Engine::Vector3 TowardsLight() { return (Engine::Quaternion::Euler(50.0f, -30.0f
 }  // namespace
 
 GlRenderer::GlRenderer(const std::string& fontFile, const std::filesystem::path& spriteFolder)
-    : _meshShader(MeshVertexShader, MeshFragmentShader), _quadShader(QuadVertexShader, QuadFragmentShader),
+    : _meshShader(MeshVertexShader, MeshFragmentShader),
+      _quadShader(QuadVertexShader, QuadFragmentShader),
       _text(fontFile),
       _sprites(spriteFolder) {
   glGenBuffers(1, &_instanceBuffer);
@@ -107,8 +108,8 @@ GlRenderer::GlRenderer(const std::string& fontFile, const std::filesystem::path&
     glBindVertexArray(mesh.vertexArray);
     glGenBuffers(1, &mesh.vertices);
     glBindBuffer(GL_ARRAY_BUFFER, mesh.vertices);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(data.positions.size() * sizeof(float)),
-                 data.positions.data(), GL_STATIC_DRAW);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(data.positions.size() * sizeof(float)), data.positions.data(),
+                 GL_STATIC_DRAW);
     glEnableVertexAttribArray(0);
     glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, 3 * sizeof(float), nullptr);
     glGenBuffers(1, &mesh.indices);
@@ -280,8 +281,8 @@ void GlRenderer::DrawUi(const UiDrawList& ui, PixelRect viewport) {
   }
 }
 
-void GlRenderer::DrawQuad(const Matrix& transform, Engine::Color color, float width, float height,
-                          float cornerRadius, GLuint texture) {
+void GlRenderer::DrawQuad(const Matrix& transform, Engine::Color color, float width, float height, float cornerRadius,
+                          GLuint texture) {
   glEnable(GL_BLEND);
   glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
   _quadShader.Use();

@@ -89,8 +89,7 @@ private:
     const Engine::Color color =
         material != nullptr ? material->GetColor(Engine::Material::BaseColor) : Engine::Color::White();
     const Engine::Transform& transform = object.GetTransform();
-    _draw.Add(renderer.mesh, color.a < 1.0f, transform.Position(), transform.Rotation(), transform.LossyScale(),
-              color);
+    _draw.Add(renderer.mesh, color.a < 1.0f, transform.Position(), transform.Rotation(), transform.LossyScale(), color);
   }
 
   void ReadGraphic(const Engine::SceneObject& object, const Engine::Graphic& graphic) {

@@ -14,7 +14,8 @@ GLuint SpriteTextures::Get(const std::string& name) {
   if (auto found = _textures.find(name); found != _textures.end()) return found->second;
   GLuint& texture = _textures[name];
   // A sprite name is designer data: it may not climb out of the sprite folder.
-  if (name.find('/') != std::string::npos || name.find('\\') != std::string::npos || name.find("..") != std::string::npos) {
+  if (name.find('/') != std::string::npos || name.find('\\') != std::string::npos ||
+      name.find("..") != std::string::npos) {
     _problems.push_back("Sprite \"" + name + "\": expected a plain file name in " + _folder.string());
     return texture;
   }

@@ -2,8 +2,8 @@
 
 #include <GLES3/gl3.h>
 #include <dlfcn.h>
-#include <link.h>
 #include <gtest/gtest.h>
+#include <link.h>
 
 #include <array>
 #include <memory>

@@ -54,7 +54,8 @@ TEST_F(DemoSceneTest, APictureShowsTheFloorTheCapsuleAndTheSky) {
   EXPECT_LT(title->rect.y, Height / 4.0f) << "near the top";
   int drawnOver = 0;
   for (int x = static_cast<int>(title->rect.x); x < static_cast<int>(title->rect.x + title->rect.width); ++x) {
-    if (!Near(Pixel(x, static_cast<int>(title->rect.y + title->rect.height / 2)), Bytes(App::DemoScene::BackgroundColor))) {
+    if (!Near(Pixel(x, static_cast<int>(title->rect.y + title->rect.height / 2)),
+              Bytes(App::DemoScene::BackgroundColor))) {
       ++drawnOver;
     }
   }

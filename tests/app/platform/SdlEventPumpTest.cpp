@@ -47,11 +47,16 @@ protected:
 
 TEST_F(SdlEventPumpTest, MapsTheSteeringAndShortcutKeys) {
   const std::pair<SDL_Scancode, Engine::Key> table[] = {
-      {SDL_SCANCODE_UP, Engine::Key::Up},       {SDL_SCANCODE_W, Engine::Key::W},
-      {SDL_SCANCODE_A, Engine::Key::A},         {SDL_SCANCODE_S, Engine::Key::S},
-      {SDL_SCANCODE_D, Engine::Key::D},         {SDL_SCANCODE_LEFT, Engine::Key::Left},
-      {SDL_SCANCODE_LSHIFT, Engine::Key::LeftShift}, {SDL_SCANCODE_SPACE, Engine::Key::Space},
-      {SDL_SCANCODE_R, Engine::Key::R},         {SDL_SCANCODE_L, Engine::Key::L},
+      {SDL_SCANCODE_UP, Engine::Key::Up},
+      {SDL_SCANCODE_W, Engine::Key::W},
+      {SDL_SCANCODE_A, Engine::Key::A},
+      {SDL_SCANCODE_S, Engine::Key::S},
+      {SDL_SCANCODE_D, Engine::Key::D},
+      {SDL_SCANCODE_LEFT, Engine::Key::Left},
+      {SDL_SCANCODE_LSHIFT, Engine::Key::LeftShift},
+      {SDL_SCANCODE_SPACE, Engine::Key::Space},
+      {SDL_SCANCODE_R, Engine::Key::R},
+      {SDL_SCANCODE_L, Engine::Key::L},
       {SDL_SCANCODE_K, Engine::Key::K},
   };
   for (const auto& [scancode, key] : table) EXPECT_EQ(App::SdlEventPump::MapKey(scancode), key);
