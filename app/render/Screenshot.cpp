@@ -3,6 +3,7 @@
 #include <GLES3/gl3.h>
 #include <stb_image_write.h>
 
+#include <algorithm>
 #include <vector>
 
 namespace App {
@@ -18,13 +19,13 @@ std::string WriteScreenshot(const std::filesystem::path& file, PixelRect region,
   glReadPixels(static_cast<GLint>(region.x), bottom, width, height, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
   if (glGetError() != GL_NO_ERROR) return "the framebuffer cannot be read";
   // GL's first row is the bottom one; a PNG starts at the top. Every pixel is made opaque.
-  std::vector<unsigned char> flipped(pixels.size());
-  for (int row = 0; row < height; ++row) {
-    const std::size_t from = static_cast<std::size_t>(height - 1 - row) * rowBytes;
-    const std::size_t to = static_cast<std::size_t>(row) * rowBytes;
-    for (std::size_t i = 0; i < rowBytes; ++i) flipped[to + i] = (i % 4 == 3) ? 255 : pixels[from + i];
+  for (int row = 0; row < height / 2; ++row) {
+    auto upper = pixels.begin() + static_cast<std::ptrdiff_t>(static_cast<std::size_t>(row) * rowBytes);
+    auto lower = pixels.begin() + static_cast<std::ptrdiff_t>(static_cast<std::size_t>(height - 1 - row) * rowBytes);
+    std::swap_ranges(upper, upper + static_cast<std::ptrdiff_t>(rowBytes), lower);
   }
-  if (stbi_write_png(file.string().c_str(), width, height, 4, flipped.data(), static_cast<int>(rowBytes)) == 0) {
+  for (std::size_t alpha = 3; alpha < pixels.size(); alpha += 4) pixels[alpha] = 255;
+  if (stbi_write_png(file.string().c_str(), width, height, 4, pixels.data(), static_cast<int>(rowBytes)) == 0) {
     return "cannot write " + file.string();
   }
   return {};
