@@ -71,7 +71,7 @@ void BM_RenderScene(benchmark::State& state) {
     return;
   }
   App::GlRenderer renderer(RAVLIN_FONT_FILE, "content/sprites");
-  renderer.Draw(draw, ui, 960, {0.0f, 0.0f, 540.0f, 960.0f});
+  renderer.Draw(draw, ui, 540, 960, {0.0f, 0.0f, 540.0f, 960.0f});
   state.counters["draw_calls"] = renderer.DrawCalls();
 }
 BENCHMARK(BM_RenderScene)->Arg(2000)->Unit(benchmark::kMicrosecond);

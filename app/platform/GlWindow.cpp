@@ -7,14 +7,12 @@ namespace App {
 
 namespace {
 
-void RequestContext(int samples) {
+void RequestContext() {
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
   SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
   SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
-  SDL_GL_SetAttribute(SDL_GL_MULTISAMPLEBUFFERS, samples > 0 ? 1 : 0);
-  SDL_GL_SetAttribute(SDL_GL_MULTISAMPLESAMPLES, samples);
 }
 
 /// On a desktop Linux without a display server SDL's probing only prints noise; say so plainly instead.
@@ -54,18 +52,9 @@ std::unique_ptr<GlWindow> GlWindow::Open(Mode mode, int width, int height, std::
   std::unique_ptr<GlWindow> window(new GlWindow());
   Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_ALLOW_HIGHDPI;
   if (mode == Mode::Visible) flags |= SDL_WINDOW_RESIZABLE;
-  for (int samples : {4, 0}) {
-    RequestContext(samples);
-    window->_window = SDL_CreateWindow("Ravlin", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height, flags);
-    if (window->_window == nullptr) continue;
-    window->_context = SDL_GL_CreateContext(window->_window);
-    if (window->_context != nullptr) {
-      window->_multisampled = samples > 0;
-      break;
-    }
-    SDL_DestroyWindow(window->_window);
-    window->_window = nullptr;
-  }
+  RequestContext();
+  window->_window = SDL_CreateWindow("Ravlin", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height, flags);
+  if (window->_window != nullptr) window->_context = SDL_GL_CreateContext(window->_window);
   if (window->_context == nullptr) {
     problem = std::string("no OpenGL ES 3.0 context: ") + SDL_GetError();
     SDL_QuitSubSystem(SDL_INIT_VIDEO);

@@ -7,7 +7,7 @@
 
 namespace App {
 
-/// An SDL window with a current OpenGL ES 3.0 context, multisampled when the system offers it.
+/// An SDL window with a current OpenGL ES 3.0 context (the renderer smooths edges itself).
 /// `Offscreen` draws into an EGL surface with no display at all (SDL's offscreen video driver).
 class GlWindow {
 public:
@@ -26,14 +26,12 @@ public:
   void DrawableSize(int& width, int& height) const { SDL_GL_GetDrawableSize(_window, &width, &height); }
   /// Window size in the units of SDL's pointer events.
   void WindowSize(int& width, int& height) const { SDL_GetWindowSize(_window, &width, &height); }
-  bool Multisampled() const { return _multisampled; }
 
 private:
   GlWindow() = default;
 
   SDL_Window* _window = nullptr;
   SDL_GLContext _context = nullptr;
-  bool _multisampled = false;
 };
 
 }  // namespace App

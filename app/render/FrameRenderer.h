@@ -17,9 +17,7 @@ public:
 
   /// `viewport` is where the picture goes, in framebuffer pixels from the top left; the world's screen
   /// should have its size. Sprites that cannot be loaded are reported as error lines of the world's log.
-  void Render(Engine::World& world, int framebufferHeight, PixelRect viewport);
-
-  const GlRenderer& Gl() const { return _gl; }
+  void Render(Engine::World& world, int framebufferWidth, int framebufferHeight, PixelRect viewport);
 
 private:
   GlRenderer _gl;

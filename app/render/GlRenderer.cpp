@@ -146,8 +146,10 @@ GlRenderer::~GlRenderer() {
   glDeleteBuffers(1, &_quadVertices);
 }
 
-void GlRenderer::Draw(const DrawList& world, const UiDrawList& ui, int framebufferHeight, PixelRect viewport) {
+void GlRenderer::Draw(const DrawList& world, const UiDrawList& ui, int framebufferWidth, int framebufferHeight,
+                      PixelRect viewport) {
   _drawCalls = 0;
+  _target.Begin(framebufferWidth, framebufferHeight);
   glDisable(GL_SCISSOR_TEST);
   glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
@@ -170,6 +172,7 @@ void GlRenderer::Draw(const DrawList& world, const UiDrawList& ui, int framebuff
   DrawUi(ui, viewport);
   _text.EndFrame();
   glDisable(GL_SCISSOR_TEST);
+  _target.End();
   glBindVertexArray(0);
 }
 

@@ -10,6 +10,7 @@
 
 #include "app/render/DrawList.h"
 #include "app/render/MeshShapeCount.h"
+#include "app/render/MultisampleTarget.h"
 #include "app/render/ShaderProgram.h"
 #include "app/render/SpriteTextures.h"
 #include "app/render/TextTextures.h"
@@ -30,11 +31,14 @@ public:
 
   /// Draws into the current framebuffer; `viewport` is where the game's picture goes inside it
   /// (pixels, from the top left), the rest is cleared to black.
-  void Draw(const DrawList& world, const UiDrawList& ui, int framebufferHeight, PixelRect viewport);
+  void Draw(const DrawList& world, const UiDrawList& ui, int framebufferWidth, int framebufferHeight,
+            PixelRect viewport);
 
   /// GL draw calls of the last `Draw`.
   int DrawCalls() const { return _drawCalls; }
   bool HasText() const { return _text.Available(); }
+  /// Samples per pixel the frames are drawn with (0: no smoothing of edges).
+  int Samples() const { return _target.Samples(); }
   /// Sprites that could not be loaded since the last call, one line each.
   std::vector<std::string> TakeProblems() { return _sprites.TakeProblems(); }
 
@@ -53,6 +57,7 @@ private:
                 float cornerRadius, GLuint texture);
   void UploadInstances(const DrawList& world);
 
+  MultisampleTarget _target;
   ShaderProgram _meshShader;
   ShaderProgram _quadShader;
   std::array<GpuMesh, MeshShapeCount> _meshes{};

@@ -107,7 +107,7 @@ GameRunner::Result GameRunner::Run() {
     if (!events.PersonSeen()) autopilot.Drive(world.Input(), world.Time().RealTime(), _scene->TapTargets(world));
     world.Frame();
     if (!headless) {
-      renderer->Render(world, height, viewport);
+      renderer->Render(world, width, height, viewport);
       window->Swap();
       Pace(*window, world.Time().TargetFrameRate(), frameStart);
     }
@@ -116,7 +116,7 @@ GameRunner::Result GameRunner::Run() {
 
   if (wantsScreenshot) {
     // Drawing reads the scene and changes nothing, so this is the picture of the last frame.
-    renderer->Render(world, height, viewport);
+    renderer->Render(world, width, height, viewport);
     if (std::string failure = WriteScreenshot(_options.screenshot, viewport, height); !failure.empty()) {
       return {1, "--screenshot: " + failure};
     }

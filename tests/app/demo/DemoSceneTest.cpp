@@ -30,7 +30,7 @@ TEST_F(DemoSceneTest, APictureShowsTheFloorTheCapsuleAndTheSky) {
   demo.Build(*world);
   for (int frame = 0; frame < 5; ++frame) world->Frame();
   App::FrameRenderer renderer(RAVLIN_FONT_FILE, "content/sprites");
-  renderer.Render(*world, Height, {0.0f, 0.0f, static_cast<float>(Width), static_cast<float>(Height)});
+  renderer.Render(*world, Width, Height, {0.0f, 0.0f, static_cast<float>(Width), static_cast<float>(Height)});
 
   EXPECT_TRUE(SameHue(Pixel(Width / 2 - 30, Height * 3 / 4), App::DemoScene::FloorColor)) << "floor below the centre";
   EXPECT_TRUE(Near(Pixel(Width / 2, 3), Bytes(App::DemoScene::BackgroundColor))) << "sky at the top";

@@ -37,7 +37,7 @@ TEST_F(GlRendererTest, DrawsEveryBatchInOneInstancedCallWhereTheCameraLooks) {
   world.Add(MeshShape::Sphere, false, {3.0f, 0.0f, 10.0f}, Engine::Quaternion::Identity(), Engine::Vector3::One(),
             green);
   App::GlRenderer renderer(RAVLIN_FONT_FILE, "content/sprites");
-  renderer.Draw(world, ui, Height, full);
+  renderer.Draw(world, ui, Width, Height, full);
 
   EXPECT_EQ(renderer.DrawCalls(), 2);
   EXPECT_TRUE(SameHue(Pixel(Width / 2, Height / 2 + 10), red)) << "the boxes straight ahead";
@@ -56,7 +56,7 @@ TEST_F(GlRendererTest, ShadesFacesByTheLightAndKeepsOpaqueThingsInDepthOrder) {
             {2.0f, 2.0f, 2.0f}, white);
   world.Add(MeshShape::Box, false, {0.0f, 0.0f, 12.0f}, Engine::Quaternion::Identity(), {10.0f, 10.0f, 1.0f}, blue);
   App::GlRenderer renderer(RAVLIN_FONT_FILE, "content/sprites");
-  renderer.Draw(world, ui, Height, full);
+  renderer.Draw(world, ui, Width, Height, full);
 
   const auto top = Pixel(Width / 2, Height / 2 - 25);
   const auto left = Pixel(Width / 2 - 20, Height / 2 + 12);
@@ -65,6 +65,24 @@ TEST_F(GlRendererTest, ShadesFacesByTheLightAndKeepsOpaqueThingsInDepthOrder) {
   EXPECT_FALSE(top[0] == left[0] && left[0] == right[0]) << "flat faces lit differently";
   EXPECT_GT(std::min({top[0], left[0], right[0]}), 100) << "the ambient keeps faces away from black";
   EXPECT_TRUE(SameHue(Pixel(10, Height / 2), blue)) << "the far box shows beside the near one";
+}
+
+TEST_F(GlRendererTest, SmoothsEdgesWhenTheContextIsMultisampled) {
+  world.Camera().background = Engine::Color::Black();
+  world.Add(Engine::MeshShape::Plane, false, {0.0f, 0.0f, 8.0f}, Engine::Quaternion::Euler(-90.0f, 0.0f, 30.0f),
+            {0.4f, 1.0f, 0.4f}, Engine::Color::White());
+  App::GlRenderer renderer(RAVLIN_FONT_FILE, "content/sprites");
+  if (renderer.Samples() == 0) GTEST_SKIP() << "this GL offers no multisampling";
+  renderer.Draw(world, ui, Width, Height, full);
+  // Across the slanted edges some pixels are partly covered: neither black nor the lit surface.
+  int blended = 0;
+  const int lit = Pixel(Width / 2, Height / 2)[0];
+  ASSERT_GT(lit, 100);
+  for (int x = 0; x < Width; ++x) {
+    const int value = Pixel(x, Height / 2 + 20)[0];
+    if (value > 10 && value < lit - 10) ++blended;
+  }
+  EXPECT_GE(blended, 2);
 }
 
 TEST_F(GlRendererTest, DrawsTheScreenUiOverTheWorld) {
@@ -76,7 +94,7 @@ TEST_F(GlRendererTest, DrawsTheScreenUiOverTheWorld) {
   ui.AddText({0.0f, 100.0f, static_cast<float>(Width), 40.0f}, "Ravlin", 32.0f, Engine::Color::White(),
              Engine::TextAlignment::MiddleCenter);
   App::GlRenderer renderer(RAVLIN_FONT_FILE, "content/sprites");
-  renderer.Draw(world, ui, Height, full);
+  renderer.Draw(world, ui, Width, Height, full);
 
   EXPECT_TRUE(Near(Pixel(90, 230), Bytes(yellow))) << "inside the rounded rectangle";
   EXPECT_TRUE(Near(Pixel(22, 202), Pixel(18, 202))) << "its rounded corner is cut away";
@@ -97,7 +115,7 @@ TEST_F(GlRendererTest, LabelsFaceTheCameraWhereverItTurns) {
   // The camera turned right, the label ahead of it: the label must show in the middle, readable.
   world.Camera().rotation = Engine::Quaternion::Euler(0.0f, 90.0f, 0.0f);
   world.AddLabel({"WWWW", {8.0f, 0.0f, 0.0f}, 1.5f, {1.0f, 1.0f, 0.0f}});
-  renderer.Draw(world, ui, Height, full);
+  renderer.Draw(world, ui, Width, Height, full);
   int lit = 0;
   for (int x = 0; x < Width; ++x) {
     const auto pixel = Pixel(x, Height / 2);
@@ -118,7 +136,7 @@ TEST_F(GlRendererTest, DrawsSpritesTintedAndNamesTheFilesItCannotUse) {
   ui.AddRect({0.0f, 200.0f, 50.0f, 50.0f}, {1.0f, 1.0f, 0.0f, 1.0f}, 0.0f, "Missing");
   ui.AddRect({60.0f, 200.0f, 50.0f, 50.0f}, {1.0f, 1.0f, 0.0f, 1.0f}, 0.0f, "Broken");
   ui.AddRect({120.0f, 200.0f, 50.0f, 50.0f}, {1.0f, 1.0f, 0.0f, 1.0f}, 0.0f, "../Quarters");
-  renderer.Draw(world, ui, Height, full);
+  renderer.Draw(world, ui, Width, Height, full);
 
   EXPECT_TRUE(Near(Pixel(10, 10), {255, 0, 0}, 8)) << "top left";
   EXPECT_TRUE(Near(Pixel(90, 90), {255, 255, 255}, 8)) << "bottom right";
@@ -129,7 +147,7 @@ TEST_F(GlRendererTest, DrawsSpritesTintedAndNamesTheFilesItCannotUse) {
   EXPECT_NE(problems[0].find("Missing.png"), std::string::npos) << problems[0];
   EXPECT_NE(problems[1].find("Broken.png"), std::string::npos) << problems[1];
   EXPECT_NE(problems[2].find("plain file name"), std::string::npos) << problems[2];
-  renderer.Draw(world, ui, Height, full);
+  renderer.Draw(world, ui, Width, Height, full);
   EXPECT_TRUE(renderer.TakeProblems().empty()) << "each said once";
 }
 
