@@ -88,6 +88,7 @@ GameRunner::Result GameRunner::Run() {
   };
 
   Autopilot autopilot(_options.seed);
+  bool autopilotPlays = true;
   SdlEventPump events;
   Uint64 frameStart = SDL_GetPerformanceCounter();
   while (!finished()) {
@@ -102,9 +103,13 @@ GameRunner::Result GameRunner::Run() {
                                          static_cast<float>(std::max(windowHeight, 1))};
       events.Pump(world, viewport, windowPoints, static_cast<float>(width) / windowPoints.x);
       if (events.QuitReceived()) break;
-      if (events.PersonSeen()) autopilot.Release(world.Input());
+      if (events.PersonSeen() && autopilotPlays) {
+        // The person takes over: let go once, and keep out of their way from then on.
+        autopilot.Release(world.Input());
+        autopilotPlays = false;
+      }
     }
-    if (!events.PersonSeen()) autopilot.Drive(world.Input(), world.Time().RealTime(), _scene->TapTargets(world));
+    if (autopilotPlays) autopilot.Drive(world.Input(), world.Time().RealTime(), _scene->TapTargets(world));
     world.Frame();
     if (!headless) {
       renderer->Render(world, width, height, viewport);
