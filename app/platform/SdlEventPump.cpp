@@ -40,6 +40,12 @@ std::optional<Engine::Key> SdlEventPump::MapKey(SDL_Scancode scancode) {
   }
 }
 
+void SdlEventPump::PersonArrives() {
+  if (_personSeen) return;
+  _personSeen = true;
+  onPersonArrives.Raise();
+}
+
 void SdlEventPump::Pointer(Engine::World& world, bool down, float x, float y, PixelRect viewport) {
   _pointerDown = down;
   world.Input().SetPointer(down, Engine::Vector2{x - viewport.x, y - viewport.y});
@@ -56,15 +62,15 @@ void SdlEventPump::Pump(Engine::World& world, PixelRect viewport, Engine::Vector
       case SDL_KEYUP:
         if (event.key.repeat != 0) break;
         if (auto key = MapKey(event.key.keysym.scancode)) {
+          PersonArrives();
           world.Input().SetKey(*key, event.type == SDL_KEYDOWN);
-          _personSeen = true;
         }
         break;
       case SDL_MOUSEBUTTONDOWN:
       case SDL_MOUSEBUTTONUP:
         // Touches arrive as finger events; their mouse copies would count twice.
         if (event.button.which == SDL_TOUCH_MOUSEID || event.button.button != SDL_BUTTON_LEFT) break;
-        _personSeen = true;
+        PersonArrives();
         Pointer(world, event.type == SDL_MOUSEBUTTONDOWN, static_cast<float>(event.button.x) * pixelsPerPoint,
                 static_cast<float>(event.button.y) * pixelsPerPoint, viewport);
         break;
@@ -81,7 +87,7 @@ void SdlEventPump::Pump(Engine::World& world, PixelRect viewport, Engine::Vector
         if (!_fingerActive && event.type != SDL_FINGERDOWN) break;
         _fingerActive = down;
         _finger = event.tfinger.fingerId;
-        _personSeen = true;
+        PersonArrives();
         // Finger positions are fractions of the window.
         Pointer(world, down, event.tfinger.x * windowPoints.x * pixelsPerPoint,
                 event.tfinger.y * windowPoints.y * pixelsPerPoint, viewport);

@@ -6,6 +6,7 @@
 
 #include "app/render/UiDrawList.h"
 #include "engine/core/World.h"
+#include "engine/events/Event.h"
 #include "engine/input/Input.h"
 
 namespace App {
@@ -26,8 +27,11 @@ public:
   bool QuitReceived() const { return _quit; }
   /// A person pressed a key or touched the screen; the autopilot steps aside from then on.
   bool PersonSeen() const { return _personSeen; }
+  /// Raised once, just before the first input of a person reaches the world.
+  Engine::Event<> onPersonArrives;
 
 private:
+  void PersonArrives();
   void Pointer(Engine::World& world, bool down, float x, float y, PixelRect viewport);
 
   bool _quit = false;

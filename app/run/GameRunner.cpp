@@ -90,6 +90,11 @@ GameRunner::Result GameRunner::Run() {
   Autopilot autopilot(_options.seed);
   bool autopilotPlays = true;
   SdlEventPump events;
+  // The person takes over: the autopilot lets go before their first input, and keeps out of their way.
+  events.onPersonArrives.Subscribe([&] {
+    autopilot.Release(world.Input());
+    autopilotPlays = false;
+  });
   Uint64 frameStart = SDL_GetPerformanceCounter();
   while (!finished()) {
     if (!headless) {
@@ -103,11 +108,6 @@ GameRunner::Result GameRunner::Run() {
                                          static_cast<float>(std::max(windowHeight, 1))};
       events.Pump(world, viewport, windowPoints, static_cast<float>(width) / windowPoints.x);
       if (events.QuitReceived()) break;
-      if (events.PersonSeen() && autopilotPlays) {
-        // The person takes over: let go once, and keep out of their way from then on.
-        autopilot.Release(world.Input());
-        autopilotPlays = false;
-      }
     }
     if (autopilotPlays) autopilot.Drive(world.Input(), world.Time().RealTime(), _scene->TapTargets(world));
     world.Frame();

@@ -65,6 +65,13 @@ TEST_F(SdlEventPumpTest, MapsTheSteeringAndShortcutKeys) {
 }
 
 TEST_F(SdlEventPumpTest, HandsKeysAndThePointerToTheWorldInThePicturesPixels) {
+  // What the autopilot held is let go before the person's first key, which then stays down.
+  int arrivals = 0;
+  test.World().Input().SetKey(Engine::Key::Left, true);
+  pump.onPersonArrives.Subscribe([&] {
+    ++arrivals;
+    test.World().Input().SetKey(Engine::Key::Left, false);
+  });
   Key(SDL_KEYDOWN, SDL_SCANCODE_LEFT);
   Mouse(SDL_MOUSEBUTTONDOWN, 50, 30);
   PumpAndFrame(2.0f);
@@ -72,6 +79,7 @@ TEST_F(SdlEventPumpTest, HandsKeysAndThePointerToTheWorldInThePicturesPixels) {
   EXPECT_TRUE(test.World().Input().PointerPressed());
   EXPECT_EQ(test.World().Input().PointerPosition(), (Engine::Vector2{80.0f, 60.0f})) << "scaled, then offset";
   EXPECT_TRUE(pump.PersonSeen());
+  EXPECT_EQ(arrivals, 1);
 
   Mouse(SDL_MOUSEMOTION, 60, 30);
   PumpAndFrame(2.0f);
