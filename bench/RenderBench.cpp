@@ -1,5 +1,6 @@
-// What drawing a frame costs on the CPU: reading a scene of N boxes into draw lists, and the GL draw calls
-// the frame then takes (counted from an offscreen context when the machine has one).
+// What drawing a frame costs on the CPU: reading a scene of N boxes into draw lists (and the allocations that
+// takes once the lists have their size), and the GL draw calls the frame then takes (counted from an offscreen
+// context when the machine has one).
 #include <benchmark/benchmark.h>
 
 #include <array>
@@ -10,6 +11,7 @@
 #include "app/platform/GlWindow.h"
 #include "app/render/GlRenderer.h"
 #include "app/render/SceneReader.h"
+#include "bench/support/AllocationCounter.h"
 #include "engine/core/SceneObject.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Material.h"
@@ -58,11 +60,15 @@ void BM_RenderScene(benchmark::State& state) {
   BoxField field(static_cast<int>(state.range(0)));
   App::DrawList draw;
   App::UiDrawList ui;
+  App::SceneReader::Read(*field.world, draw, ui);  // the lists reach their size once
+  const std::uint64_t allocationsBefore = Bench::AllocationCount();
   for (auto _ : state) {
     App::SceneReader::Read(*field.world, draw, ui);
     benchmark::DoNotOptimize(draw.Batches().data());
   }
   state.SetItemsProcessed(state.iterations() * state.range(0));
+  state.counters["allocations_per_frame"] = benchmark::Counter(
+      static_cast<double>(Bench::AllocationCount() - allocationsBefore), benchmark::Counter::kAvgIterations);
 
   std::string problem;
   auto window = App::GlWindow::Open(App::GlWindow::Mode::Offscreen, 540, 960, problem);
