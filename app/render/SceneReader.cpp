@@ -1,6 +1,7 @@
 #include "app/render/SceneReader.h"
 
 #include <algorithm>
+#include <typeinfo>
 #include <vector>
 
 #include "engine/core/SceneObject.h"
@@ -61,6 +62,7 @@ public:
   void HideIdleJoysticks(const Engine::SceneObject& object) {
     if (object.IsDestroyed()) return;
     for (const auto& component : object.Components()) {
+      if (typeid(*component) == typeid(Engine::MeshRenderer)) continue;  // the common case, cheaply
       const auto* stick = dynamic_cast<const Engine::OnScreenJoystick*>(component.get());
       if (stick == nullptr || (stick->IsActiveAndEnabled() && stick->IsPressed())) continue;
       if (stick->background) _hidden.push_back(&stick->background->Object());
@@ -74,8 +76,9 @@ public:
     if (!_hidden.empty() && std::find(_hidden.begin(), _hidden.end(), &object) != _hidden.end()) return;
     for (const auto& component : object.Components()) {
       if (!component->IsActiveAndEnabled()) continue;
-      if (const auto* renderer = dynamic_cast<const Engine::MeshRenderer*>(component.get())) {
-        ReadMesh(object, *renderer);
+      // The renderer is a final class: comparing types is all it takes, and most objects have one.
+      if (typeid(*component) == typeid(Engine::MeshRenderer)) {
+        ReadMesh(object, static_cast<const Engine::MeshRenderer&>(*component));
       } else if (const auto* graphic = dynamic_cast<const Engine::Graphic*>(component.get())) {
         ReadGraphic(object, *graphic);
       }
