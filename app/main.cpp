@@ -15,5 +15,6 @@ int main(int argc, char** argv) {
   App::GameRunner runner(*parsed.options, std::make_unique<App::DemoScene>());
   App::GameRunner::Result result = runner.Run();
   std::fprintf(result.exitCode == 0 ? stdout : stderr, "%s\n", result.summary.c_str());
+  std::fflush(stdout);
   return result.exitCode;
 }

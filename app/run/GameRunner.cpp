@@ -43,6 +43,11 @@ GameRunner::GameRunner(RunOptions options, std::unique_ptr<RunnableScene> scene)
     : _options(std::move(options)), _scene(std::move(scene)) {}
 
 GameRunner::Result GameRunner::Run() {
+  // Declared first, so it runs last: SDL's own services (its system bus connection among them) close once
+  // the window, the renderer and the world are gone.
+  struct SdlShutdown {
+    ~SdlShutdown() { SDL_Quit(); }
+  } sdlShutdown;
   bool headless = _options.headless;
   std::unique_ptr<GlWindow> window;
   std::string problem;
