@@ -303,6 +303,7 @@ TEST(GameRestartTest, RestartReloadsTheLevelWithAFreshLoopAndTimeRunning) {
 
   world.Seconds(3.0);
   EXPECT_FALSE(first) << "the old level is gone";
+  EXPECT_EQ(recorder.actions.back(), GameActionType::SceneLoaded) << "the engine manager announces the new level";
   ASSERT_NE(GameManager::Instance(), nullptr);
   EXPECT_EQ(GameManager::Instance()->CurrentGameLoopState().Value(), GameLoopState::PreGame);
   EXPECT_FALSE(GameManager::Instance()->PauseManager()->IsPaused().Value());
