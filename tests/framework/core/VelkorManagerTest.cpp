@@ -278,11 +278,13 @@ TEST_F(VelkorManagerTest, SettingsAreTakenAsGivenOrLoadedByNameAndAMissingAssetI
 TEST_F(VelkorManagerTest, ResetAlsoReloadsTheSceneBehindTheCover) {
   Velkor::Core::FrameworkDesign design;
   design.settings = &settings;
-  // The sound module's switches, so the design is complete and its set-up reports nothing.
+  // The sound and settings switches, so the design is complete and nothing reports a missing one.
   Velkor::SaveSystem::SaveDataBool music;
   Velkor::SaveSystem::SaveDataBool sound;
+  Velkor::SaveSystem::SaveDataBool haptics;
   design.musicSettings = &music;
   design.soundSettings = &sound;
+  design.hapticSettings = &haptics;
   NumberModule* module = nullptr;
   world.World().SceneManager().AddScene("Game", [&](Engine::Scene& scene) {
     Engine::SceneObject& root = Velkor::Core::FrameworkRoot::Build(scene, design);
