@@ -47,7 +47,8 @@ std::string TextMember(const nlohmann::json& object, const char* member) {
 
 }  // namespace
 
-Assets::Assets(Log& log, std::filesystem::path folder) : _log(&log), _folder(std::move(folder)) {}
+Assets::Assets(Log& log, std::filesystem::path folder, World* world)
+    : _log(&log), _folder(std::move(folder)), _world(world) {}
 
 Assets::~Assets() = default;
 
@@ -153,6 +154,8 @@ void Assets::LoadFiles(const std::vector<SourceFile>& files) {
     JsonFieldReader reader(*item.fields, "", place);
     reader.ReadRecord([&item](FieldVisitor& visitor) { item.asset->Fields(visitor); });
   }
+  if (_world == nullptr) return;
+  for (const Pending& item : pending) item.asset->OnLoaded(*_world);
 }
 
 }  // namespace Engine

@@ -12,6 +12,7 @@
 namespace Engine {
 
 class Log;
+class World;
 
 /// The designer assets of the game, read from the JSON files of one folder (comments allowed) on the first
 /// `Load`. A file holds one asset (an object) or several (a list of objects); each has a "type" (a registered
@@ -28,7 +29,9 @@ public:
     std::string text;
   };
 
-  Assets(Log& log, std::filesystem::path folder);
+  /// `world`: the world this service belongs to, handed to every asset it reads (`Asset::OnLoaded`); null for
+  /// an asset service of no world.
+  Assets(Log& log, std::filesystem::path folder, World* world = nullptr);
   ~Assets();
   Assets(const Assets&) = delete;
   Assets& operator=(const Assets&) = delete;
@@ -57,6 +60,7 @@ private:
 
   Log* _log;
   std::filesystem::path _folder;
+  World* _world;
   bool _folderLoaded = false;
   std::unordered_map<std::string, Entry> _assets;
 };

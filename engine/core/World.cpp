@@ -17,7 +17,7 @@ World::World(Options options)
       _saveFile(_log, _application.DataDirectory() / "save.db"),
       _store(_saveFile, _log, "saved_values"),
       _preferences(_saveFile, _log, "preferences"),
-      _assets(_log, std::move(options.assetsDirectory)),
+      _assets(_log, std::move(options.assetsDirectory), this),
       _clock(options.clock ? std::move(options.clock) : std::make_unique<VirtualClock>()),
       _routines(_time, _log),
       _tweens(*this),

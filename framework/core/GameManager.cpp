@@ -60,11 +60,14 @@ void GameManager::RestartGame() {
   } else {
     World().Log().Error("GameManager on " + Object().Name() + ": no pauseManager assigned; the restart cannot unpause");
   }
-  if (SceneLoaderSystem::SceneLoader* loader = SceneLoaderSystem::SceneLoader::Instance()) {
-    loader->ReloadCurrentScene();
-  } else {
-    World().Log().Error("GameManager on " + Object().Name() + ": no SceneLoader; the scene is not reloaded");
+  SceneLoaderSystem::SceneLoader* loader = SceneLoaderSystem::SceneLoader::Instance();
+  if (loader == nullptr) {
+    // No reload is coming, so nothing is told one is: the scores would return to their start amounts mid-level.
+    World().Log().Error("GameManager on " + Object().Name() +
+                        ": no SceneLoader; the scene is not reloaded and ReloadGame is not broadcast");
+    return;
   }
+  loader->ReloadCurrentScene();
   Core::GameActionEvent::Trigger(Core::GameActionType::ReloadGame, _settings->DebugMode());
 }
 

@@ -1,5 +1,6 @@
 #include "framework/core/PauseManager.h"
 
+#include "engine/core/SceneObject.h"
 #include "engine/core/World.h"
 #include "framework/core/EngineSettings.h"
 #include "framework/core/GameActionEvent.h"
@@ -35,7 +36,12 @@ void PauseManager::SetTimeScale(float scale) {
 }
 
 void PauseManager::OnFocusChanged(bool hasFocus) {
-  if (hasFocus || !_settings->PauseOnLoseFocus() || !gameManager) return;
+  if (hasFocus || !_settings->PauseOnLoseFocus()) return;
+  if (!gameManager) {
+    World().Log().Error("PauseManager on " + Object().Name() +
+                        ": no gameManager assigned; losing focus cannot tell whether the game is in play");
+    return;
+  }
   if (gameManager->CurrentGameLoopState().Value() == GameLoopState::InGame) Pause();
 }
 

@@ -29,6 +29,7 @@ class StoreValueSimple {
   StoreValueSimple& operator=(const StoreValueSimple&) = delete;
 
   const T& Value() const { return _value; }
+  /// Compares with the value's own `==`; for a pointer-like `T` an empty value equals only another empty one.
   void SetValue(T value) {
     if (_value == value) return;
     StoreAndNotify(std::move(value));

@@ -18,7 +18,9 @@ class SaveDataBase : public Engine::Asset {
 
   const std::string& ID() const { return id; }
 
-  /// The store the value loads from and saves to; the save-data manager that lists the value binds it.
+  /// The store the value loads from and saves to: the world's store, bound when the value is read from the
+  /// asset files (so automatic saving writes even when no save-data manager lists the value) and again by the
+  /// save-data manager that lists it.
   void UseStore(Engine::KeyValueStore& store) { _store = &store; }
 
   /// Loads the value from the store (the start value when the key is absent). No event is raised.
@@ -27,6 +29,8 @@ class SaveDataBase : public Engine::Asset {
   virtual void Save() = 0;
 
   void Fields(Engine::FieldVisitor& visitor) override;
+  /// Binds the world's store; the value is not loaded until a save-data manager sets it up.
+  void OnLoaded(Engine::World& world) override;
 
  protected:
   SaveDataBase() = default;

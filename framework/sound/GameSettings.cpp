@@ -1,5 +1,6 @@
 #include "framework/sound/GameSettings.h"
 
+#include "engine/core/SceneObject.h"
 #include "engine/core/World.h"
 #include "framework/save/SaveDataBool.h"
 
@@ -17,8 +18,22 @@ void GameSettings::OnEnabled() {
 }
 
 void GameSettings::OnFirstFrame() {
-  if (hapticSettings != nullptr) ApplyHaptics(hapticSettings->CurrentValue());
-  if (sfxSettings != nullptr) ApplySfx(sfxSettings->CurrentValue());
+  // Checked once here rather than on every enabling.
+  if (hapticSettings != nullptr) {
+    ApplyHaptics(hapticSettings->CurrentValue());
+  } else {
+    ReportMissingSwitch("hapticSettings");
+  }
+  if (sfxSettings != nullptr) {
+    ApplySfx(sfxSettings->CurrentValue());
+  } else {
+    ReportMissingSwitch("sfxSettings");
+  }
+}
+
+void GameSettings::ReportMissingSwitch(const char* field) const {
+  World().Log().Error("GameSettings on " + Object().Name() + ": " + field +
+                      " is not assigned; expected a saved switch (SaveDataBool). Nothing follows it.");
 }
 
 void GameSettings::OnDisabled() {

@@ -10,7 +10,7 @@ namespace Velkor::Core {
 
 /// Applies the player's haptics switch and feedback-effects switch to the platform services.
 class GameSettings : public Engine::Component {
- public:
+public:
   static constexpr int ExecutionPriority = 100;
 
   /// Designer-set: on, haptic feedback is enabled.
@@ -20,14 +20,15 @@ class GameSettings : public Engine::Component {
 
   void Fields(Engine::FieldVisitor& visitor) override;
 
- protected:
+protected:
   void OnEnabled() override;
   void OnFirstFrame() override;
   void OnDisabled() override;
 
- private:
+private:
   void ApplyHaptics(bool enabled);
   void ApplySfx(bool audible);
+  void ReportMissingSwitch(const char* field) const;
 };
 
 }  // namespace Velkor::Core

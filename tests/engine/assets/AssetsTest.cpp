@@ -26,7 +26,14 @@ using Engine::LogLevel;
 class TestSound final : public Engine::Asset {
 public:
   float volume = 1.0f;
+  /// The world whose asset service read it, and how often it was told.
+  Engine::World* loadedBy = nullptr;
+  int loadedCalls = 0;
   void Fields(Engine::FieldVisitor& visit) override { visit("volume", volume); }
+  void OnLoaded(Engine::World& world) override {
+    loadedBy = &world;
+    ++loadedCalls;
+  }
 };
 
 struct Reward {
@@ -228,8 +235,10 @@ TEST(AssetsFolderTest, LoadsTheFolderOnceOnFirstUse) {
   TestSound* click = test.World().Assets().Load<TestSound>("Click");
   ASSERT_NE(click, nullptr);
   EXPECT_EQ(click->volume, 0.5f);
+  EXPECT_EQ(click->loadedBy, &test.World()) << "told its world once read";
   std::filesystem::remove_all(folder.Path() / "sounds");
   EXPECT_EQ(test.World().Assets().Load<TestSound>("Click"), click);
+  EXPECT_EQ(click->loadedCalls, 1);
   EXPECT_TRUE(test.LogLines().Lines().empty());
 }
 

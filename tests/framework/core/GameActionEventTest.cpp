@@ -19,7 +19,7 @@ using Velkor::Core::ListenerListChangedError;
 
 /// Writes "name:Action" into a shared journal and then runs an optional reaction.
 class Recorder final : public IGameActionEventListener {
- public:
+public:
   Recorder(std::string name, std::vector<std::string>& journal) : _name(std::move(name)), _journal(&journal) {}
   std::function<void(GameActionType)> reaction;
 
@@ -28,24 +28,24 @@ class Recorder final : public IGameActionEventListener {
     if (reaction) reaction(type);
   }
 
- private:
+private:
   std::string _name;
   std::vector<std::string>* _journal;
 };
 
 /// A scene component listening to the channel, as the game-loop interface does.
 class ListeningComponent final : public Engine::Component, public IGameActionEventListener {
- public:
+public:
   int calls = 0;
   void OnActionTriggered(GameActionType) override { ++calls; }
 };
 
 /// Broadcasts every frame, so a failing broadcast shows what becomes of the frame.
 class TriggeringComponent final : public Engine::Component {
- public:
+public:
   int frames = 0;
 
- protected:
+protected:
   void OnFrame() override {
     ++frames;
     GameActionEvent::Trigger(GameActionType::Pause);
@@ -53,7 +53,7 @@ class TriggeringComponent final : public Engine::Component {
 };
 
 class GameActionEventTest : public ::testing::Test {
- protected:
+protected:
   void SetUp() override {
     GameActionEvent::ResetEvent();
     Velkor::Core::BroadcastLog::Attach(world.World().Log());
@@ -63,7 +63,7 @@ class GameActionEventTest : public ::testing::Test {
     Velkor::Core::BroadcastLog::Detach(world.World().Log());
   }
 
- public:
+public:
   Testing::TestWorld world;
   std::vector<std::string> journal;
   Recorder first{"first", journal};
@@ -159,7 +159,6 @@ TEST_F(GameActionEventTest, ChangingTheListDuringABroadcastStopsItWithAnError) {
       {"adds a new listener", [](GameActionEventTest& t) { GameActionEvent::AddListener(&t.third); }},
       {"removes itself", [](GameActionEventTest& t) { GameActionEvent::RemoveListener(&t.first); }},
       {"removes a later listener", [](GameActionEventTest& t) { GameActionEvent::RemoveListener(&t.second); }},
-      {"resets the channel", [](GameActionEventTest&) { GameActionEvent::ResetEvent(); }},
       {"changes it inside a nested broadcast",
        [](GameActionEventTest& t) {
          t.second.reaction = [&t](GameActionType type) {
@@ -190,6 +189,25 @@ TEST_F(GameActionEventTest, ChangingTheListDuringABroadcastStopsItWithAnError) {
   }
   first.reaction = nullptr;
   second.reaction = nullptr;
+}
+
+TEST_F(GameActionEventTest, AResetDuringABroadcastLetsItFinishOverTheDroppedList) {
+  first.reaction = [this](GameActionType type) {
+    if (type != GameActionType::LoseGame) return;
+    GameActionEvent::ResetEvent();
+    GameActionEvent::AddListener(&third);  // joins the new list, not the one being walked
+  };
+  GameActionEvent::AddListener(&first);
+  GameActionEvent::AddListener(&second);
+
+  EXPECT_NO_THROW(GameActionEvent::Trigger(GameActionType::LoseGame));
+  EXPECT_EQ(journal, (std::vector<std::string>{"first:LoseGame", "second:LoseGame"}));
+  EXPECT_TRUE(world.LogLines().Contains("Trigger new Action => <color=green>LoseGame</color>"));
+
+  journal.clear();
+  GameActionEvent::Trigger(GameActionType::Save);
+  EXPECT_EQ(journal, (std::vector<std::string>{"third:Save"}));
+  first.reaction = nullptr;
 }
 
 TEST_F(GameActionEventTest, AThrowingListenerEndsTheWalkAndTheErrorReachesTheCaller) {

@@ -89,10 +89,10 @@ TEST_F(GameManagerTest, EveryTransitionOfTheLoop) {
 
 /// A derived game manager sees every state change through the protected hook, after the value's subscribers.
 class JournalingGameManager final : public GameManager {
- public:
+public:
   std::vector<std::string>* journal = nullptr;
 
- protected:
+protected:
   void OnCurrentGameLoopStateChanged(GameLoopState state) override {
     journal->push_back("hook:" + Velkor::GameLoopSystem::ToString(state));
   }
@@ -178,6 +178,15 @@ TEST_F(GameManagerTest, EachTransitionPlaysItsFeedbackAfterTheBroadcast) {
 }
 
 TEST_F(GameManagerTest, RestartUnpausesReloadsAndBroadcastsInAnyState) {
+  // Without a scene loader no reload comes, so none is announced.
+  game->RestartGame();
+  EXPECT_TRUE(recorder.actions.empty());
+  EXPECT_TRUE(world.LogLines().Contains(Engine::LogLevel::Error, "no SceneLoader; the scene is not reloaded"));
+
+  Testing::EngineManagerRig rig{world};
+  rig.AddModule<Velkor::SceneLoaderSystem::SceneLoader>("SceneLoader");
+  rig.Start();
+  Velkor::Core::GameActionEvent::AddListener(&recorder);  // the engine manager cleared the channel
   for (GameLoopState state : {GameLoopState::PreGame, GameLoopState::InGame, GameLoopState::Win}) {
     SCOPED_TRACE(Velkor::GameLoopSystem::ToString(state));
     Engine::SceneObject& object = world.Create("Game");
@@ -196,12 +205,10 @@ TEST_F(GameManagerTest, RestartUnpausesReloadsAndBroadcastsInAnyState) {
     EXPECT_EQ(manager.CurrentGameLoopState().Value(), state);
     world.World().Destroy(object);
   }
-  // Not paused: only the reload is broadcast. Without a scene loader (no engine manager here) the restart
-  // says so and still broadcasts.
+  // Not paused: only the reload is broadcast.
   recorder.actions.clear();
   game->RestartGame();
   EXPECT_EQ(recorder.actions, std::vector<GameActionType>{GameActionType::ReloadGame});
-  EXPECT_TRUE(world.LogLines().Contains(Engine::LogLevel::Error, "no SceneLoader; the scene is not reloaded"));
 }
 
 TEST_F(GameManagerTest, DebugKeysWithLeftShiftFireInOrderWithinOneFrame) {
@@ -227,9 +234,12 @@ TEST_F(GameManagerTest, DebugKeysWithLeftShiftFireInOrderWithinOneFrame) {
   world.Frames(2);
   EXPECT_EQ(recorder.actions.size(), 2u);
 
+  // R restarts: it unpauses first (the reload itself needs a scene loader, absent here).
+  pause->Pause();
   input.SetKey(Engine::Key::R, true);
   world.Frames(1);
-  EXPECT_EQ(recorder.actions.back(), GameActionType::ReloadGame);
+  EXPECT_EQ(recorder.actions.back(), GameActionType::UnPause);
+  EXPECT_TRUE(world.LogLines().Contains(Engine::LogLevel::Error, "no SceneLoader"));
 }
 
 TEST_F(GameManagerTest, TheSettingsSwitchOffShortcutsLogLinesAndPausingOnFocusLoss) {
@@ -293,6 +303,7 @@ TEST(GameRestartTest, RestartReloadsTheLevelWithAFreshLoopAndTimeRunning) {
 
   world.Seconds(3.0);
   EXPECT_FALSE(first) << "the old level is gone";
+  EXPECT_EQ(recorder.actions.back(), GameActionType::SceneLoaded) << "the engine manager announces the new level";
   ASSERT_NE(GameManager::Instance(), nullptr);
   EXPECT_EQ(GameManager::Instance()->CurrentGameLoopState().Value(), GameLoopState::PreGame);
   EXPECT_FALSE(GameManager::Instance()->PauseManager()->IsPaused().Value());

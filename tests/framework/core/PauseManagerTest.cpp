@@ -66,6 +66,14 @@ TEST_F(PauseManagerTest, FocusLossPausesOnlyDuringPlay) {
     pauseManager.UnPause();
     world.World().Destroy(object);
   }
+
+  // A pause manager that cannot see the loop state says so instead of guessing.
+  world.World().Destroy(game->Object());
+  world.LogLines().Clear();
+  auto& orphan = world.Create("Orphan").AddComponent<Velkor::GameLoopSystem::PauseManager>();
+  world.World().NotifyFocusChanged(false);
+  EXPECT_FALSE(orphan.IsPaused().Value());
+  EXPECT_TRUE(world.LogLines().Contains(Engine::LogLevel::Error, "PauseManager on Orphan: no gameManager assigned"));
 }
 
 TEST_F(PauseManagerTest, AGameWonWhilePausedStaysPaused) {

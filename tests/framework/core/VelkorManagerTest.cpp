@@ -10,6 +10,7 @@
 #include "framework/core/FrameworkDesign.h"
 #include "framework/core/FrameworkRoot.h"
 #include "framework/core/GameActionEvent.h"
+#include "framework/core/GameLoopEvent.h"
 #include "framework/core/VelkorTimeManager.h"
 #include "framework/save/SaveDataBool.h"
 #include "tests/support/TestWorld.h"
@@ -55,10 +56,14 @@ class SceneComponent final : public Engine::Component {
   void OnCreate() override { journal->push_back("scene component created"); }
 };
 
-class Listener final : public Velkor::Core::IGameActionEventListener {
+class Listener final : public Velkor::Core::IGameActionEventListener,
+                       public Velkor::GameLoopSystem::IGameLoopEventListener {
  public:
   int calls = 0;
   void OnActionTriggered(GameActionType) override { ++calls; }
+  void OnGameStateChanged(Velkor::GameLoopSystem::GameLoopState, Velkor::GameLoopSystem::GameLoopState) override {
+    ++calls;
+  }
 };
 
 class VelkorManagerTest : public ::testing::Test {
@@ -84,8 +89,12 @@ class VelkorManagerTest : public ::testing::Test {
 };
 
 TEST_F(VelkorManagerTest, StartUpSetsUpEveryModuleInHierarchyOrderBeforeOtherComponents) {
+  using Velkor::GameLoopSystem::GameLoopEvent;
+  using Velkor::GameLoopSystem::GameLoopState;
   Listener stale;
   GameActionEvent::AddListener(&stale);
+  Listener loop;
+  GameLoopEvent::AddListener(&loop);
 
   Engine::Scene& scene = BootScene(&settings);
   Engine::SceneObject& root = *scene.Roots().front();
@@ -112,6 +121,9 @@ TEST_F(VelkorManagerTest, StartUpSetsUpEveryModuleInHierarchyOrderBeforeOtherCom
   lines.clear();
   GameActionEvent::Trigger(GameActionType::StartGame);
   EXPECT_EQ(stale.calls, 0) << "the action channel is cleared at start-up";
+  GameLoopEvent::Trigger(GameLoopState::InGame, GameLoopState::PreGame);
+  EXPECT_EQ(loop.calls, 1) << "the game-loop channel keeps its listeners";
+  GameLoopEvent::RemoveListener(&loop);
 
   world.LogLines().Clear();
   manager.SaveAll();
@@ -139,23 +151,28 @@ TEST_F(VelkorManagerTest, ASecondManagerDestroysItsOwnObjectAndSetsUpNothing) {
   EXPECT_EQ(again.FindRoot("Velkor copy"), nullptr);
 }
 
-TEST_F(VelkorManagerTest, SavesOnFocusLossOnlyWhenAsked) {
-  for (bool saveOnLoseFocus : {true, false}) {
-    SCOPED_TRACE(saveOnLoseFocus);
+TEST_F(VelkorManagerTest, SavesOnFocusLossOnlyWhenAskedAndBroadcastsSaveEvenWithoutSaveModules) {
+  struct Case {
+    bool saveOnLoseFocus;
+    bool withModule;
+  };
+  for (const Case& item : {Case{true, true}, Case{false, true}, Case{true, false}}) {
+    SCOPED_TRACE(::testing::Message() << "saveOnLoseFocus " << item.saveOnLoseFocus << ", module " << item.withModule);
     Testing::TestWorld run;
     Engine::Scene& scene = run.World().CreateScene("Boot");
     Engine::SceneObject& root = scene.CreateObject("Velkor");
     VelkorManager& manager = root.AddComponent<VelkorManager>();
     manager.SetSettings(&settings);
-    manager.saveOnLoseFocus = saveOnLoseFocus;
-    root.AddComponent<NumberModule>();
+    manager.saveOnLoseFocus = item.saveOnLoseFocus;
+    if (item.withModule) root.AddComponent<NumberModule>();
     run.World().ActivateScene(scene);
     lines.clear();
 
     run.World().NotifyFocusChanged(false);
     run.World().NotifyFocusChanged(true);
-    EXPECT_EQ(lines, saveOnLoseFocus ? std::vector<std::string>{"save number"} : std::vector<std::string>{});
-    EXPECT_EQ(run.LogLines().Contains("<color=green>Save</color>"), saveOnLoseFocus);
+    const bool saves = item.saveOnLoseFocus && item.withModule;
+    EXPECT_EQ(lines, saves ? std::vector<std::string>{"save number"} : std::vector<std::string>{});
+    EXPECT_EQ(run.LogLines().Count("Trigger new Action => <color=green>Save</color>"), item.saveOnLoseFocus ? 1u : 0u);
   }
 }
 
@@ -208,6 +225,8 @@ TEST_F(VelkorManagerTest, ResetReturnsEveryModuleToItsDefaults) {
   EXPECT_FALSE(world.World().Preferences().HasKey("engine switch"));
   EXPECT_EQ(manager.GetSettings(), &settings) << "settings stay across a reset";
   EXPECT_TRUE(world.LogLines().Contains(Engine::LogLevel::Info, "<color=yellow>Deleted</color>"));
+  EXPECT_TRUE(world.LogLines().Contains(Engine::LogLevel::Error, "no SceneLoader is set up below the manager"))
+      << "without a scene loader the reset stops short of the reload, and says so";
 }
 
 TEST_F(VelkorManagerTest, SettingsAreTakenAsGivenOrLoadedByNameAndAMissingAssetIsReportedOnEveryCall) {
@@ -259,11 +278,13 @@ TEST_F(VelkorManagerTest, SettingsAreTakenAsGivenOrLoadedByNameAndAMissingAssetI
 TEST_F(VelkorManagerTest, ResetAlsoReloadsTheSceneBehindTheCover) {
   Velkor::Core::FrameworkDesign design;
   design.settings = &settings;
-  // The sound module's switches, so the design is complete and its set-up reports nothing.
+  // The sound and settings switches, so the design is complete and nothing reports a missing one.
   Velkor::SaveSystem::SaveDataBool music;
   Velkor::SaveSystem::SaveDataBool sound;
+  Velkor::SaveSystem::SaveDataBool haptics;
   design.musicSettings = &music;
   design.soundSettings = &sound;
+  design.hapticSettings = &haptics;
   NumberModule* module = nullptr;
   world.World().SceneManager().AddScene("Game", [&](Engine::Scene& scene) {
     Engine::SceneObject& root = Velkor::Core::FrameworkRoot::Build(scene, design);

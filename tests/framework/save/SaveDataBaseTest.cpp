@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "framework/save/SaveDataBool.h"
 #include "framework/save/SaveDataFloat.h"
 #include "tests/framework/save/SavedValueFixture.h"
@@ -11,18 +13,20 @@ namespace {
 using Velkor::SaveSystem::SaveDataBool;
 using Velkor::SaveSystem::SaveDataFloat;
 
-/// For each kind of saved value: a value other than the default start value, and a value of another
-/// stored type to put under its key.
+/// For each kind of saved value: a value other than the default start value, one other than the value held
+/// before loading, and a value of another stored type to put under its key.
 template <class T>
 struct Kind;
 template <>
 struct Kind<SaveDataBool> {
   static constexpr bool other = false;
+  static constexpr bool notUnloaded = true;
   static void StoreAnotherType(Engine::KeyValueStore& store, const char* key) { store.Save(key, 0.25f); }
 };
 template <>
 struct Kind<SaveDataFloat> {
   static constexpr float other = 0.5f;
+  static constexpr float notUnloaded = 0.5f;
   static void StoreAnotherType(Engine::KeyValueStore& store, const char* key) { store.Save(key, true); }
 };
 
@@ -65,7 +69,20 @@ TYPED_TEST(SaveDataBaseTest, AKeyHoldingAnotherTypeLoadsTheStartValueWithAnError
   EXPECT_EQ(this->Store().Load(this->key, this->value.startValue), Kind<TypeParam>::other);
 }
 
-TYPED_TEST(SaveDataBaseTest, AValueNoManagerListsWorksInMemoryOnly) {
+TYPED_TEST(SaveDataBaseTest, AValueReadFromTheAssetsButListedByNoManagerIsNeverLoadedAndSavesAtOnce) {
+  Engine::Assets& assets = this->world.World().Assets();
+  assets.LoadFiles({{"Unlisted.json", std::string(R"({"type": ")") + TypeParam::TypeName +
+                                          R"(", "name": "Unlisted", "id": "Volume"})"}});
+  TypeParam* unlisted = assets.Load<TypeParam>("Unlisted");
+  ASSERT_NE(unlisted, nullptr);
+  EXPECT_EQ(unlisted->CurrentValue(), typename TestFixture::Value{}) << "not loaded: not the start value";
+  EXPECT_FALSE(this->Store().HasKey(this->key));
+  unlisted->SetValue(Kind<TypeParam>::notUnloaded);
+  EXPECT_EQ(this->Store().Load(this->key, typename TestFixture::Value{}), Kind<TypeParam>::notUnloaded);
+}
+
+TYPED_TEST(SaveDataBaseTest, AValueWithoutAStoreWorksInMemoryOnly) {
+  // Made in code rather than read from the assets, and listed by no manager: nothing gives it a store.
   this->value.Setup();
   EXPECT_EQ(this->value.CurrentValue(), this->value.startValue);
   this->value.SetValue(Kind<TypeParam>::other);

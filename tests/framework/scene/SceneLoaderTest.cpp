@@ -150,22 +150,38 @@ TEST_F(SceneLoaderTest, ALoadSlowerThanTheMinimumTimeRunsTheTextPast100) {
 }
 
 TEST_F(SceneLoaderTest, ASecondReloadAbandonsTheFirstAndStartsAgainFromTheFadeIn) {
-  Boot();
-  loader->ReloadCurrentScene();
-  test.Seconds(0.4);  // covered, the load waiting behind the progress display
-  ASSERT_NE(Text().text, "0/100");
-  const double restart = world.Time().RealTime();
-  loader->ReloadCurrentScene();
-  EXPECT_EQ(Text().text, "0/100");
-  EXPECT_FLOAT_EQ(Cover().alpha, 0.0f) << "the fade-in starts again from transparent";
+  struct Case {
+    const char* moment;
+    double secondsIn;
+    int scenesBuilt;  // by the two reloads together
+  };
+  const Case cases[] = {
+      {"during the fade-in", 0.1, 1},
+      {"covered, the load waiting behind the progress display", 0.4, 1},
+      {"during the fade-out, the first scene change made", 0.8, 2},
+  };
+  for (const Case& item : cases) {
+    SCOPED_TRACE(item.moment);
+    if (builds == 0) Boot();
+    const int buildsBefore = builds;
+    loader->ReloadCurrentScene();
+    test.Seconds(item.secondsIn);
+    const double restart = world.Time().RealTime();
+    listener.times.clear();
+    loader->ReloadCurrentScene();
+    EXPECT_EQ(Text().text, "0/100");
+    EXPECT_FLOAT_EQ(Cover().alpha, 0.0f) << "the fade-in starts again from transparent";
 
-  RunReload();
-  ASSERT_EQ(listener.times.size(), 1u) << "one scene change for the two reloads";
-  EXPECT_GE(listener.times[0] - restart, 0.2 + 0.5);
-  EXPECT_EQ(builds, 2);
-  test.Seconds(1.0);
-  EXPECT_EQ(listener.times.size(), 1u);
-  EXPECT_EQ(world.SceneManager().ActiveSceneIndex(), 0);
+    RunReload();
+    ASSERT_EQ(listener.times.size(), 1u) << "one scene change after the second reload";
+    EXPECT_GE(listener.times[0] - restart, 0.2 + 0.5);
+    EXPECT_EQ(builds - buildsBefore, item.scenesBuilt);
+    test.Seconds(1.0);
+    EXPECT_EQ(listener.times.size(), 1u);
+    EXPECT_FLOAT_EQ(Cover().alpha, 0.0f);
+    EXPECT_FALSE(Cover().interactable || Cover().blocksRaycasts);
+    EXPECT_EQ(world.SceneManager().ActiveSceneIndex(), 0);
+  }
 }
 
 TEST_F(SceneLoaderTest, BothCoversHideTheLoadAndLetInputThroughAfterwards) {
@@ -216,15 +232,21 @@ TEST_F(SceneLoaderTest, BothCoversHideTheLoadAndLetInputThroughAfterwards) {
   }
 }
 
-TEST_F(SceneLoaderTest, MissingCoverPartsAreReportedAndTheSceneStillReloads) {
+TEST_F(SceneLoaderTest, MissingCoverPartsAreReportedMissingProgressPartsAreNotAndTheSceneStillReloads) {
   using Velkor::SceneLoaderSystem::SceneLoaderAnimation;
   using Velkor::SceneLoaderSystem::SceneLoaderAnimation2;
   struct Case {
     SceneCover cover;
     std::function<void(Engine::SceneObject& loaderObject)> damage;
-    const char* error;
+    const char* error;  // null: nothing about the loader is reported
   };
   const Case cases[] = {
+      {SceneCover::Fade,
+       [](Engine::SceneObject& object) {
+         object.Get<SceneLoader>()->loadingSlider = nullptr;
+         object.Get<SceneLoader>()->loadingSliderText = nullptr;
+       },
+       nullptr},
       {SceneCover::Fade,
        [](Engine::SceneObject& object) {
          // A loader on its own, without any cover animation.
@@ -240,7 +262,7 @@ TEST_F(SceneLoaderTest, MissingCoverPartsAreReportedAndTheSceneStillReloads) {
        "SceneLoaderAnimation2 on SceneLoader: expected a screen group in canvasGroup and a screen rectangle"},
   };
   for (const Case& item : cases) {
-    SCOPED_TRACE(item.error);
+    SCOPED_TRACE(item.error != nullptr ? item.error : "no progress bar or text");
     Testing::TestWorld run;
     Velkor::Core::FrameworkDesign damaged;
     damaged.settings = &settings;
@@ -251,12 +273,17 @@ TEST_F(SceneLoaderTest, MissingCoverPartsAreReportedAndTheSceneStillReloads) {
       if (loads++ == 0) item.damage(root.GetInChildren<SceneLoader>(true)->Object());
     });
     run.World().SceneManager().LoadScene(0);
-    EXPECT_TRUE(run.LogLines().Contains(Engine::LogLevel::Error, item.error));
+    if (item.error != nullptr) {
+      EXPECT_TRUE(run.LogLines().Contains(Engine::LogLevel::Error, item.error));
+    }
 
     SceneLoader::Instance()->ReloadCurrentScene();
     run.Seconds(1.5);
     EXPECT_EQ(loads, 2);
     EXPECT_TRUE(run.LogLines().Contains("<color=green>SceneLoaded</color>"));
+    if (item.error == nullptr) {
+      EXPECT_FALSE(run.LogLines().Contains(Engine::LogLevel::Error, "SceneLoader"));
+    }
   }
 }
 
