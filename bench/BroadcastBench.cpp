@@ -14,7 +14,7 @@ using Velkor::Core::GameActionEvent;
 using Velkor::Core::GameActionType;
 
 class CountingListener final : public Velkor::Core::IGameActionEventListener {
- public:
+public:
   int calls = 0;
   void OnActionTriggered(GameActionType) override { ++calls; }
 };

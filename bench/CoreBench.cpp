@@ -32,9 +32,8 @@ void BM_FrameComponents(benchmark::State& state) {
   world.Frame();
   for (auto _ : state) world.Frame();
   // Reported in seconds per component per frame.
-  state.counters["per_component"] =
-      benchmark::Counter(static_cast<double>(count), benchmark::Counter::kIsIterationInvariantRate |
-                                                         benchmark::Counter::kInvert);
+  state.counters["per_component"] = benchmark::Counter(
+      static_cast<double>(count), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(BM_FrameComponents)->Arg(10000);
 
@@ -77,9 +76,8 @@ void BM_RoutineResume(benchmark::State& state) {
   for (int i = 0; i < count; ++i) waiter.StartRoutine(waiter.Loop());
   world.Frame();
   for (auto _ : state) world.Frame();
-  state.counters["per_routine"] =
-      benchmark::Counter(static_cast<double>(count), benchmark::Counter::kIsIterationInvariantRate |
-                                                         benchmark::Counter::kInvert);
+  state.counters["per_routine"] = benchmark::Counter(
+      static_cast<double>(count), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(BM_RoutineResume)->Arg(1000);
 

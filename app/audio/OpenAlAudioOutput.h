@@ -16,7 +16,7 @@ namespace App {
 /// Plays the engine's voices on a sound device through OpenAL: one source per voice, one buffer per clip.
 /// Clips are assets and live for the whole run, so their buffers are kept until the output closes.
 class OpenAlAudioOutput final : public Engine::AudioOutput {
- public:
+public:
   /// Opens the named device (null: the system's default). When no device opens, writes one notice line and
   /// returns a `NullAudioOutput`, so the game runs on without sound.
   static std::unique_ptr<Engine::AudioOutput> Open(Engine::Log& log, const char* deviceName = nullptr);
@@ -31,7 +31,7 @@ class OpenAlAudioOutput final : public Engine::AudioOutput {
   void SetPitch(Engine::VoiceId id, float pitch) override;
   bool IsPlaying(Engine::VoiceId id) const override;
 
- private:
+private:
   OpenAlAudioOutput(ALCdevice* device, ALCcontext* context) : _device(device), _context(context) {}
   /// The buffer holding the clip's samples, made on first use; 0 when the device refused it.
   unsigned BufferFor(const Engine::AudioClip& clip);

@@ -25,7 +25,7 @@ struct AnimatorTransition {
 /// The animation state of a model: float and bool parameters, triggers and the current state, which the
 /// renderer reads to pose the model. States and trigger transitions are designer data.
 class Animator final : public Component {
- public:
+public:
   /// The states the model has; the first is where it starts. Empty: any state name is accepted.
   std::vector<std::string> states;
   std::vector<AnimatorTransition> transitions;
@@ -56,12 +56,12 @@ class Animator final : public Component {
   /// Seconds of game time since the current state was entered.
   float StateTime() const { return _stateTime; }
 
- protected:
+protected:
   void OnCreate() override;
   void OnFrame() override;
   void OnAfterFrame() override;
 
- private:
+private:
   void Enter(std::string_view state);
 
   std::unordered_map<std::string, float> _floats;

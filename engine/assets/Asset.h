@@ -11,7 +11,7 @@ class World;
 /// Base of designer-authored data assets (settings, sounds, wallets, ...). Assets are loaded by name, live for
 /// the whole run and are shared through plain pointers. A type lists its fields once with `Fields`.
 class Asset {
- public:
+public:
   virtual ~Asset() = default;
 
   const std::string& Name() const { return _name; }
@@ -22,7 +22,7 @@ class Asset {
   /// read, so an asset can keep the services of its world (an asset that saves itself keeps the store).
   virtual void OnLoaded(World&) {}
 
- private:
+private:
   std::string _name;
 };
 

@@ -15,7 +15,7 @@ class Log;
 /// Its samples are made once, on the first `Build`; a clip that cannot be made stays silent (0 seconds long)
 /// after one error line, so a bad sound never stops the game.
 class AudioClip final : public Asset {
- public:
+public:
   /// Path of a WAV file relative to the content folder, such as "sounds/click.wav".
   std::string file;
   Tone tone;
@@ -32,7 +32,7 @@ class AudioClip final : public Asset {
   /// Seconds at pitch 1; 0 before `Build` and for a clip that could not be made.
   double Length() const { return _samples.Seconds(); }
 
- private:
+private:
   AudioSamples _samples;
   bool _built = false;
 };

@@ -21,7 +21,7 @@ struct VoiceStart {
 /// Where sound goes: a device in the app, a recorder in tests and headless runs. The audio system keeps the
 /// clock of every voice; an output only plays, changes and stops what it is told.
 class AudioOutput {
- public:
+public:
   virtual ~AudioOutput() = default;
 
   /// Starts a built clip (see `AudioClip::Build`) as the new voice `id`; each id is larger than the ones before.

@@ -14,7 +14,7 @@ class AudioSystem;
 /// number of overlapping one-shots. Changes to `volume`, `pitch` and `mute` reach what is playing within the
 /// frame (at once when made through a call below). Muting leaves everything playing silently.
 class AudioSource final : public Component {
- public:
+public:
   AudioClip* clip = nullptr;
   /// 0 to 1.
   float volume = 1.0f;
@@ -47,12 +47,12 @@ class AudioSource final : public Component {
   /// Seconds into `clip`; it runs on while muted, so an unmuted loop carries on where it is.
   double PlaybackTime() const;
 
- protected:
+protected:
   void OnEnabled() override;
   void OnDisabled() override;
   void OnAfterFrame() override { Apply(); }
 
- private:
+private:
   struct OneShot {
     VoiceId voice;
     float volumeScale;

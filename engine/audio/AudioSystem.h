@@ -30,7 +30,7 @@ struct VoiceRequest {
 /// playing silently and a looping one is heard again at its current position when unmuted; the output (a
 /// device, or the recording null output by default) only does what it is told.
 class AudioSystem {
- public:
+public:
   AudioSystem(const Time& time, Log& log);
   ~AudioSystem();
   AudioSystem(const AudioSystem&) = delete;
@@ -60,7 +60,7 @@ class AudioSystem {
   void SetEffectsMuted(bool muted);
   bool EffectsMuted() const { return _effectsMuted; }
 
- private:
+private:
   struct Voice {
     VoiceId id = 0;
     double length = 0.0;

@@ -11,7 +11,7 @@ namespace Engine {
 
 /// An output without a device: it records what it was asked to play, for tests and headless runs.
 class NullAudioOutput final : public AudioOutput {
- public:
+public:
   struct Voice {
     VoiceId id = 0;
     const AudioClip* clip = nullptr;
@@ -40,7 +40,7 @@ class NullAudioOutput final : public AudioOutput {
   std::vector<const Voice*> Playing() const;
   const Voice* Find(VoiceId id) const;
 
- private:
+private:
   Voice* FindPlaying(VoiceId id);
 
   std::deque<Voice> _voices;

@@ -15,7 +15,7 @@ namespace {
 
 /// Walks the bytes of one file, turning every shortfall into an error that names the file and the place.
 class ByteCursor {
- public:
+public:
   ByteCursor(const std::filesystem::path& file, std::vector<unsigned char> bytes)
       : _file(file.string()), _bytes(std::move(bytes)) {}
 
@@ -62,7 +62,7 @@ class ByteCursor {
   void SkipTo(std::size_t offset) { _offset = std::min(offset, _bytes.size()); }
   const unsigned char* Here() const { return _bytes.data() + _offset; }
 
- private:
+private:
   void Need(std::size_t count, std::string_view what) const {
     if (Remaining() < count) Fail(_offset, std::string(what) + " (the file ends here)");
   }

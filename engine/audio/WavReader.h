@@ -9,13 +9,13 @@ namespace Engine {
 
 /// What was wrong with a WAV file: "{file}: at byte {offset}: expected {what}".
 class WavError : public std::runtime_error {
- public:
+public:
   using std::runtime_error::runtime_error;
 };
 
 /// Reads uncompressed WAV files: PCM, 16 bits, mono or stereo. Anything else is a `WavError`.
 class WavReader {
- public:
+public:
   /// Files larger than this are refused before they are read.
   static constexpr std::uintmax_t MaximumBytes = 64u * 1024u * 1024u;
 

@@ -34,7 +34,8 @@ const std::string& Component::TypeName() const {
 
 RoutineHandle Component::StartRoutine(Routine routine) {
   if (IsDestroyed() || !_object->IsRunning()) {
-    World().Log().Error(Log::ExceptionLine("StartRoutine", this, "the object is not active; the routine does not start"));
+    World().Log().Error(
+        Log::ExceptionLine("StartRoutine", this, "the object is not active; the routine does not start"));
     return {};
   }
   return World().Routines().Start(this, std::move(routine));

@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "engine/core/Component.h"
-#include "engine/core/Transform.h"
 #include "engine/core/Trackable.h"
+#include "engine/core/Transform.h"
 
 namespace Engine {
 
@@ -158,7 +158,8 @@ void SceneObject::SendMessage(Deliver&& deliver) {
     Component& component = *_components[i];
     if (component.IsDestroyed() || dynamic_cast<Handler*>(&component) == nullptr) continue;
     GuardedMessage(
-        component, [](Component& target, void* context) {
+        component,
+        [](Component& target, void* context) {
           (*static_cast<std::remove_reference_t<Deliver>*>(context))(*dynamic_cast<Handler*>(&target));
         },
         &deliver);

@@ -11,7 +11,7 @@ namespace Engine {
 /// of the world's audio system, so muting that track silences every feedback. Animated items run on real
 /// time, so feedbacks of a paused game's menus still move.
 class FeedbackSequence final : public Component {
- public:
+public:
   std::vector<FeedbackItem> items;
 
   void Fields(FieldVisitor& v) override { v("items", items); }
@@ -33,11 +33,11 @@ class FeedbackSequence final : public Component {
   /// The bursts still showing.
   const std::vector<ParticleBurst>& Bursts() const { return _bursts; }
 
- protected:
+protected:
   void OnFrame() override;
   void OnDisabled() override { Stop(); }
 
- private:
+private:
   struct Punch {
     Ref<SceneObject> target;
     Vector3 restScale;

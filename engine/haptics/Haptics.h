@@ -12,7 +12,7 @@ enum class HapticKind { Selection, Light, Medium, Heavy, Success, Warning, Failu
 /// The world's haptics switch. While it is enabled, `Vibrate` raises `OnVibrate`, which the app forwards to the
 /// device; while it is disabled nothing vibrates. Enabled from the start.
 class Haptics {
- public:
+public:
   Event<HapticKind> OnVibrate;
 
   void SetEnabled(bool enabled) { _enabled = enabled; }
@@ -26,7 +26,7 @@ class Haptics {
   /// Vibrations given since the world started (those refused while disabled not counted).
   std::uint64_t Vibrations() const { return _vibrations; }
 
- private:
+private:
   bool _enabled = true;
   std::uint64_t _vibrations = 0;
 };

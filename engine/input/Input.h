@@ -7,24 +7,7 @@
 
 namespace Engine {
 
-enum class Key {
-  LeftShift,
-  Space,
-  Escape,
-  Enter,
-  Up,
-  Down,
-  Left,
-  Right,
-  A,
-  D,
-  K,
-  L,
-  R,
-  S,
-  W,
-  Count
-};
+enum class Key { LeftShift, Space, Escape, Enter, Up, Down, Left, Right, A, D, K, L, R, S, W, Count };
 
 /// Keys and pointer as the platform (or a test) reports them. Reports between two frames are latched when
 /// the next frame begins, so a key pressed and released between frames still counts as pressed that frame.

@@ -15,7 +15,7 @@ class SceneObject;
 /// A released object is deactivated; the next spawn activates it again at its new place. Objects destroyed
 /// while out of the pool are simply forgotten.
 class ObjectPool final : public Component {
- public:
+public:
   /// The object copied; usually an inactive object kept out of play.
   Ref<SceneObject> original;
   /// Copies made (inactive) on creation, ready before the first spawn.
@@ -38,10 +38,10 @@ class ObjectPool final : public Component {
   /// Released copies waiting for reuse.
   std::size_t CountInactive() const;
 
- protected:
+protected:
   void OnCreate() override;
 
- private:
+private:
   /// A clone of `original` in place, as active as the original; null with an error line without one.
   SceneObject* MakeCopy(Vector3 position, Quaternion rotation, Transform* parent);
   /// Drops the entries whose objects were destroyed.

@@ -9,7 +9,7 @@ namespace Engine {
 /// A view into the world, from its object's position along its forward axis. It can shake: the offset it
 /// reports swings around zero and fades out over the shake's duration (real time, so menus shake while paused).
 class Camera final : public Component {
- public:
+public:
   /// Vertical, in degrees.
   float fieldOfView = 60.0f;
   float nearClip = 0.3f;
@@ -36,10 +36,10 @@ class Camera final : public Component {
   /// Offset to add to the camera's position in its own axes; zero when not shaking.
   Vector3 ShakeOffset() const;
 
- protected:
+protected:
   void OnFrame() override;
 
- private:
+private:
   float CurrentShakeAmplitude() const;
 
   float _shakeAmplitude = 0.0f;

@@ -23,7 +23,7 @@ struct MaterialColor {
 /// How a surface is drawn. Materials are shared by pointer between renderers; a renderer that changes its
 /// own look works on its own copy (see `MeshRenderer::GetMaterial`).
 class Material final : public Asset {
- public:
+public:
   /// The tint every mesh is drawn with.
   static constexpr std::string_view BaseColor = "_BaseColor";
 

@@ -14,7 +14,7 @@ enum class MeshShape { Box, Sphere, Capsule, Cylinder, Plane };
 /// renderer asks for its own with `GetMaterial`: from then on it draws its own copy, and changes to that copy
 /// touch no other renderer. The component's enabled flag says whether it is drawn.
 class MeshRenderer final : public Component {
- public:
+public:
   MeshShape mesh = MeshShape::Box;
 
   void Fields(FieldVisitor& v) override {
@@ -31,7 +31,7 @@ class MeshRenderer final : public Component {
   /// What the renderer draws with: its own copy when it has one, otherwise the shared material (may be null).
   const Material* DrawnMaterial() const;
 
- private:
+private:
   Material* _sharedMaterial = nullptr;
   std::unique_ptr<Material> _ownMaterial;
 };

@@ -7,7 +7,7 @@ namespace Velkor::Core {
 /// The log the broadcast channels write their lines to. The channels are process-wide while logs belong to
 /// worlds, so the engine manager attaches its world's log; before that, lines go to a console log.
 class BroadcastLog {
- public:
+public:
   static Engine::Log& Get();
   static void Attach(Engine::Log& log);
   /// Detaches `log` when it is the attached one (a world going away), and leaves any other alone.

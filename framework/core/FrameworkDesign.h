@@ -29,7 +29,7 @@ enum class SceneCover { Fade, Slide };
 /// Designer data of the framework's root object ("type": "FrameworkDesign" in asset files): what
 /// `FrameworkRoot::Build` puts below the engine manager.
 class FrameworkDesign : public Engine::Asset {
- public:
+public:
   /// The settings asset; null: the manager loads the one named "Settings".
   VelkorSettings* settings = nullptr;
   bool saveOnLoseFocus = true;

@@ -11,7 +11,7 @@ class FrameworkDesign;
 
 /// Assembles the framework's root object the same way for the game's first scene and for tests.
 class FrameworkRoot {
- public:
+public:
   /// Makes the root object "Velkor" in `scene`: the engine manager with its modules below it, in set-up order:
   /// the save-data module, the scene loader with its cover and progress display, the sound module with its two
   /// sources, then the time manager; and the game settings component. In a scene that is already loaded the

@@ -8,7 +8,7 @@ namespace Velkor::Core {
 
 /// The engine-wide action channel: start, win, lose, reload, pause, scene loaded, save.
 class GameActionEvent : public EventBase<IGameActionEventListener> {
- public:
+public:
   /// The action broadcast last, and the one before it; both start as `None`.
   static GameActionType CurrentGameActionType() { return _currentGameActionType; }
   static GameActionType LastGameActionType() { return _lastGameActionType; }
@@ -17,7 +17,7 @@ class GameActionEvent : public EventBase<IGameActionEventListener> {
   /// updated before any listener runs.
   static void Trigger(GameActionType gameAction, bool debugMode = true);
 
- private:
+private:
   static inline GameActionType _currentGameActionType = GameActionType::None;
   static inline GameActionType _lastGameActionType = GameActionType::None;
 };

@@ -8,7 +8,7 @@ namespace Velkor::GameLoopSystem {
 
 /// The game-loop channel: changes of the loop state, for games that want them broadcast.
 class GameLoopEvent : public Core::EventBase<IGameLoopEventListener> {
- public:
+public:
   /// The state broadcast last, and the value that had before; both start as `PreGame`.
   static GameLoopState CurrentEvent() { return _currentEvent; }
   static GameLoopState LastEvent() { return _lastEvent; }
@@ -17,7 +17,7 @@ class GameLoopEvent : public Core::EventBase<IGameLoopEventListener> {
   /// from the channel's own history.
   static void Trigger(GameLoopState currentGameState, GameLoopState lastGameState, bool debugMode = false);
 
- private:
+private:
   static inline GameLoopState _currentEvent = GameLoopState::PreGame;
   static inline GameLoopState _lastEvent = GameLoopState::PreGame;
 };

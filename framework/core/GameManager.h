@@ -19,7 +19,7 @@ class PauseManager;
 /// broadcasts the matching action, plays the designer's feedbacks and restarts the level. Each load of the
 /// scene brings a fresh manager in `PreGame`.
 class GameManager : public Engine::Component {
- public:
+public:
   static constexpr int ExecutionPriority = -1000;
 
   /// Designer-set: the pause manager on the same object.
@@ -50,7 +50,7 @@ class GameManager : public Engine::Component {
 
   void Fields(Engine::FieldVisitor& visitor) override;
 
- protected:
+protected:
   /// Called after every change of the loop state, once its subscribers have run; a hook for derived managers.
   virtual void OnCurrentGameLoopStateChanged(GameLoopState) {}
 
@@ -58,7 +58,7 @@ class GameManager : public Engine::Component {
   /// The debug shortcuts: with left Shift held, R restarts, S starts, W wins and L loses.
   void OnFrame() override;
 
- private:
+private:
   /// Sets the state, broadcasts `action` and then plays `feedbacks`.
   void Transition(GameLoopState state, Core::GameActionType action,
                   const Engine::Ref<Engine::FeedbackSequence>& feedbacks);

@@ -10,7 +10,7 @@ namespace Velkor::Core {
 
 /// Counts the runs of the application that ended with a quit notification, kept under "CurrentSessionKey".
 class GameStatus {
- public:
+public:
   /// Reads the count from `store` (0 when absent).
   explicit GameStatus(Engine::KeyValueStore& store);
 
@@ -18,7 +18,7 @@ class GameStatus {
   /// Counts one more finished run and writes it at once. It does not end the application.
   void QuitGame();
 
- private:
+private:
   Engine::KeyValueStore* _store;
   std::int32_t _currentSessionCount;
 };

@@ -6,7 +6,7 @@ namespace Velkor::Core {
 
 /// A listener of the action channel `GameActionEvent`.
 class IGameActionEventListener {
- public:
+public:
   virtual ~IGameActionEventListener() = default;
   virtual void OnActionTriggered(GameActionType gameActionType) = 0;
 };

@@ -6,7 +6,7 @@ namespace Velkor::GameLoopSystem {
 
 /// A listener of the game-loop channel `GameLoopEvent`.
 class IGameLoopEventListener {
- public:
+public:
   virtual ~IGameLoopEventListener() = default;
   virtual void OnGameStateChanged(GameLoopState currentState, GameLoopState lastState) = 0;
 };

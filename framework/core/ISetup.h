@@ -10,7 +10,7 @@ class VelkorManager;
 
 /// A framework module that the engine manager sets up at start-up and after a data reset.
 class ISetup {
- public:
+public:
   virtual ~ISetup() = default;
   /// Prepares the module: its own instance, keys, tables and listeners. Reads no other module.
   virtual void Setup(VelkorManager& engine) = 0;

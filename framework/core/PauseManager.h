@@ -12,7 +12,7 @@ class GameManager;
 /// Pauses the game by stopping game time, also when the application loses focus during play.
 /// Pausing does not change the loop state.
 class PauseManager : public Engine::Component {
- public:
+public:
   /// Designer-set: the game manager on the same object, consulted on focus loss.
   Engine::Ref<GameManager> gameManager;
 
@@ -26,12 +26,12 @@ class PauseManager : public Engine::Component {
 
   void Fields(Engine::FieldVisitor& visitor) override;
 
- protected:
+protected:
   void OnCreate() override;
   /// Losing focus during play pauses; regaining it never unpauses.
   void OnFocusChanged(bool hasFocus) override;
 
- private:
+private:
   void SetTimeScale(float scale);
 
   Core::StoreValueSimple<bool> _isPaused{false};

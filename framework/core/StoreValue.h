@@ -11,7 +11,7 @@ template <class T>
 class StoreValue : private StoreValueSimple<T> {
   using Base = StoreValueSimple<T>;
 
- public:
+public:
   using Base::Base;
   using Base::OnValueChanged;
   using Base::Value;
@@ -26,7 +26,7 @@ class StoreValue : private StoreValueSimple<T> {
   /// The value before the last change; the default of `T` until the first change.
   const T& OldValue() const { return _oldValue; }
 
- private:
+private:
   T _oldValue{};
 };
 

@@ -12,7 +12,7 @@ namespace Velkor::Core {
 /// callback. A subscriber or callback that sets the value again runs a nested set to its end first.
 template <class T>
 class StoreValueSimple {
- public:
+public:
   using Callback = std::function<void(T)>;
 
   StoreValueSimple() = default;
@@ -37,7 +37,7 @@ class StoreValueSimple {
 
   Engine::Event<T> OnValueChanged;
 
- protected:
+protected:
   void StoreAndNotify(T value) {
     _value = value;
     OnValueChanged.Raise(std::move(value));
@@ -47,7 +47,7 @@ class StoreValueSimple {
     _onValueChangedCallback(std::move(current));
   }
 
- private:
+private:
   T _value{};
   Callback _onValueChangedCallback;
 };

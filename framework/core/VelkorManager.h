@@ -21,7 +21,7 @@ namespace Velkor::Core {
 /// its object and below; it saves them on focus loss and quit and turns each loaded scene into a
 /// `SceneLoaded` action.
 class VelkorManager final : public Engine::Component {
- public:
+public:
   static constexpr int ExecutionPriority = -1200;
 
   ~VelkorManager() override;
@@ -50,14 +50,14 @@ class VelkorManager final : public Engine::Component {
     visitor("settings", _settings);
   }
 
- protected:
+protected:
   void OnCreate() override;
   void OnEnabled() override;
   void OnDisabled() override;
   void OnFocusChanged(bool hasFocus) override;
   void OnQuit() override;
 
- private:
+private:
   bool SetupSingleton();
   void SetupSettings();
   void SetupGameStatus();

@@ -9,7 +9,7 @@ namespace Velkor::Core {
 /// The game's settings asset ("type": "VelkorSettings" in asset files), loaded by the name "Settings" unless
 /// the engine manager is given one.
 class VelkorSettings : public Engine::Asset {
- public:
+public:
   /// Carried for the game; no framework operation reads it.
   std::string gameName = "gameName";
   /// Carried for the game; no framework operation reads it.

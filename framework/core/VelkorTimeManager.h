@@ -8,7 +8,7 @@ namespace Velkor::Core {
 
 /// Sets the global time scale for the pause manager and time-freezing questions.
 class VelkorTimeManager final : public Engine::Component, public ISetup {
- public:
+public:
   static VelkorTimeManager* Instance() { return _instance.Get(); }
 
   /// The time scale last set through this module; 0 until then.
@@ -19,7 +19,7 @@ class VelkorTimeManager final : public Engine::Component, public ISetup {
   void Setup(VelkorManager& engine) override;
   Engine::SceneObject& ModuleObject() override { return Object(); }
 
- private:
+private:
   static inline Engine::Ref<VelkorTimeManager> _instance;
   float _currentTimeScale = 0.0f;
 };

@@ -10,7 +10,7 @@ namespace Velkor::SaveSystem {
 /// A designer-authored value kept between runs under the key `id` + "StoreDataKey".
 /// Identifiers must be unique across every kind of saved value: two values with one identifier share a key.
 class SaveDataBase : public Engine::Asset {
- public:
+public:
   /// Designer-set: the identifier the store key is made from.
   std::string id = "SaveData";
   /// Designer-set: when true, every change is written to the store at once.
@@ -32,7 +32,7 @@ class SaveDataBase : public Engine::Asset {
   /// Binds the world's store; the value is not loaded until a save-data manager sets it up.
   void OnLoaded(Engine::World& world) override;
 
- protected:
+protected:
   SaveDataBase() = default;
 
   std::string GetStoreKey() const { return id + "StoreDataKey"; }
@@ -47,7 +47,7 @@ class SaveDataBase : public Engine::Asset {
     if (_store != nullptr) _store->Save(GetStoreKey(), value);
   }
 
- private:
+private:
   Engine::KeyValueStore* _store = nullptr;
 };
 

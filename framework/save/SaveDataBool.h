@@ -7,7 +7,7 @@ namespace Velkor::SaveSystem {
 
 /// A persisted switch (sound, music, haptics, ...) with a change event.
 class SaveDataBool : public SaveDataBase {
- public:
+public:
   /// The type's name in asset files and error messages.
   static constexpr const char* TypeName = "SaveDataBool";
 
@@ -28,7 +28,7 @@ class SaveDataBool : public SaveDataBase {
 
   void Fields(Engine::FieldVisitor& visitor) override;
 
- private:
+private:
   bool _currentValue = false;
 };
 

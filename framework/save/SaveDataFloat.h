@@ -7,7 +7,7 @@ namespace Velkor::SaveSystem {
 
 /// A persisted number kept within [min, max] by `SetValue`, with a change event.
 class SaveDataFloat : public SaveDataBase {
- public:
+public:
   /// The type's name in asset files and error messages.
   static constexpr const char* TypeName = "SaveDataFloat";
 
@@ -31,7 +31,7 @@ class SaveDataFloat : public SaveDataBase {
 
   void Fields(Engine::FieldVisitor& visitor) override;
 
- private:
+private:
   float _currentValue = 0.0f;
 };
 

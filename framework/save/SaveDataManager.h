@@ -14,7 +14,7 @@ namespace Velkor::SaveSystem {
 
 /// The module that loads and saves the designer's saved values and finds them by identifier.
 class SaveDataManager : public Engine::Component, public Core::ISetup, public Core::ISave {
- public:
+public:
   /// Designer-set: the saved values this manager loads and saves, in order.
   std::vector<SaveDataBase*> saveData;
 
@@ -32,7 +32,7 @@ class SaveDataManager : public Engine::Component, public Core::ISetup, public Co
 
   void Fields(Engine::FieldVisitor& visitor) override;
 
- private:
+private:
   [[noreturn]] static void ThrowWrongType(const SaveDataBase& entry, std::string_view wanted);
 
   std::unordered_map<std::string, SaveDataBase*> _saveDataDictionary;

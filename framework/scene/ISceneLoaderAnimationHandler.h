@@ -6,7 +6,7 @@ namespace Velkor::SceneLoaderSystem {
 
 /// The cover the scene loader plays around a load.
 class ISceneLoaderAnimationHandler {
- public:
+public:
   virtual ~ISceneLoaderAnimationHandler() = default;
   /// A routine that covers the screen; the loader waits until it has finished.
   virtual Engine::Routine FadeIn() = 0;

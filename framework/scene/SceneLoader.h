@@ -17,7 +17,7 @@ namespace Velkor::SceneLoaderSystem {
 /// Reloads the active scene behind a cover, showing a progress bar and text for at least a minimum time.
 /// Every step runs on real time, so a load works while the game is paused.
 class SceneLoader final : public Engine::Component, public Core::ISetup {
- public:
+public:
   static SceneLoader* Instance() { return _instance.Get(); }
 
   /// Optional progress bar, from 0 to 1.
@@ -36,7 +36,7 @@ class SceneLoader final : public Engine::Component, public Core::ISetup {
     visitor("loadingSliderText", loadingSliderText);
   }
 
- private:
+private:
   Engine::Routine LoadScene(int sceneIndex, float delay, std::function<void()> onComplete);
   /// The background load of the scene: the one an abandoned reload left waiting, or a new one. A held load left
   /// behind would keep every later load waiting.

@@ -9,7 +9,7 @@ namespace Velkor::SceneLoaderSystem {
 
 /// The scene loader's cover as a plain opacity fade, on real time.
 class SceneLoaderAnimation final : public Engine::Component, public ISceneLoaderAnimationHandler {
- public:
+public:
   /// Seconds of each fade.
   float duration = 0.3f;
   /// The cover.
@@ -25,7 +25,7 @@ class SceneLoaderAnimation final : public Engine::Component, public ISceneLoader
     visitor("canvasGroup", canvasGroup);
   }
 
- protected:
+protected:
   void OnCreate() override;
 };
 

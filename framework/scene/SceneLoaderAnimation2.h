@@ -11,7 +11,7 @@ namespace Velkor::SceneLoaderSystem {
 
 /// The scene loader's cover as a panel sliding in from one side and out to the other, on real time.
 class SceneLoaderAnimation2 final : public Engine::Component, public ISceneLoaderAnimationHandler {
- public:
+public:
   /// Seconds of each slide.
   float duration = 0.3f;
   /// The panel that slides.
@@ -33,10 +33,10 @@ class SceneLoaderAnimation2 final : public Engine::Component, public ISceneLoade
     visitor("canvasGroup", canvasGroup);
   }
 
- protected:
+protected:
   void OnCreate() override;
 
- private:
+private:
   void SetCover(bool shown);
   Engine::Routine Slide(Engine::Vector2 from, Engine::Vector2 to);
 };

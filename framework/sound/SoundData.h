@@ -12,7 +12,7 @@ namespace Velkor::SoundSystem {
 /// A designer-authored effect sound: a clip with its volume and an optional random pitch.
 /// Its name for lookups is the asset's name.
 class SoundData : public Engine::Asset {
- public:
+public:
   /// Designer-set.
   Engine::AudioClip* clip = nullptr;
   /// Volume scale of each play; designers choose it between 0.1 and 1.5.

@@ -23,7 +23,7 @@ class SoundData;
 /// The module that plays effects, the click of buttons and switches and the looping ambient track, and keeps
 /// both sources muted as the player's sound and music switches say.
 class SoundManager : public Engine::Component, public Core::ISetup {
- public:
+public:
   /// Designer-set: plays every effect, one-shot.
   Engine::Ref<Engine::AudioSource> sfxAudioSource;
   /// Designer-set: plays the ambient track in a loop.
@@ -49,11 +49,11 @@ class SoundManager : public Engine::Component, public Core::ISetup {
 
   void Fields(Engine::FieldVisitor& visitor) override;
 
- protected:
+protected:
   void OnFirstFrame() override;
   void OnDisabled() override;
 
- private:
+private:
   void OnAmbientChanged(bool audible);
   void OnSfxChanged(bool audible);
   void ReportMissingSwitch(const char* field) const;

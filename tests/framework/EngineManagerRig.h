@@ -12,7 +12,7 @@ namespace Testing {
 /// The framework's root object, built inactive so modules can be added below it before `Start` creates the
 /// engine manager and sets them all up, as at the start of the game.
 class EngineManagerRig {
- public:
+public:
   explicit EngineManagerRig(TestWorld& world) : root(world.Create("Velkor")) {
     root.SetActive(false);
     manager = &root.AddComponent<Velkor::Core::VelkorManager>();

@@ -11,7 +11,7 @@ namespace {
 using Engine::Animator;
 
 class AnimatorTest : public ::testing::Test {
- protected:
+protected:
   AnimatorTest() {
     Engine::SceneObject& object = world.Create("Digit");
     object.SetActive(false);

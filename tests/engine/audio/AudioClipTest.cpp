@@ -70,7 +70,7 @@ struct WavBytes {
 };
 
 class AudioClipTest : public ::testing::Test {
- protected:
+protected:
   AudioClipTest() : log(false), lines(log.Capture()) {}
 
   AudioClip WavClip(const WavBytes& bytes) {

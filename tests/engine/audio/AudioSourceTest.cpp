@@ -20,7 +20,7 @@ AudioClip Tone(const char* name, float seconds) {
 }
 
 class AudioSourceTest : public ::testing::Test {
- protected:
+protected:
   AudioSourceTest() {
     auto recorder = std::make_unique<NullAudioOutput>();
     output = recorder.get();

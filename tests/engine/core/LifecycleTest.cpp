@@ -118,7 +118,8 @@ TEST(Lifecycle, ComponentClonedMidFrameGetsFirstFrameOnceBeforeItsFirstFrameStep
   EXPECT_EQ(journal, (std::vector<std::string>{}));  // the clone is inactive like its template
   spawner.spawned->SetActive(true);
   test.Frames(2);
-  EXPECT_EQ(journal, (std::vector<std::string>{"copy.create", "copy.enable", "copy.first", "copy.frame", "copy.frame"}));
+  EXPECT_EQ(journal,
+            (std::vector<std::string>{"copy.create", "copy.enable", "copy.first", "copy.frame", "copy.frame"}));
 }
 
 TEST(Lifecycle, DisablingOneComponentStopsOnlyItsSteps) {

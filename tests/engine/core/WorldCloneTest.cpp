@@ -6,10 +6,10 @@ namespace {
 
 /// Remembers where its object stood when it was created.
 class CreationProbe final : public Engine::Component {
- public:
+public:
   Engine::Vector3 createdAt;
 
- protected:
+protected:
   void OnCreate() override { createdAt = GetTransform().Position(); }
 };
 

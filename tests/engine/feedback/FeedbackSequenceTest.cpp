@@ -18,7 +18,7 @@ using Engine::FeedbackSequence;
 using Engine::Vector3;
 
 class FeedbackSequenceTest : public ::testing::Test {
- protected:
+protected:
   FeedbackSequenceTest() {
     auto recorder = std::make_unique<Engine::NullAudioOutput>();
     output = recorder.get();

@@ -31,11 +31,12 @@ TEST_P(LookRotation, PointsForwardAndKeepsUpright) {
   ExpectNear(q * Vector3::Right(), c.expectedRight);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, LookRotation,
-    ::testing::Values(LookCase{{0, 0, 1}, {0, 1, 0}, {1, 0, 0}}, LookCase{{1, 0, 0}, {0, 1, 0}, {0, 0, -1}},
-                      LookCase{{0, 0, -1}, {0, 1, 0}, {-1, 0, 0}}, LookCase{{-1, 0, 0}, {0, 1, 0}, {0, 0, 1}},
-                      LookCase{{0, 0, 2}, {1, 0, 0}, {0, -1, 0}}));
+INSTANTIATE_TEST_SUITE_P(Cases, LookRotation,
+                         ::testing::Values(LookCase{{0, 0, 1}, {0, 1, 0}, {1, 0, 0}},
+                                           LookCase{{1, 0, 0}, {0, 1, 0}, {0, 0, -1}},
+                                           LookCase{{0, 0, -1}, {0, 1, 0}, {-1, 0, 0}},
+                                           LookCase{{-1, 0, 0}, {0, 1, 0}, {0, 0, 1}},
+                                           LookCase{{0, 0, 2}, {1, 0, 0}, {0, -1, 0}}));
 
 TEST(Quaternion, LookRotationOfZeroOrStraightUpIsSafe) {
   EXPECT_EQ(Quaternion::LookRotation(Vector3::Zero()), Quaternion::Identity());

@@ -13,12 +13,12 @@ using Engine::Vector3;
 
 /// Counts its creations and enablings, and remembers where it was each time it was enabled.
 class Projectile final : public Engine::Component {
- public:
+public:
   int created = 0;
   int enabled = 0;
   Vector3 enabledAt;
 
- protected:
+protected:
   void OnCreate() override { ++created; }
   void OnEnabled() override {
     ++enabled;
@@ -27,7 +27,7 @@ class Projectile final : public Engine::Component {
 };
 
 class ObjectPoolTest : public ::testing::Test {
- protected:
+protected:
   ObjectPoolTest() {
     SceneObject& original = world.Create("Projectile");
     original.SetActive(false);

@@ -15,7 +15,7 @@ using Velkor::GameLoopSystem::GameLoopEvent;
 using Velkor::GameLoopSystem::GameLoopState;
 
 class StateRecorder final : public Velkor::GameLoopSystem::IGameLoopEventListener {
- public:
+public:
   std::vector<std::pair<GameLoopState, GameLoopState>> seen;
   void OnGameStateChanged(GameLoopState currentState, GameLoopState lastState) override {
     seen.emplace_back(currentState, lastState);
@@ -23,7 +23,7 @@ class StateRecorder final : public Velkor::GameLoopSystem::IGameLoopEventListene
 };
 
 class GameLoopEventTest : public ::testing::Test {
- protected:
+protected:
   void SetUp() override {
     GameLoopEvent::ResetEvent();
     Velkor::Core::BroadcastLog::Attach(world.World().Log());

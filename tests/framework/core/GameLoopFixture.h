@@ -15,7 +15,7 @@ namespace Testing {
 
 /// Records every action broadcast on the action channel.
 class ActionRecorder final : public Velkor::Core::IGameActionEventListener {
- public:
+public:
   std::vector<Velkor::Core::GameActionType> actions;
   void OnActionTriggered(Velkor::Core::GameActionType type) override { actions.push_back(type); }
 };
@@ -23,7 +23,7 @@ class ActionRecorder final : public Velkor::Core::IGameActionEventListener {
 /// A level scene's game object: a game manager and a pause manager wired to each other, with every action
 /// recorded and the channel's lines written to the world's log.
 class GameLoopFixture : public ::testing::Test {
- protected:
+protected:
   void SetUp() override {
     Velkor::Core::GameActionEvent::ResetEvent();
     Velkor::Core::BroadcastLog::Attach(world.World().Log());

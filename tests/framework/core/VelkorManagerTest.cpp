@@ -26,7 +26,7 @@ std::vector<std::string>* journal = nullptr;
 
 /// A module that keeps one number under its own key, loaded at set-up with the default 5.
 class NumberModule final : public Engine::Component, public Velkor::Core::ISetup, public Velkor::Core::ISave {
- public:
+public:
   std::string key = "number";
   int number = 0;
   int setups = 0;
@@ -45,20 +45,20 @@ class NumberModule final : public Engine::Component, public Velkor::Core::ISetup
 
 /// A set-up-only module.
 class SetupModule final : public Engine::Component, public Velkor::Core::ISetup {
- public:
+public:
   void Setup(VelkorManager&) override { journal->push_back("setup " + Object().Name()); }
   Engine::SceneObject& ModuleObject() override { return Object(); }
 };
 
 /// An ordinary scene component: notes on its own creation what the framework had done by then.
 class SceneComponent final : public Engine::Component {
- protected:
+protected:
   void OnCreate() override { journal->push_back("scene component created"); }
 };
 
 class Listener final : public Velkor::Core::IGameActionEventListener,
                        public Velkor::GameLoopSystem::IGameLoopEventListener {
- public:
+public:
   int calls = 0;
   void OnActionTriggered(GameActionType) override { ++calls; }
   void OnGameStateChanged(Velkor::GameLoopSystem::GameLoopState, Velkor::GameLoopSystem::GameLoopState) override {
@@ -67,7 +67,7 @@ class Listener final : public Velkor::Core::IGameActionEventListener,
 };
 
 class VelkorManagerTest : public ::testing::Test {
- protected:
+protected:
   VelkorManagerTest() { journal = &lines; }
   ~VelkorManagerTest() override { journal = nullptr; }
 

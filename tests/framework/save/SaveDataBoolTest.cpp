@@ -15,7 +15,7 @@ namespace {
 using Velkor::SaveSystem::SaveDataBool;
 
 class SaveDataBoolTest : public Testing::SavedValueFixture<SaveDataBool> {
- protected:
+protected:
   void SetUp() override { Bind(); }
 };
 

@@ -13,7 +13,7 @@ namespace {
 using Velkor::SaveSystem::SaveDataFloat;
 
 class SaveDataFloatTest : public Testing::SavedValueFixture<SaveDataFloat> {
- protected:
+protected:
   void SetUp() override { Bind(); }
 };
 

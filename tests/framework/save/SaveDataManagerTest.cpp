@@ -18,7 +18,7 @@ using Velkor::SaveSystem::SaveDataFloat;
 using Velkor::SaveSystem::SaveDataManager;
 
 class SaveDataManagerTest : public ::testing::Test {
- protected:
+protected:
   SaveDataManagerTest() {
     sound.id = "Sound";
     sound.SetName("SoundSwitch");

@@ -13,7 +13,7 @@ namespace Testing {
 /// raises, and the world's store. `Bind()` gives the value the store, as the save-data manager that lists it does.
 template <class T>
 class SavedValueFixture : public ::testing::Test {
- protected:
+protected:
   using Value = decltype(T{}.CurrentValue());
   static constexpr const char* key = "VolumeStoreDataKey";
 

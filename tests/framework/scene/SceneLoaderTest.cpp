@@ -27,26 +27,26 @@ using Velkor::SceneLoaderSystem::SceneLoader;
 
 /// Frame steps of 1/60 s, plus a stall that a scene's builder can add to the frame it is built in.
 class StallingClock final : public Engine::Clock {
- public:
+public:
   double stall = 0.0;
   double NextFrameSeconds() override { return 1.0 / 60.0 + std::exchange(stall, 0.0); }
 };
 
 /// Notes the real time of every `SceneLoaded` action.
 class SceneLoadedListener final : public Velkor::Core::IGameActionEventListener {
- public:
+public:
   explicit SceneLoadedListener(Engine::World& world) : _world(&world) {}
   std::vector<double> times;
   void OnActionTriggered(GameActionType type) override {
     if (type == GameActionType::SceneLoaded) times.push_back(_world->Time().RealTime());
   }
 
- private:
+private:
   Engine::World* _world;
 };
 
 class SceneLoaderTest : public ::testing::Test {
- protected:
+protected:
   SceneLoaderTest() : test(Options()), world(test.World()), listener(world) {}
   ~SceneLoaderTest() override { GameActionEvent::RemoveListener(&listener); }
 

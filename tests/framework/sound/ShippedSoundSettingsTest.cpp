@@ -17,7 +17,7 @@ using Velkor::SoundSystem::SoundManager;
 
 /// The game's first scene built from the shipped framework design, with the switches stored off beforehand.
 class ShippedSoundSettingsTest : public ::testing::Test {
- protected:
+protected:
   ShippedSoundSettingsTest() : output(Testing::RecordAudio(world.World())) {
     Engine::World& engine = world.World();
     engine.Store().Save("MusicStoreDataKey", false);

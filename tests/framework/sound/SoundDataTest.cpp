@@ -13,7 +13,7 @@ namespace {
 using Velkor::SoundSystem::SoundData;
 
 class SoundDataTest : public ::testing::Test {
- protected:
+protected:
   SoundDataTest() {
     output = &Testing::RecordAudio(world.World());
     clip.SetName("Coin");

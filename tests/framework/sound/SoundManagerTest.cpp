@@ -28,7 +28,7 @@ Engine::AudioClip Clip(const char* name, float seconds) {
 /// The sound module below the engine manager, with its two sources, the music and sound switches kept by a
 /// save-data module, a click and two effects of one name.
 class SoundManagerTest : public ::testing::Test {
- protected:
+protected:
   SoundManagerTest() {
     output = &Testing::RecordAudio(world.World());
     ambientSwitch.id = "Music";
