@@ -83,6 +83,9 @@ void PointerRouter::Update() {
   const Vector2 position = _world->Screen().WindowToScreen(input.PointerPosition());
   _event.delta = position - _event.position;
   _event.position = position;
+  // A pointer that neither moves nor touches changes nothing: skip the walk over every screen element.
+  const bool active = input.PointerHeld() || input.PointerPressed() || input.PointerReleased();
+  if (!active && _event.delta == Vector2::Zero()) return;
   SceneObject* hit = HitTest(position);
   UpdateHover(hit);
   if (input.PointerPressed()) Press(hit);
