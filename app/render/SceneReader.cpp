@@ -62,7 +62,8 @@ public:
   void HideIdleJoysticks(const Engine::SceneObject& object) {
     if (object.IsDestroyed()) return;
     for (const auto& component : object.Components()) {
-      if (typeid(*component) == typeid(Engine::MeshRenderer)) continue;  // the common case, cheaply
+      const Engine::Component& item = *component;
+      if (typeid(item) == typeid(Engine::MeshRenderer)) continue;  // the common case, cheaply
       const auto* stick = dynamic_cast<const Engine::OnScreenJoystick*>(component.get());
       if (stick == nullptr || (stick->IsActiveAndEnabled() && stick->IsPressed())) continue;
       if (stick->background) _hidden.push_back(&stick->background->Object());
@@ -77,7 +78,8 @@ public:
     for (const auto& component : object.Components()) {
       if (!component->IsActiveAndEnabled()) continue;
       // The renderer is a final class: comparing types is all it takes, and most objects have one.
-      if (typeid(*component) == typeid(Engine::MeshRenderer)) {
+      const Engine::Component& item = *component;
+      if (typeid(item) == typeid(Engine::MeshRenderer)) {
         ReadMesh(object, static_cast<const Engine::MeshRenderer&>(*component));
       } else if (const auto* graphic = dynamic_cast<const Engine::Graphic*>(component.get())) {
         ReadGraphic(object, *graphic);
