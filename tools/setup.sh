@@ -4,7 +4,7 @@
 RAVLIN_PACKAGES=(
   build-essential clang cmake ninja-build pkg-config
   libgtest-dev libgmock-dev libbenchmark-dev
-  libsdl2-dev libsdl2-ttf-dev fonts-dejavu-core libgles-dev libegl-dev libopenal-dev
+  libsdl2-dev libsdl2-ttf-dev fonts-dejavu-core libgles-dev libegl-dev libegl-mesa0 libgl1-mesa-dri libopenal-dev
   libbullet-dev libsqlite3-dev nlohmann-json3-dev libspdlog-dev libfmt-dev libstb-dev libcli11-dev libglm-dev
 )
 
