@@ -44,8 +44,7 @@ Engine::SceneObject* FindChild(const Engine::SceneObject& parent, std::string_vi
 
 ButtonDescription ButtonDescription::Action(std::string text, Core::ActionButtonFunction function,
                                             Engine::Vector2 position) {
-  ButtonDescription button;
-  button.text = std::move(text);
+  ButtonDescription button(std::move(text));
   button.action = function;
   button.position = position;
   return button;
@@ -53,8 +52,7 @@ ButtonDescription ButtonDescription::Action(std::string text, Core::ActionButton
 
 ButtonDescription ButtonDescription::Switch(std::string text, std::string menuToOpen, std::string menuToClose,
                                             Engine::Vector2 position) {
-  ButtonDescription button;
-  button.text = std::move(text);
+  ButtonDescription button(std::move(text));
   button.menuFunction = MenuSystem::MenuButton::MenuButtonFunction::Custom;
   button.menuToOpen = std::move(menuToOpen);
   button.menuToClose = std::move(menuToClose);
@@ -63,15 +61,13 @@ ButtonDescription ButtonDescription::Switch(std::string text, std::string menuTo
 }
 
 ButtonDescription ButtonDescription::CloseMe(std::string text, Engine::Vector2 position) {
-  ButtonDescription button;
-  button.text = std::move(text);
+  ButtonDescription button(std::move(text));
   button.menuFunction = MenuSystem::MenuButton::MenuButtonFunction::CloseMe;
   button.position = position;
   return button;
 }
 
-UiBuilder::UiBuilder(Engine::World& world, std::string rootName)
-    : _root(&world.CreateObject(std::move(rootName))) {
+UiBuilder::UiBuilder(Engine::World& world, std::string rootName) : _root(&world.CreateObject(std::move(rootName))) {
   _root->SetActive(false);
   Stretch(*_root);
   _uiManager = &_root->AddComponent<UIManager>();

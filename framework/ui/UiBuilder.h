@@ -41,6 +41,9 @@ enum class MenuLook {
 
 /// One button of a menu: an action button when `action` is set, otherwise a menu button.
 struct ButtonDescription {
+  /// A menu button without a function, until told otherwise.
+  explicit ButtonDescription(std::string buttonText = {}) : text(std::move(buttonText)) {}
+
   std::string text;
   std::optional<Core::ActionButtonFunction> action;
   MenuSystem::MenuButton::MenuButtonFunction menuFunction = MenuSystem::MenuButton::MenuButtonFunction::None;
@@ -59,6 +62,10 @@ struct ButtonDescription {
 
 /// One menu: a full-screen panel with a background, an optional title and its buttons.
 struct MenuDescription {
+  MenuDescription() = default;
+  MenuDescription(std::string menuName, MenuLook menuLook, std::string menuTitle = {})
+      : name(std::move(menuName)), look(menuLook), title(std::move(menuTitle)) {}
+
   std::string name;
   MenuLook look = MenuLook::Fade;
   /// Empty: no title label.
@@ -121,8 +128,7 @@ private:
   void Equip(MenuSystem::Menu& menu, const MenuDescription& description);
   static Engine::SceneObject& Child(Engine::SceneObject& parent, std::string name);
   static Engine::ScreenRect& AddRect(Engine::SceneObject& object, Engine::Vector2 position, Engine::Vector2 size);
-  static Engine::TextLabel& AddLabel(Engine::SceneObject& parent, std::string name, std::string text,
-                                     float fontSize);
+  static Engine::TextLabel& AddLabel(Engine::SceneObject& parent, std::string name, std::string text, float fontSize);
 
   Engine::SceneObject* _root;
   UIManager* _uiManager;
