@@ -1,5 +1,8 @@
 #pragma once
 
+#include <cstddef>
+#include <deque>
+#include <span>
 #include <string_view>
 #include <vector>
 
@@ -18,8 +21,11 @@ public:
 
   /// Brings the running state of these subtrees up to date after activation, parenting or loading:
   /// components that start running are created and enabled in priority order, the others disabled.
-  void Refresh(const std::vector<SceneObject*>& roots);
-  void Refresh(SceneObject& root) { Refresh(std::vector<SceneObject*>{&root}); }
+  void Refresh(std::span<SceneObject* const> roots);
+  void Refresh(SceneObject& root) {
+    SceneObject* const single = &root;
+    Refresh(std::span<SceneObject* const>(&single, 1));
+  }
   void Attached(Component& component);
   void SetEnabled(Component& component, bool enabled);
   void Destroy(SceneObject& object);
@@ -41,6 +47,8 @@ private:
   void Stop(Component& component);
   void QueueFirstFrame(Component& component);
   void RebuildOrder();
+  /// Ascending priority, hierarchy order kept among equals.
+  void SortByPriority(std::vector<Component*>& components);
   template <class Step>
   void Walk(const std::vector<Component*>& order, std::string_view name, Step step);
 
@@ -52,6 +60,18 @@ private:
   std::vector<SceneObject*> _destroyedObjects;
   std::vector<Component*> _destroyedComponents;
   bool _orderDirty = true;
+
+  /// The components a `Refresh` starts and stops. One batch per nesting level (an `OnEnabled` may activate
+  /// other objects), kept with their capacity, so showing and hiding objects allocates nothing once warmed up.
+  struct RefreshBatch {
+    std::vector<Component*> starting;
+    std::vector<Component*> stopping;
+  };
+  std::deque<RefreshBatch> _refreshBatches;
+  std::size_t _refreshDepth = 0;
+  /// Reused by `SortByPriority`; `std::stable_sort` would allocate a buffer on every call.
+  std::vector<Component*> _sorted;
+  std::vector<int> _priorities;
 };
 
 }  // namespace Engine

@@ -28,7 +28,7 @@ enum class ActionButtonFunction : std::int32_t {
 
 template <>
 struct Engine::EnumNames<Velkor::UI::Core::ActionButtonFunction> {
-  static constexpr std::array<std::string_view, 12> names{"StartGame",  "Pause",         "UnPause",   "Lose",
-                                                          "Win",        "ReloadGame",    "AddMoney",  "PrivacyPolicy",
-                                                          "ResetGame",  "TestAsk",       "TestNotify", "TestAddScore"};
+  static constexpr std::array<std::string_view, 12> names{"StartGame", "Pause",      "UnPause",    "Lose",
+                                                          "Win",       "ReloadGame", "AddMoney",   "PrivacyPolicy",
+                                                          "ResetGame", "TestAsk",    "TestNotify", "TestAddScore"};
 };

@@ -5,7 +5,9 @@
 
 namespace Velkor::UI::WidgetSystem {
 
-void WidgetAnimation::OpenAnimation(std::function<void()> onComplete) { ScaleFromTo(0.0f, 1.0f, std::move(onComplete)); }
+void WidgetAnimation::OpenAnimation(std::function<void()> onComplete) {
+  ScaleFromTo(0.0f, 1.0f, std::move(onComplete));
+}
 
 void WidgetAnimation::CloseAnimation(std::function<void()> onComplete) {
   ScaleFromTo(1.0f, 0.0f, std::move(onComplete));
