@@ -2,25 +2,22 @@
 
 #include "engine/core/Transform.h"
 #include "engine/tween/TransformTweens.h"
-#include "engine/ui/ScreenGroup.h"
 #include "engine/ui/ScreenRect.h"
-#include "framework/ui/menus/MenuFade.h"
 
 namespace Velkor::UI::MenuSystem {
 
 void PopupAnimation::Fields(Engine::FieldVisitor& visitor) {
-  visitor("canvasGroup", canvasGroup);
+  MenuAnimation::Fields(visitor);
   visitor("container", container);
-  visitor("duration", duration);
 }
 
 void PopupAnimation::OpenAnimation(std::function<void()> onComplete) {
-  MenuFade::Play(*this, canvasGroup, true, duration, std::move(onComplete));
+  MenuAnimation::OpenAnimation(std::move(onComplete));
   Pop(true);
 }
 
 void PopupAnimation::CloseAnimation(std::function<void()> onComplete) {
-  MenuFade::Play(*this, canvasGroup, false, duration, std::move(onComplete));
+  MenuAnimation::CloseAnimation(std::move(onComplete));
   Pop(false);
 }
 
@@ -32,7 +29,5 @@ void PopupAnimation::Pop(bool in) {
   Engine::TransformTweens::LocalScale(panel, in ? Engine::Vector3::One() : Engine::Vector3::Zero(), duration)
       .SetEase(in ? Engine::Ease::OutBack : Engine::Ease::InBack);
 }
-
-void PopupAnimation::OnDisabled() { MenuFade::Stop(*this, canvasGroup); }
 
 }  // namespace Velkor::UI::MenuSystem

@@ -243,6 +243,19 @@ TEST_F(MenuManagerTest, AFadingMenuStaysShownAndDeafForItsFadeThenHides) {
   EXPECT_EQ(menu.State(), State::InActive);
 }
 
+TEST_F(MenuManagerTest, AFadeWithoutItsScreenGroupIsAnErrorLineAndDoesNotHang) {
+  Menu& menu = Add("Settings", MenuLook::Fade);
+  menu.Get<Velkor::UI::MenuSystem::MenuAnimation>()->canvasGroup = nullptr;
+  ui.SetStartMenu(menu);
+  ui.Finish();
+  menu.CloseWidget();
+  EXPECT_TRUE(world.LogLines().Contains(Engine::LogLevel::Error,
+                                        "MenuAnimation on Settings: canvasGroup is not assigned; expected the menu's "
+                                        "ScreenGroup. It opens and closes without a fade."));
+  EXPECT_FALSE(Shown(menu));
+  EXPECT_EQ(menu.State(), State::InActive);
+}
+
 TEST_F(MenuManagerTest, AForcedCloseStopsAPendingFade) {
   Menu& menu = Add("Settings", MenuLook::Fade);
   ui.Finish();
