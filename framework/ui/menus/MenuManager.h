@@ -50,7 +50,9 @@ private:
   void Register(Menu& menu);
   void Call(Menu& menu, bool open, float delay);
   static void Switch(Menu& menu, bool open);
-  static Engine::Routine CallLater(Engine::Ref<Menu> menu, bool open, float delay);
+  // A member rather than a static function: clang's undefined-behaviour sanitizer fails to compile a
+  // coroutine that is a free or static function.
+  Engine::Routine CallLater(Engine::Ref<Menu> menu, bool open, float delay);
 
   static inline Engine::Ref<MenuManager> _instance;
   std::vector<Engine::Ref<Menu>> _menus;
