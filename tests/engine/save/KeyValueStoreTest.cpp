@@ -153,15 +153,13 @@ TEST_F(KeyValueStoreTest, DamagedFileIsMovedAsideAndTheStoreStartsEmpty) {
          out.seekp(3 * 4096);
          for (int i = 0; i < 4096; ++i) out.put(static_cast<char>(0x5a));
        }},
-      {"a folder", [&] { std::filesystem::create_directories(path / "inside"); }},
   };
   for (const auto& [name, damage] : damages) {
     SCOPED_TRACE(name);
     std::filesystem::remove_all(dir.Path());
     std::filesystem::create_directories(dir.Path());
     damage();
-    const bool isFolder = std::filesystem::is_directory(path);
-    const std::string damagedBytes = isFolder ? "" : ReadBytes(path);
+    const std::string damagedBytes = ReadBytes(path);
     lines.Clear();
     const std::filesystem::path aside = path.string() + ".damaged-1";
     {
@@ -171,15 +169,110 @@ TEST_F(KeyValueStoreTest, DamagedFileIsMovedAsideAndTheStoreStartsEmpty) {
       EXPECT_TRUE(lines.Contains(LogLevel::Error, "moved it aside to " + aside.string()));
       EXPECT_TRUE(opened.store.Save("fresh", true));
     }
-    EXPECT_EQ(std::filesystem::is_directory(aside), isFolder);
-    if (!isFolder) {
-      EXPECT_EQ(ReadBytes(aside), damagedBytes);
-    }
+    EXPECT_EQ(ReadBytes(aside), damagedBytes);
     lines.Clear();
     StoreOnFile reopened(log, path);
     EXPECT_TRUE(reopened.store.Load("fresh", false));
     EXPECT_TRUE(lines.Lines().empty());
   }
+}
+
+TEST_F(KeyValueStoreTest, FileThatCannotBeUsedIsLeftAsItIsAndSavesStayInMemory) {
+  Testing::FailingVfs vfs;
+  const std::filesystem::path wal = path.string() + "-wal";
+  // Each case makes the save file unusable and gives back what undoes that.
+  struct Case {
+    std::string name;
+    std::function<std::function<void()>()> block;
+    SaveFile::Storage storage;
+    std::string reason;
+  };
+  std::optional<StoreOnFile> otherCopy;
+  sqlite3* holder = nullptr;
+  const std::vector<Case> cases = {
+      {"another copy of the game",
+       [&] {
+         otherCopy.emplace(log, path);
+         otherCopy->file.Open();
+         return [&] { otherCopy.reset(); };
+       },
+       SaveFile::Storage::InUseElsewhere, "another copy of the game is using it"},
+      {"a held exclusive lock",
+       [&] {
+         sqlite3_open_v2(path.c_str(), &holder, SQLITE_OPEN_READWRITE, nullptr);
+         sqlite3_exec(holder, "PRAGMA locking_mode=EXCLUSIVE; BEGIN EXCLUSIVE", nullptr, nullptr, nullptr);
+         return [&] {
+           sqlite3_close(holder);
+           holder = nullptr;
+         };
+       },
+       SaveFile::Storage::MemoryOnly, "database is locked"},
+      {"an unreadable file",
+       [&] {
+         vfs.FailReads(SQLITE_IOERR_READ);
+         return [&] { vfs.FailReads(SQLITE_OK); };
+       },
+       SaveFile::Storage::MemoryOnly, "disk I/O error"},
+      {"a folder where the log belongs",
+       [&] {
+         std::filesystem::remove(wal);
+         std::filesystem::create_directory(wal);
+         return [&] { std::filesystem::remove(wal); };
+       },
+       SaveFile::Storage::MemoryOnly, "unable to open database file"},
+  };
+  for (const Case& item : cases) {
+    SCOPED_TRACE(item.name);
+    std::filesystem::remove_all(dir.Path());
+    std::filesystem::create_directories(dir.Path());
+    {
+      StoreOnFile opened(log, path);
+      ASSERT_TRUE(opened.store.Save("kept", 1));
+      ASSERT_TRUE(opened.file.Flush());
+    }
+    const std::string bytes = ReadBytes(path);
+    const auto undo = item.block();
+    lines.Clear();
+    {
+      StoreOnFile opened(log, path, Testing::FailingVfs::Name);
+      EXPECT_EQ(opened.file.Open(), item.storage);
+      EXPECT_TRUE(lines.Contains(LogLevel::Error, "Save file " + path.string() + " cannot be used (" + item.reason));
+      EXPECT_TRUE(lines.Contains(LogLevel::Error, "left it as it is, and saved data is kept in memory only"));
+      EXPECT_FALSE(opened.store.HasKey("kept"));
+      EXPECT_TRUE(opened.store.Save("fresh", 2));
+      EXPECT_TRUE(opened.store.Save("fresh", 3));
+      EXPECT_EQ(opened.store.Load("fresh", 0), 3);
+      EXPECT_TRUE(opened.file.Flush());
+      EXPECT_EQ(lines.Count("it is not written to save file " + path.string()), 1u);
+    }
+    EXPECT_EQ(ReadBytes(path), bytes);
+    EXPECT_FALSE(std::filesystem::exists(path.string() + ".damaged-1"));
+    undo();
+    StoreOnFile reopened(log, path);
+    EXPECT_EQ(reopened.store.Load("kept", 0), 1);
+    EXPECT_FALSE(reopened.store.HasKey("fresh"));
+  }
+}
+
+TEST_F(KeyValueStoreTest, FolderAtTheSaveFileIsLeftAsItIs) {
+  std::filesystem::create_directories(path / "inside");
+  StoreOnFile opened(log, path);
+  EXPECT_EQ(opened.file.Open(), SaveFile::Storage::MemoryOnly);
+  EXPECT_TRUE(lines.Contains(LogLevel::Error, "Save file " + path.string() + " cannot be used ("));
+  EXPECT_TRUE(opened.store.Save("fresh", true));
+  EXPECT_TRUE(std::filesystem::is_directory(path / "inside"));
+  EXPECT_FALSE(std::filesystem::exists(path.string() + ".damaged-1"));
+}
+
+TEST_F(KeyValueStoreTest, FolderThatCannotBeSearchedKeepsSavesInMemory) {
+  // A file where the data folder belongs: nothing below it can be made or searched.
+  { std::ofstream(dir.Path() / "file") << "x"; }
+  const std::filesystem::path below = dir.Path() / "file" / "data" / "save.db";
+  StoreOnFile opened(log, below);
+  EXPECT_EQ(opened.file.Open(), SaveFile::Storage::MemoryOnly);
+  EXPECT_TRUE(lines.Contains(LogLevel::Error, "Save file " + below.string() + " cannot be used ("));
+  EXPECT_TRUE(opened.store.Save("fresh", 1));
+  EXPECT_EQ(opened.store.Load("fresh", 0), 1);
 }
 
 /// Reads one acknowledged key from the pipe; false at its end.
@@ -295,6 +388,19 @@ TEST(WorldStoreTest, LivesInTheDataDirectoryAndIsFlushedOnFocusLossAndQuit) {
   ASSERT_TRUE(world.Store().Save("CurrentSessionKey", 2));
   world.NotifyQuit();
   EXPECT_EQ(std::filesystem::file_size(log), 0u);
+  EXPECT_EQ(IntegrityCheck(file), "ok");
+}
+
+TEST(WorldStoreTest, LogStaysShortOverALongRunOfSavesOneAFrame) {
+  Testing::TestWorld test;
+  Engine::World& world = test.World();
+  const std::filesystem::path file = world.Application().DataDirectory() / "save.db";
+  for (int i = 0; i < 2000; ++i) {
+    ASSERT_TRUE(world.Store().Save("Coins" + std::to_string(i % 50), i));
+    world.Frame();
+  }
+  // Unchecked, each save adds a page to the log: 2,000 of them would make about 8 MB.
+  EXPECT_LT(std::filesystem::file_size(file.string() + "-wal"), 2u * SaveFile::LogLimitBytes);
   EXPECT_EQ(IntegrityCheck(file), "ok");
 }
 
