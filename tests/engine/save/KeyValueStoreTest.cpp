@@ -265,14 +265,32 @@ TEST_F(KeyValueStoreTest, FolderAtTheSaveFileIsLeftAsItIs) {
 }
 
 TEST_F(KeyValueStoreTest, FolderThatCannotBeSearchedKeepsSavesInMemory) {
-  // A file where the data folder belongs: nothing below it can be made or searched.
+  // A folder without search permission, and a file where a folder belongs.
+  const std::filesystem::path closed = dir.Path() / "closed";
+  std::filesystem::create_directory(closed);
+  std::filesystem::permissions(closed, std::filesystem::perms::none);
+  std::filesystem::permissions(dir.Path(), std::filesystem::perms::all);
   { std::ofstream(dir.Path() / "file") << "x"; }
-  const std::filesystem::path below = dir.Path() / "file" / "data" / "save.db";
-  StoreOnFile opened(log, below);
-  EXPECT_EQ(opened.file.Open(), SaveFile::Storage::MemoryOnly);
-  EXPECT_TRUE(lines.Contains(LogLevel::Error, "Save file " + below.string() + " cannot be used ("));
-  EXPECT_TRUE(opened.store.Save("fresh", 1));
-  EXPECT_EQ(opened.store.Load("fresh", 0), 1);
+  for (const std::filesystem::path& file : {closed / "data" / "save.db", dir.Path() / "file" / "data" / "save.db"}) {
+    SCOPED_TRACE(file.string());
+    // In a child process, which drops the administrator's right to search any folder.
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+      if (getuid() == 0 && setuid(65534) != 0) _exit(3);
+      Engine::Log childLog(false);
+      Engine::LogCapture& childLines = childLog.Capture();
+      StoreOnFile opened(childLog, file);
+      const bool ok = opened.file.Open() == SaveFile::Storage::MemoryOnly &&
+                      childLines.Contains(LogLevel::Error, "Save file " + file.string() + " cannot be used (") &&
+                      opened.store.Save("fresh", 1) && opened.store.Load("fresh", 0) == 1;
+      _exit(ok ? 0 : 1);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "status " << status;
+  }
+  std::filesystem::permissions(closed, std::filesystem::perms::owner_all);
 }
 
 /// Reads one acknowledged key from the pipe; false at its end.
