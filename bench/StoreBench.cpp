@@ -39,8 +39,8 @@ struct BenchStore {
 };
 
 /// One save a frame, with the checkpoint the world runs after every frame. Besides the wall-clock worst
-/// (which on a shared machine includes being switched out), the worst in this thread's own CPU time, and the
-/// length the write-ahead log reached.
+/// (which on a shared machine includes being switched out) and the 99.9th percentile, the worst in this
+/// thread's own CPU time, and the length the write-ahead log reached.
 void BM_StoreSave(benchmark::State& state) {
   BenchStore bench;
   std::vector<double> micros;
@@ -58,6 +58,7 @@ void BM_StoreSave(benchmark::State& state) {
   }
   std::sort(micros.begin(), micros.end());
   state.counters["median_us"] = micros[micros.size() / 2];
+  state.counters["p999_us"] = micros[micros.size() * 999 / 1000];
   state.counters["worst_us"] = micros.back();
   state.counters["worst_cpu_us"] = *std::max_element(cpuMicros.begin(), cpuMicros.end());
   std::error_code error;
@@ -65,7 +66,8 @@ void BM_StoreSave(benchmark::State& state) {
   state.counters["log_kb"] = error ? 0.0 : static_cast<double>(logBytes) / 1024.0;
   bench.store.Flush();
 }
-BENCHMARK(BM_StoreSave);
+// A long run, as a game makes over many sessions: the log must stay short all along.
+BENCHMARK(BM_StoreSave)->Iterations(100000);
 
 void BM_StoreLoad(benchmark::State& state) {
   BenchStore bench;

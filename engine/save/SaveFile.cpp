@@ -180,8 +180,22 @@ void SaveFile::Checkpoint() {
   if (_storage != Storage::OnDisk || _logFrames == 0) return;
   // Tried again only once the log has grown again, so a failing disk gives one line, not one a frame.
   _logFrames = 0;
-  if (sqlite3_wal_checkpoint_v2(_connection, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr) != SQLITE_OK) {
+  int logFrames = 0;
+  int copiedFrames = 0;
+  if (sqlite3_wal_checkpoint_v2(_connection, nullptr, SQLITE_CHECKPOINT_PASSIVE, &logFrames, &copiedFrames) !=
+      SQLITE_OK) {
     ReportError("Checkpointing saved data failed");
+    return;
+  }
+  // The first write into a log that starts over syncs the log's new header. Writing the file's version number
+  // again (unchanged) does that here, so the next save does not wait for the disk.
+  std::string version;
+  std::string problem;
+  if (copiedFrames == logFrames && QueryText(_connection, "PRAGMA user_version", version, problem)) {
+    const std::string rewrite = "PRAGMA user_version=" + std::to_string(std::strtol(version.c_str(), nullptr, 10));
+    if (sqlite3_exec(_connection, rewrite.c_str(), nullptr, nullptr, nullptr) != SQLITE_OK) {
+      ReportError("Starting the log over failed");
+    }
   }
 }
 
