@@ -422,4 +422,32 @@ TEST(WorldStoreTest, LogStaysShortOverALongRunOfSavesOneAFrame) {
   EXPECT_EQ(IntegrityCheck(file), "ok");
 }
 
+/// "frames in the log|frames copied into the file", as another connection sees them in a passive checkpoint.
+std::string LogFrames(const std::filesystem::path& path) {
+  sqlite3* connection = nullptr;
+  sqlite3_open_v2(path.c_str(), &connection, SQLITE_OPEN_READWRITE, nullptr);
+  // A read first, so the connection knows the file is in write-ahead mode.
+  sqlite3_exec(connection, "PRAGMA schema_version", nullptr, nullptr, nullptr);
+  int logFrames = -1;
+  int copied = -1;
+  const int rc = sqlite3_wal_checkpoint_v2(connection, nullptr, SQLITE_CHECKPOINT_PASSIVE, &logFrames, &copied);
+  if (rc != SQLITE_OK) return sqlite3_errmsg(connection);
+  sqlite3_close(connection);
+  return std::to_string(logFrames) + "|" + std::to_string(copied);
+}
+
+TEST(WorldStoreTest, SceneLoadCopiesTheLogIntoTheFileAndStartsItOver) {
+  Testing::TestWorld test;
+  Engine::World& world = test.World();
+  const std::filesystem::path file = world.Application().DataDirectory() / "save.db";
+  world.SceneManager().AddScene("Next", [](Engine::Scene&) {});
+  for (int i = 0; i < 20; ++i) ASSERT_TRUE(world.Store().Save("Coins", i));
+  world.Frame();
+  EXPECT_GE(std::stoi(LogFrames(file)), 20) << "a short log stays as it is after a frame";
+  world.SceneManager().LoadScene("Next");
+  // Only the file's rewritten version number is in the new log.
+  EXPECT_EQ(LogFrames(file), "1|1");
+  EXPECT_EQ(world.Store().Load("Coins", 0), 19);
+}
+
 }  // namespace
