@@ -1,7 +1,7 @@
 #include "framework/ui/menus/GameLoopUI.h"
 
 #include <algorithm>
-#include <iterator>
+#include <array>
 
 #include "engine/core/SceneObject.h"
 #include "engine/core/World.h"
@@ -18,11 +18,13 @@ struct MenuCalls {
   const char* open;
   const char* close;
 };
-constexpr MenuCalls FollowedActions[] = {
-    {Core::GameActionType::StartGame, "InGame", "Start"}, {Core::GameActionType::LoseGame, "Lose", nullptr},
-    {Core::GameActionType::WinGame, "Win", nullptr},      {Core::GameActionType::Pause, "Pause", nullptr},
+constexpr std::array<MenuCalls, 5> FollowedActions{{
+    {Core::GameActionType::StartGame, "InGame", "Start"},
+    {Core::GameActionType::LoseGame, "Lose", nullptr},
+    {Core::GameActionType::WinGame, "Win", nullptr},
+    {Core::GameActionType::Pause, "Pause", nullptr},
     {Core::GameActionType::UnPause, nullptr, "Pause"},
-};
+}};
 
 }  // namespace
 
@@ -31,9 +33,9 @@ void GameLoopUI::OnEnabled() { Core::GameActionEvent::AddListener(this); }
 void GameLoopUI::OnDisabled() { Core::GameActionEvent::RemoveListener(this); }
 
 void GameLoopUI::OnActionTriggered(Core::GameActionType gameActionType) {
-  const auto* calls = std::find_if(std::begin(FollowedActions), std::end(FollowedActions),
-                                   [gameActionType](const MenuCalls& item) { return item.action == gameActionType; });
-  if (calls == std::end(FollowedActions)) return;
+  const auto calls = std::find_if(FollowedActions.begin(), FollowedActions.end(),
+                                  [gameActionType](const MenuCalls& item) { return item.action == gameActionType; });
+  if (calls == FollowedActions.end()) return;
   UI::MenuSystem::MenuManager* menus = UI::MenuSystem::MenuManager::Instance();
   if (menus == nullptr) {
     World().Log().Error("GameLoopUI on " + Object().Name() + ": there is no MenuManager; " +
