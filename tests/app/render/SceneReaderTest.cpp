@@ -157,7 +157,8 @@ TEST_F(SceneReaderTest, AWidgetsScaleShrinksItsRectanglesAndItsTextAndItsGroupsO
   EXPECT_FLOAT_EQ(ui.Items()[0].rect.width, 100.0f);
   EXPECT_FLOAT_EQ(ui.Items()[0].rect.x, 270.0f - 50.0f);
   EXPECT_FLOAT_EQ(ui.Items()[0].color.a, 0.25f);
-  EXPECT_FLOAT_EQ(ui.Items()[1].fontPixels, 10.0f);
+  EXPECT_FLOAT_EQ(ui.Items()[1].fontPixels, 20.0f) << "the glyphs at rest";
+  EXPECT_FLOAT_EQ(ui.Items()[1].textScale, 0.5f);
   EXPECT_FLOAT_EQ(ui.Items()[1].rect.width, 100.0f);
   EXPECT_FLOAT_EQ(ui.Items()[1].color.a, 0.25f);
   panel.GetTransform().SetLocalScale({0.0f, 0.0f, 1.0f});
