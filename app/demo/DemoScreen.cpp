@@ -67,7 +67,9 @@ DemoScreen DemoScreen::Build(Engine::World& world) {
   AddImage(stickArea, Engine::Color::Clear(), "", true);
   auto& joystick = stickArea.Object().AddComponent<Engine::OnScreenJoystick>();
   joystick.movementRange = 120.0f;
-  Engine::ScreenRect& stickBase = AddRect(world, "Stick Base", stickArea.Object(), {.size = {280.0f, 280.0f}});
+  // Its rest place, where the keys show it: low on the screen, clear of the capsule, above the slider.
+  Engine::ScreenRect& stickBase = AddRect(world, "Stick Base", stickArea.Object(),
+                                          {{0.5f, 0.0f}, {0.5f, 0.0f}, {0.5f, 0.5f}, {0.0f, 400.0f}, {280.0f, 280.0f}});
   AddImage(stickBase, {1.0f, 1.0f, 1.0f, 0.35f}, "Circle", false);
   Engine::ScreenRect& stickHandle = AddRect(world, "Stick Handle", stickBase.Object(), {.size = {130.0f, 130.0f}});
   AddImage(stickHandle, {1.0f, 1.0f, 1.0f, 0.85f}, "Circle", false);
