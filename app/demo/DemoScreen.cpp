@@ -84,7 +84,7 @@ DemoScreen DemoScreen::Build(Engine::World& world) {
 
   Engine::ScreenRect& buttonRect = AddRect(
       world, "Toast Button", root, {{1.0f, 0.0f}, {1.0f, 0.0f}, {1.0f, 0.0f}, {-60.0f, 70.0f}, {340.0f, 140.0f}});
-  auto& buttonImage = AddImage(buttonRect, {0.95f, 0.5f, 0.2f, 1.0f}, "Rounded", true);
+  auto& buttonImage = AddImage(buttonRect, ButtonColor, "Rounded", true);
   auto& button = buttonRect.Object().AddComponent<Engine::Button>();
   button.image = &buttonImage;
   AddLabel(world, buttonRect.Object(), "Toast", 60.0f);
