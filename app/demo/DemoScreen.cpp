@@ -7,6 +7,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/ScreenGroup.h"
 #include "engine/ui/ScreenRect.h"
+#include "framework/sound/SoundManager.h"
 
 namespace App {
 
@@ -113,6 +114,7 @@ DemoScreen DemoScreen::Build(Engine::World& world) {
   auto& toast = toastRect.Object().AddComponent<DemoToast>();
   screen.toast = &toast;
   button.onClick.Subscribe([shown = Engine::Ref<DemoToast>(&toast)] {
+    if (auto* sound = Velkor::SoundSystem::SoundManager::Instance()) sound->Click();
     if (shown) shown->Show();
   });
   return screen;
