@@ -26,8 +26,7 @@ FramePacer::FramePacer(Now now, SleepUntil sleepUntil)
     : _now(std::move(now)), _sleepUntil(std::move(sleepUntil)), _frameStart(_now()) {}
 
 void FramePacer::EndFrame(int framesPerSecond) {
-  const int rate = framesPerSecond > 0 ? framesPerSecond : DefaultFramesPerSecond;
-  const double due = _frameStart + 1.0 / rate;
+  const double due = _frameStart + 1.0 / RateFor(framesPerSecond);
   if (_now() < due) _sleepUntil(due);
   const double end = _now();
   _frameSeconds.push_back(end - _frameStart);

@@ -13,6 +13,8 @@ class FramePacer {
 public:
   /// The rate kept when the game sets none.
   static constexpr int DefaultFramesPerSecond = 60;
+  /// The rate kept for the game's target rate: the default when it is 0 or less.
+  static int RateFor(int framesPerSecond) { return framesPerSecond > 0 ? framesPerSecond : DefaultFramesPerSecond; }
 
   /// Seconds on a steady clock, and a sleep until such a time; the defaults are the system's own.
   using Now = std::function<double()>;

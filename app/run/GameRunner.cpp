@@ -26,11 +26,6 @@ std::string Seconds(double seconds) {
   return text;
 }
 
-int FrameRateOf(Engine::World& world) {
-  const int rate = world.Time().TargetFrameRate();
-  return rate > 0 ? rate : FramePacer::DefaultFramesPerSecond;
-}
-
 }  // namespace
 
 GameRunner::GameRunner(RunOptions options, std::unique_ptr<RunnableScene> scene)
@@ -112,7 +107,7 @@ GameRunner::Result GameRunner::Run() {
   FramePacer pacer;
   // Waiting for the display paces the loop only where the display runs at the game's rate; the pacer's own
   // sleep holds the rate everywhere else.
-  if (!headless) window->SetVsync(window->RefreshRate() == FrameRateOf(world));
+  if (!headless) window->SetVsync(window->RefreshRate() == FramePacer::RateFor(world.Time().TargetFrameRate()));
   while (!finished()) {
     if (!headless) {
       int windowWidth = 1;
