@@ -19,6 +19,7 @@ void MenuManager::Setup(UI::UIManager&) {
 void MenuManager::Register(Menu& menu) {
   const std::string name = menu.GetWidgetName();
   auto [registered, added] = _menusDictionary.try_emplace(name, &menu);
+  // A menu set up a second time keeps its name.
   if (added || registered->second == &menu) return;
   // A configuration error; the set-up goes on, so the start menu still opens and the game stays playable.
   World().Log().Error("MenuManager on " + Object().Name() + ": a second menu is named \"" + name + "\" (on " +
