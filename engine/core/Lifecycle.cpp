@@ -30,7 +30,7 @@ void Lifecycle::Refresh(const std::vector<SceneObject*>& roots) {
   for (SceneObject* root : roots) {
     auto update = [&](SceneObject& object, bool parentActive, auto& self) -> void {
       object._activeInHierarchy = parentActive && object._activeSelf;
-      const bool running = object.IsRunning() && !object._destroying;
+      const bool running = object.IsRunning();
       for (const auto& component : object._components) {
         Component& c = *component;
         if (c.IsDestroyed() || c._destroying) continue;
@@ -48,8 +48,25 @@ void Lifecycle::Refresh(const std::vector<SceneObject*>& roots) {
   for (Component* component : starting) Start(*component);
 }
 
+void Lifecycle::Placed(SceneObject& object) {
+  SceneObject* parent = object.Parent();
+  if (parent != nullptr && parent->IsDying()) {
+    Destroy(object);
+  } else {
+    Refresh(object);
+  }
+}
+
 void Lifecycle::Attached(Component& component) {
   OrderChanged();
+  if (component._object->IsDying()) {
+    // It would be freed with the object at frame end, so it never runs and its refs read empty.
+    _world->Log().Error(
+        Log::ExceptionLine("AddComponent", &component, "the object is being destroyed; the component is not added"));
+    component._destroying = true;
+    component.MarkDestroyed();
+    return;
+  }
   if (component._object->IsRunning()) Start(component);
 }
 
