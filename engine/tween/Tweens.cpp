@@ -260,9 +260,17 @@ void Tweens::ApplyEnd(TweenSlot& slot) {
     }
     return;
   }
-  // A yoyo that plays an even number of times ends where it started.
-  const bool endsAtStart = slot.loopType == LoopType::Yoyo && slot.loops > 0 && slot.loops % 2 == 0;
-  Apply(slot, endsAtStart ? 0.0f : 1.0f);
+  // A yoyo that plays an even number of times ends where it started, and a punch always does. The value is
+  // assigned, not interpolated, so it is exact.
+  const bool endsAtStart =
+      slot.shape == TweenShape::Punch || (slot.loopType == LoopType::Yoyo && slot.loops > 0 && slot.loops % 2 == 0);
+  std::visit(
+      [endsAtStart](auto& track) {
+        if constexpr (!std::is_same_v<std::decay_t<decltype(track)>, std::monostate>) {
+          track.set(endsAtStart ? track.start : track.end);
+        }
+      },
+      slot.track);
 }
 
 void Tweens::CaptureStart(TweenSlot& slot) {
