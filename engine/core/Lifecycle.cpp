@@ -43,7 +43,10 @@ void Lifecycle::Refresh(const std::vector<SceneObject*>& roots) {
     SceneObject* parent = root->Parent();
     update(*root, parent == nullptr || parent->ActiveInHierarchy(), update);
   }
-  for (Component* component : stopping) Stop(*component);
+  // An earlier component's OnDisabled may have made its object run again.
+  for (Component* component : stopping) {
+    if (!component->_object->IsRunning()) Stop(*component);
+  }
   SortByPriority(starting);
   for (Component* component : starting) Start(*component);
 }
