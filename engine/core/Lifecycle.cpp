@@ -149,9 +149,13 @@ void Lifecycle::Destroy(Component& component) {
 
 void Lifecycle::RunFirstFrames() {
   if (_firstFrameQueue.empty()) return;
+  // Priority, then hierarchy order, whatever the order they were queued in.
+  if (_orderDirty) RebuildOrder();
   std::vector<Component*> due;
-  due.swap(_firstFrameQueue);
-  SortByPriority(due);
+  for (Component* component : _allOrder) {
+    if (component->_firstFrameQueued) due.push_back(component);
+  }
+  _firstFrameQueue.clear();
   for (Component* component : due) {
     component->_firstFrameQueued = false;
     // One disabled again before its first frame gets it when it is next enabled.
