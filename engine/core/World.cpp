@@ -28,6 +28,8 @@ World::World(Options options)
   Scene& kept = CreateScene("KeptAcrossLoads");
   kept._loaded = true;
   _keptScene = &kept;
+  // A scene load happens behind a cover, so no frame waits for the save file's log to be copied over.
+  _sceneManager.SceneLoaded.Subscribe([this](Scene&) { _saveFile.Checkpoint(); });
 }
 
 World::~World() {
@@ -68,6 +70,9 @@ void World::KeepAcrossLoads(SceneObject& object) {
   SceneObject* root = &object;
   while (root->Parent() != nullptr) root = root->Parent();
   if (root->GetScene() == _keptScene || root->IsDestroyed()) return;
+  // A plain move between two loaded scenes starts and stops nothing: a caller inside a creation step (the
+  // framework's manager) must not have the rest of its subtree created before it has finished.
+  const bool wasLoaded = root->GetScene()->IsLoaded();
   auto& roots = root->GetScene()->_roots;
   auto found = std::find_if(roots.begin(), roots.end(), [&](const auto& item) { return item.get() == root; });
   std::unique_ptr<SceneObject> moved = std::move(*found);
@@ -79,7 +84,7 @@ void World::KeepAcrossLoads(SceneObject& object) {
   setScene(*moved, setScene);
   _keptScene->_roots.push_back(std::move(moved));
   _lifecycle.OrderChanged();
-  _lifecycle.Refresh(*root);
+  if (!wasLoaded) _lifecycle.Refresh(*root);
 }
 
 SceneObject& World::CreateObject(std::string name, Transform* parent) {
@@ -193,6 +198,8 @@ void World::Frame() {
   _lifecycle.FreeDestroyed();
   _sceneManager.EndOfFrame();
   RemoveUnloadedScenes();
+  // The frame is done; a long log is copied over now rather than in some later save.
+  _saveFile.CheckpointIfLong();
 }
 
 void World::RemoveUnloadedScenes() {

@@ -88,7 +88,8 @@ public:
   void SetActiveScene(Scene& scene) { _activeScene = &scene; }
   /// The scene of objects kept across scene loads.
   Scene& KeptScene() const { return *_keptScene; }
-  /// Moves the object's root into the kept scene, so unloading scenes leaves it alone.
+  /// Moves the object's root into the kept scene, so unloading scenes leaves it alone. From a loaded scene
+  /// this is a plain move that creates and enables nothing; from a scene not yet loaded the subtree starts.
   void KeepAcrossLoads(SceneObject& object);
   const std::vector<std::unique_ptr<Scene>>& Scenes() const { return _scenes; }
 
@@ -105,8 +106,8 @@ public:
   void Destroy(Component& component);
 
   /// Runs one frame: input (the pointer delivered to the screen interface), physics steps, first frames, per-frame
-  /// steps, routines, tweens, after-frame steps, then frees what was destroyed and activates a scene whose
-  /// activation was allowed.
+  /// steps, routines, tweens, after-frame steps, then frees what was destroyed, activates a scene whose
+  /// activation was allowed and copies a long save-file log into the file.
   void Frame();
 
   /// Platform notifications, delivered to every running component; losing focus and quitting then make the

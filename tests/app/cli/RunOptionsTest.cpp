@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -22,6 +23,7 @@ TEST(RunOptionsTest, DefaultsAreAWindowOfPortraitSizeWithNoLimit) {
   auto parsed = Parse({});
   ASSERT_TRUE(parsed.options);
   EXPECT_FALSE(parsed.options->headless);
+  EXPECT_FALSE(parsed.options->autopilot) << "in the window the person plays unless asked";
   EXPECT_FALSE(parsed.options->frames);
   EXPECT_FALSE(parsed.options->seconds);
   EXPECT_EQ(parsed.options->width, 540);
@@ -32,10 +34,11 @@ TEST(RunOptionsTest, DefaultsAreAWindowOfPortraitSizeWithNoLimit) {
 TEST(RunOptionsTest, ReadsEveryOption) {
   Testing::TempDir dir;
   const std::string shot = (dir.Path() / "shot.png").string();
-  auto parsed = Parse({"--headless", "--frames", "120", "--data-dir", (dir.Path() / "save").string(), "--seed", "7",
-                       "--size", "300x400", "--screenshot", shot});
+  auto parsed = Parse({"--headless", "--autopilot", "--frames", "120", "--data-dir", (dir.Path() / "save").string(),
+                       "--seed", "7", "--size", "300x400", "--screenshot", shot});
   ASSERT_TRUE(parsed.options) << parsed.message;
   EXPECT_TRUE(parsed.options->headless);
+  EXPECT_TRUE(parsed.options->autopilot);
   EXPECT_EQ(parsed.options->frames, 120);
   EXPECT_EQ(parsed.options->seed, 7u);
   EXPECT_EQ(parsed.options->width, 300);
@@ -57,6 +60,14 @@ TEST(RunOptionsTest, BadValuesNameTheirOptionAndFail) {
   const std::vector<Case> cases = {
       {{"--frames", "-5"}, "--frames"},
       {{"--frames", "many"}, "--frames"},
+      {{"--frames", "99999999999999999999"}, "--frames"},
+      {{"--frames", "12abc"}, "--frames"},
+      {{"--frames", ""}, "--frames"},
+      {{"--seed", "-1"}, "--seed"},
+      {{"--seed", "18446744073709551616"}, "--seed"},
+      {{"--seed", "0x10"}, "--seed"},
+      {{"--size", "540x99999999999999999999"}, "--size"},
+      {{"--data-dir", ""}, "--data-dir"},
       {{"--seconds", "-1"}, "--seconds"},
       {{"--seconds", "inf"}, "--seconds"},
       {{"--size", "0x960"}, "--size"},
@@ -74,8 +85,17 @@ TEST(RunOptionsTest, BadValuesNameTheirOptionAndFail) {
     EXPECT_FALSE(parsed.options) << item.arguments[0];
     EXPECT_NE(parsed.exitCode, 0) << item.arguments[0];
     EXPECT_NE(parsed.message.find(item.option), std::string::npos) << parsed.message;
+    EXPECT_EQ(parsed.exitCode, 2) << item.arguments[0];
     EXPECT_EQ(parsed.message.find('\n'), std::string::npos) << parsed.message;
   }
+}
+
+TEST(RunOptionsTest, WholeNumbersTakeTheirWholeRange) {
+  auto parsed = Parse({"--frames", "9223372036854775807", "--seed", "18446744073709551615"});
+  ASSERT_TRUE(parsed.options) << parsed.message;
+  EXPECT_EQ(parsed.options->frames, std::numeric_limits<std::int64_t>::max());
+  EXPECT_EQ(parsed.options->seed, std::numeric_limits<std::uint64_t>::max());
+  EXPECT_EQ(Parse({"--frames", "0"}).options->frames, 0);
 }
 
 TEST(RunOptionsTest, HelpEndsTheRunWithSuccess) {
