@@ -26,6 +26,9 @@ public:
     SceneObject* const single = &root;
     Refresh(std::span<SceneObject* const>(&single, 1));
   }
+  /// The object was just put under its parent: under a dying parent it is destroyed with it at once (nothing
+  /// of it may outlive the parent's memory), otherwise its running state is brought up to date.
+  void Placed(SceneObject& object);
   void Attached(Component& component);
   void SetEnabled(Component& component, bool enabled);
   void Destroy(SceneObject& object);
