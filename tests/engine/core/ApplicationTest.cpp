@@ -21,6 +21,9 @@ TEST(ApplicationTest, OpensOnlyHttpAndHttpsAddresses) {
       {"https://", false},
       {"https:///path", false},
       {"https://example.org/a b", false},
+      // Bytes above 127 are text, on processors with a signed plain char as on those with an unsigned one.
+      {"https://example.org/gr\xc3\xbc\xc3\x9f", true},
+      {"https://example.org/\x7f", false},
       {"https://example.org/\n--flag", false},
       {" https://example.org", false},
       {"", false},
