@@ -126,17 +126,20 @@ TEST_F(KeyValueStoreTest, IntegerRowsThatDoNotFitThirtyTwoBitsAreSkippedAndKeptI
   }
   sqlite3_close(connection);
 
-  StoreOnFile reopened(log, path);
-  EXPECT_EQ(reopened.store.Load("Kept", 0), 3);
-  for (const auto& [key, value] : rows) {
-    EXPECT_EQ(reopened.store.Load(key, 7), 7) << key;
-    EXPECT_TRUE(lines.Contains(LogLevel::Error, "Save file " + path.string() + ", table saved_values: skipped key \"" +
-                                                    key + "\", which holds "))
-        << key;
+  {
+    StoreOnFile reopened(log, path);
+    EXPECT_EQ(reopened.store.Load("Kept", 0), 3);
+    for (const auto& [key, value] : rows) {
+      EXPECT_EQ(reopened.store.Load(key, 7), 7) << key;
+      EXPECT_TRUE(lines.Contains(
+          LogLevel::Error,
+          "Save file " + path.string() + ", table saved_values: skipped key \"" + key + "\", which holds "))
+          << key;
+    }
+    EXPECT_TRUE(lines.Contains("which holds 1099511627776 where a 32-bit integer was expected"));
+    // The file keeps the rows until the keys are saved again.
+    ASSERT_TRUE(reopened.store.Save("Too big", 9));
   }
-  EXPECT_TRUE(lines.Contains("which holds 1099511627776 where a 32-bit integer was expected"));
-  // The file keeps the rows until the keys are saved again.
-  ASSERT_TRUE(reopened.store.Save("Too big", 9));
   StoreOnFile again(log, path);
   EXPECT_EQ(again.store.Load("Too big", 0), 9);
   EXPECT_EQ(lines.Count("skipped key \"Too big\""), 1u);
