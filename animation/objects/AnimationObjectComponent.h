@@ -39,9 +39,9 @@ public:
   /// Stops every tween of the target where it stands (no completion), then raises the clear callbacks.
   virtual void Clear() = 0;
   /// Tweens the target from `from` to `to` (the start applied at once), then raises the start callbacks.
-  virtual void Perform();
+  void Perform();
   /// Tweens the target from `to` back to `from`; no start callbacks.
-  virtual void PerformReverse();
+  void PerformReverse();
 
   /// Stops this part's own tween silently: no completion and no clear callbacks.
   void Stop();
@@ -53,8 +53,7 @@ protected:
   /// error line, when there is no target to tween.
   virtual bool StartTween(bool reverse) = 0;
   /// Plays `tween` as this part's tween with its easing, delay and completion callbacks, in place of the
-  /// one it played before (two tweens of one part would fight over the property). An inactive handle
-  /// (no target) plays nothing.
+  /// one it played before (two tweens of one part would fight over the property).
   void Play(Engine::Tween tween);
   /// `Clear` on a target that is the tweens' identity; null clears nothing but still raises the callbacks.
   void ClearTweensOf(const void* target);
