@@ -14,6 +14,8 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/ui/ScreenRect.h"
 #include "engine/ui/TextLabel.h"
+#include "framework/core/FrameworkDesign.h"
+#include "framework/core/FrameworkRoot.h"
 
 namespace App {
 
@@ -63,6 +65,10 @@ void DemoScene::Build(Engine::World& world) {
 
   Engine::Scene& scene = world.CreateScene("Demo");
   world.SetActiveScene(scene);
+  // The framework runs below the demo as it will below the game: its manager, saved switches and sound.
+  if (auto* design = world.Assets().Load<Velkor::Core::FrameworkDesign>(FrameworkAssetName)) {
+    Velkor::Core::FrameworkRoot::Build(scene, *design);
+  }
 
   // Day, dusk and night: straight up, then down towards the horizon and below.
   const Engine::Color skyColors[][2] = {{{0.3f, 0.55f, 0.95f}, {0.85f, 0.92f, 1.0f}},

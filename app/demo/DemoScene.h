@@ -15,7 +15,8 @@ class DemoZone;
 /// A small scene that shows what the engine and the app can do, until the game's own scene exists: a walled
 /// floor with boxes in the three team colours, a capsule steered by the joystick or the keys, a zone that
 /// lights up while the capsule stands in it, a loose box to push, a sky that turns from day to dusk to night
-/// and back, and the screen interface of `DemoScreen`. It counts its runs in the save store.
+/// and back, and the screen interface of `DemoScreen`, all on the framework's root (so taps and steps sound
+/// through its sound module). It counts its runs in the save store.
 class DemoScene final : public RunnableScene {
 public:
   /// The colours a picture of the scene is checked against.
@@ -26,6 +27,8 @@ public:
   static constexpr float SkySeconds = 8.0f;
   /// Save-store keys.
   static constexpr const char* RunCountKey = "DemoRunCount";
+  /// The framework's design asset the scene is built on.
+  static constexpr const char* FrameworkAssetName = "Framework";
 
   void Build(Engine::World& world) override;
   std::string Summary() const override;
