@@ -5,9 +5,9 @@
 #include <optional>
 
 #include "app/render/UiDrawList.h"
-#include "engine/core/World.h"
 #include "engine/events/Event.h"
 #include "engine/input/Input.h"
+#include "engine/world/World.h"
 
 namespace App {
 

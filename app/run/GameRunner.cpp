@@ -13,6 +13,7 @@
 #include "app/render/FrameRenderer.h"
 #include "app/render/Screenshot.h"
 #include "app/run/Autopilot.h"
+#include "framework/core/FrameworkTypes.h"
 
 namespace App {
 
@@ -69,6 +70,7 @@ GameRunner::Result GameRunner::Run() {
   worldOptions.dataDirectory = _options.dataDir;
   if (!headless) worldOptions.clock = std::make_unique<Engine::WallClock>();
   Engine::World world(std::move(worldOptions));
+  Velkor::RegisterFrameworkTypes(world.Types());
   if (!headless) {
     // A headless run stays silent and opens nothing outside itself.
     world.Audio().SetOutput(OpenAlAudioOutput::Open(world.Log()));

@@ -5,16 +5,12 @@
 #include <sstream>
 
 #include "engine/assets/JsonFieldReader.h"
+#include "engine/core/Registry.h"
 #include "engine/log/Log.h"
 
 namespace Engine {
 
 namespace {
-
-std::unordered_map<std::string, Assets::Factory>& Registry() {
-  static std::unordered_map<std::string, Assets::Factory> registry;
-  return registry;
-}
 
 /// "line L, column C" of the character at byte offset `position` (counted from 1) of `text`.
 std::string LineAndColumn(std::string_view text, std::size_t position) {
@@ -47,12 +43,10 @@ std::string TextMember(const nlohmann::json& object, const char* member) {
 
 }  // namespace
 
-Assets::Assets(Log& log, std::filesystem::path folder, World* world)
-    : _log(&log), _folder(std::move(folder)), _world(world) {}
+Assets::Assets(Log& log, std::filesystem::path folder, const Registry& types, World* world)
+    : _log(&log), _types(&types), _folder(std::move(folder)), _world(world) {}
 
 Assets::~Assets() = default;
-
-void Assets::RegisterType(std::string typeName, Factory factory) { Registry()[std::move(typeName)] = factory; }
 
 Assets::Entry* Assets::Find(std::string_view name) {
   if (!_folderLoaded) LoadFolder();
@@ -128,8 +122,7 @@ void Assets::LoadFiles(const std::vector<SourceFile>& files) {
         _log->Error(file + ", " + place + ": expected an asset: an object with a \"type\" and a \"name\" text");
         continue;
       }
-      auto factory = Registry().find(typeName);
-      if (factory == Registry().end()) {
+      if (!_types->Assets().Contains(typeName)) {
         _log->Error(file + ": asset \"" + name + "\": unknown asset type \"" + typeName + "\"");
         continue;
       }
@@ -139,7 +132,7 @@ void Assets::LoadFiles(const std::vector<SourceFile>& files) {
                     "; this one is ignored");
         continue;
       }
-      std::unique_ptr<Asset> asset = factory->second();
+      std::unique_ptr<Asset> asset = _types->Assets().Make(typeName);
       asset->SetName(name);
       pending.push_back({asset.get(), &item, &file});
       _assets.emplace(name, Entry{std::move(asset), typeName, file});

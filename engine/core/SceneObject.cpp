@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/Scene.h"
-#include "engine/core/World.h"
+#include "engine/world/World.h"
 
 namespace Engine {
 
@@ -37,8 +37,6 @@ Component& SceneObject::Attach(std::unique_ptr<Component> component, int priorit
   return attached;
 }
 
-void SceneObject::GuardedMessage(Component& component, void (*call)(Component&, void*), void* context) {
-  _world->Guard(&component, "message", [&] { call(component, context); });
-}
+Guard& SceneObject::MessageGuard() const { return _world->Guard(); }
 
 }  // namespace Engine

@@ -7,11 +7,11 @@
 #include <limits>
 
 #include "engine/core/SceneObject.h"
-#include "engine/core/World.h"
 #include "engine/math/Mathf.h"
 #include "engine/physics/BulletConvert.h"
 #include "engine/physics/BulletWorld.h"
 #include "engine/physics/Physics.h"
+#include "engine/world/World.h"
 
 namespace Engine {
 namespace {
@@ -334,18 +334,15 @@ std::size_t CapsuleController::AddTouch(Collider& collider, Vector3 point, Vecto
 void CapsuleController::ReportTouches() {
   _reporting = true;
   SceneObject& object = Object();
-  const auto& components = object.Components();
   for (std::size_t i = 0; i < _touches.size(); ++i) {
     const Touch touch = _touches[i];
     // An earlier report may have removed the collider.
     if (touch.collider->_id != touch.id) continue;
     const ControllerHit hit{this, touch.collider, touch.point, touch.normal, touch.direction, touch.length};
-    for (std::size_t c = 0; c < components.size(); ++c) {
-      Component& component = *components[c];
-      if (IsDestroyed() || !object.ActiveInHierarchy()) break;
-      if (component.IsDestroyed()) continue;
-      World().Guard(&component, "OnControllerHit", [&] { component.OnControllerHit(hit); });
-    }
+    Deliver<Component>(
+        object.Components(), World().Guard(), "OnControllerHit",
+        [&](const Component&) { return !IsDestroyed() && object.ActiveInHierarchy(); },
+        [&](Component& component) { ComponentInternals::ControllerHit(component, hit); });
   }
   _reporting = false;
 }

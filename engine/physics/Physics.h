@@ -15,8 +15,9 @@ namespace Engine {
 
 class BulletWorld;
 class Collider;
+class Guard;
+class Log;
 class PhysicsBody;
-class World;
 
 /// Whether a query sees trigger colliders: as `Physics::QueriesHitTriggers` says, never, or always.
 enum class QueryTriggers { UseGlobal, Ignore, Collide };
@@ -27,7 +28,7 @@ class Physics {
 public:
   static constexpr std::uint32_t AllLayers = ~std::uint32_t{0};
 
-  explicit Physics(World& world);
+  Physics(Log& log, Guard& guard);
   ~Physics();
   Physics(const Physics&) = delete;
   Physics& operator=(const Physics&) = delete;
@@ -74,7 +75,7 @@ private:
   template <class Found>
   void QuerySphere(Vector3 centre, float radius, std::uint32_t layerMask, QueryTriggers triggerQuery, Found&& found);
 
-  World* _world;
+  Log* _log;
   LayerMatrix _layers;
   Vector3 _gravity{0.0f, -9.81f, 0.0f};
   bool _queriesHitTriggers = true;

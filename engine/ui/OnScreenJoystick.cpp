@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "engine/core/World.h"
 #include "engine/ui/ScreenRect.h"
+#include "engine/world/World.h"
 
 namespace Engine {
 

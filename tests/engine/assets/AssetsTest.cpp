@@ -1,4 +1,5 @@
 #include "engine/assets/Assets.h"
+#include "engine/core/Registry.h"
 
 #include <gtest/gtest.h>
 
@@ -86,14 +87,23 @@ public:
   }
 };
 
-const Engine::AssetRegistration<TestSound> soundType("TestSound");
-const Engine::AssetRegistration<TestSettings> settingsType("TestSettings");
+void RegisterTestTypes(Engine::Registry& registry) {
+  registry.Assets().Add<TestSound>("TestSound");
+  registry.Assets().Add<TestSettings>("TestSettings");
+}
+
+Engine::Registry TestTypes() {
+  Engine::Registry registry;
+  RegisterTestTypes(registry);
+  return registry;
+}
 
 class AssetsTest : public ::testing::Test {
 protected:
   Engine::Log log{false};
   Engine::LogCapture& lines = log.Capture();
-  Engine::Assets assets{log, "no-such-folder"};
+  Engine::Registry types = TestTypes();
+  Engine::Assets assets{log, "no-such-folder", types};
 
   void Load(std::string text) { assets.LoadFiles({{"Settings.json", std::move(text)}}); }
 };
@@ -156,7 +166,7 @@ TEST_F(AssetsTest, MalformedJsonNamesFileAndPlaceAndOtherFilesLoad) {
     SCOPED_TRACE(text);
     Engine::Log caseLog(false);
     Engine::LogCapture& caseLines = caseLog.Capture();
-    Engine::Assets caseAssets(caseLog, "no-such-folder");
+    Engine::Assets caseAssets(caseLog, "no-such-folder", types);
     caseAssets.LoadFiles({{"Broken.json", text}, {"Sounds.json", R"({"type": "TestSound", "name": "Pop"})"}});
     EXPECT_TRUE(caseLines.Contains(LogLevel::Error, line)) << caseLines.Lines().at(0).text;
     EXPECT_NE(caseAssets.Load<TestSound>("Pop"), nullptr);
@@ -189,7 +199,7 @@ TEST_F(AssetsTest, WrongFieldNamesFileFieldPathAndExpectedTypeAndTheRestLoads) {
     SCOPED_TRACE(item.fields);
     Engine::Log caseLog(false);
     Engine::LogCapture& caseLines = caseLog.Capture();
-    Engine::Assets caseAssets(caseLog, "no-such-folder");
+    Engine::Assets caseAssets(caseLog, "no-such-folder", types);
     caseAssets.LoadFiles({{"Settings.json", R"({"type": "TestSettings", "name": "Main", )" + item.fields +
                                                 R"(, "title2": 0, "rate": 4})"}});
     auto* settings = caseAssets.Load<TestSettings>("Main");
@@ -232,6 +242,7 @@ TEST(AssetsFolderTest, LoadsTheFolderOnceOnFirstUse) {
   options.logToConsole = false;
   options.assetsDirectory = folder.Path();
   TestWorld test(std::move(options));
+  RegisterTestTypes(test.World().Types());
   TestSound* click = test.World().Assets().Load<TestSound>("Click");
   ASSERT_NE(click, nullptr);
   EXPECT_EQ(click->volume, 0.5f);

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/SceneObject.h"
-#include "engine/core/World.h"
 #include "engine/physics/PhysicsBody.h"
+#include "engine/world/World.h"
 #include "tests/engine/physics/PhysicsScene.h"
 
 namespace {

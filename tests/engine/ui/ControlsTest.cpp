@@ -6,11 +6,11 @@
 #include <limits>
 #include <vector>
 
-#include "engine/core/World.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/OnScreenJoystick.h"
 #include "engine/ui/ScreenRect.h"
 #include "engine/ui/Slider.h"
+#include "engine/world/World.h"
 #include "tests/support/TestWorld.h"
 
 namespace {
