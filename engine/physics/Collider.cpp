@@ -50,6 +50,8 @@ PhysicsBody* Collider::FindBody() const {
   return nullptr;
 }
 
+const btCollisionObject* Collider::BulletObject() const { return _body.get(); }
+
 Vector3 Collider::WorldCenter() const { return GetTransform().TransformPoint(center); }
 
 Quaternion Collider::ShapeRotation() const { return GetTransform().Rotation(); }

@@ -57,17 +57,21 @@ public:
   /// One physics step: colliders follow their transforms, loose bodies move, trigger contacts are reported.
   void Step(float seconds);
 
+  // Internal, for the capsule controller.
+  /// Bullet, made on first use, with every registered collider built.
+  BulletWorld& Bullet();
+  const LayerMatrix& Layers() const { return _layers; }
+  /// A move crossed this pair between steps; it counts as touching in the next step.
+  void Crossed(Collider& mover, Collider& trigger) { _contacts.Crossed(mover, trigger); }
+
 private:
   friend class Collider;
-  friend class CapsuleController;
   friend class PhysicsBody;
 
   void Register(Collider& collider);
   /// `report`: end the collider's contacts with reports (false only while the world tears down).
   void Unregister(Collider& collider, bool report);
   void BodyChanged(PhysicsBody& body);
-  /// Bullet, made on first use, with every registered collider built.
-  BulletWorld& Bullet();
   void SyncAll(BulletWorld& bullet);
   void FindTriggerContacts(BulletWorld& bullet);
   bool SeesTriggers(QueryTriggers triggerQuery) const;

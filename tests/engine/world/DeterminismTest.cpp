@@ -112,8 +112,10 @@ std::uint64_t RunYard(std::uint64_t seed, Counters& counters) {
   box("East", {15.0f, 1.0f, 0.0f}, {0.2f, 2.0f, 30.0f});
   box("West", {-15.0f, 1.0f, 0.0f}, {0.2f, 2.0f, 30.0f});
   for (int i = 0; i < 12; ++i) {
-    Engine::SceneObject& crate = box("Crate", {random.Range(-12.0f, 12.0f), 0.5f, random.Range(-12.0f, 12.0f)},
-                                     {random.Range(0.5f, 2.0f), 1.0f, random.Range(0.5f, 2.0f)});
+    // One draw per statement: the order of function arguments is the compiler's choice, braced lists are not.
+    const Vector3 place{random.Range(-12.0f, 12.0f), 0.5f, random.Range(-12.0f, 12.0f)};
+    const Vector3 size{random.Range(0.5f, 2.0f), 1.0f, random.Range(0.5f, 2.0f)};
+    Engine::SceneObject& crate = box("Crate", place, size);
     crate.GetTransform().SetRotation(Engine::Quaternion::Euler(0.0f, random.Range(0.0f, 90.0f), 0.0f));
   }
   for (int i = 0; i < 6; ++i) {
@@ -157,7 +159,7 @@ std::uint64_t RunYard(std::uint64_t seed, Counters& counters) {
 }
 
 // Updated only on a deliberate change of behaviour, said in the commit that changes it.
-constexpr std::uint64_t YardHash = 0x535dee2f108290c;
+constexpr std::uint64_t YardHash = 0x51cc57987864374a;
 
 TEST(Determinism, AYardOfCapsulesBoxesTriggersTweensAndRoutinesSteppedAThousandFramesHashesToTheKeptValue) {
   Counters counters;
