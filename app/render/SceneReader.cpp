@@ -81,7 +81,7 @@ private:
     const auto* rect = object.Get<Engine::ScreenRect>();
     if (const auto* label = dynamic_cast<const Engine::TextLabel*>(&graphic)) {
       ReadLabel(object, rect, *label);
-    } else if (const auto* image = dynamic_cast<const Engine::Image*>(&graphic); image && rect) {
+    } else if (const auto* image = dynamic_cast<const Engine::Image*>(&graphic); image != nullptr && rect != nullptr) {
       ReadImage(*rect, *image);
     }
   }

@@ -37,7 +37,7 @@ std::string ParseProblem(std::string message) {
 }
 
 /// Designer files are small; these limits keep a wrong or hostile file from taking the memory or the stack.
-constexpr std::uintmax_t SizeLimitBytes = 8 * 1024 * 1024;
+constexpr std::uintmax_t SizeLimitBytes = std::uintmax_t{8} * 1024 * 1024;
 constexpr std::size_t DepthLimit = 64;
 
 bool WithinSizeLimit(Log& log, const std::string& file, std::uintmax_t bytes) {
@@ -154,7 +154,7 @@ void Assets::LoadFiles(const std::vector<SourceFile>& files) {
       const std::string name = item.is_object() ? TextMember(item, "name") : std::string();
       const std::string typeName = item.is_object() ? TextMember(item, "type") : std::string();
       if (name.empty() || typeName.empty()) {
-        _log->Error(file + ", " + place + ": expected an asset: an object with a \"type\" and a \"name\" text");
+        _log->Error(file + ", " + place + R"(: expected an asset: an object with a "type" and a "name" text)");
         continue;
       }
       if (!_types->Assets().Contains(typeName)) {

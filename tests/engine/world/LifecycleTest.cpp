@@ -47,10 +47,10 @@ public:
 };
 
 template <class T>
-T& AddRecorder(Engine::SceneObject& object, std::vector<std::string>& journal, std::string tag) {
+T& AddRecorder(Engine::SceneObject& object, std::vector<std::string>& journal, const std::string& tag) {
   T& recorder = object.AddComponent<T>();
   recorder.journal = &journal;
-  recorder.tag = std::move(tag);
+  recorder.tag = tag;
   return recorder;
 }
 
@@ -302,8 +302,8 @@ TEST(Lifecycle, FocusAndQuitReachRunningComponents) {
   TestWorld test;
   struct Listener final : Engine::Component {
     std::vector<std::string> heard;
-    void OnFocusChanged(bool focus) override { heard.push_back(focus ? "focus" : "blur"); }
-    void OnQuit() override { heard.push_back("quit"); }
+    void OnFocusChanged(bool focus) override { heard.emplace_back(focus ? "focus" : "blur"); }
+    void OnQuit() override { heard.emplace_back("quit"); }
   };
   auto& listener = test.Create("listener").AddComponent<Listener>();
   auto& hidden = test.Create("hidden");
