@@ -63,9 +63,10 @@ private:
   };
 
   /// Collide-and-slide: sweeps, stops short of what it meets, goes on along it a few times.
-  void Slide(const CapsuleQueries& queries, Vector3& position, Vector3 motion);
+  void Slide(const CapsuleQueries& queries, const SlideSolver& solver, Vector3& position, Vector3 motion);
   /// The move of a capsule resting on a remembered box face: no sweep into the face while it stays under.
-  void SlideOnGroundFace(const CapsuleQueries& queries, Vector3& position, Vector3 displacement);
+  void SlideOnGroundFace(const CapsuleQueries& queries, const SlideSolver& solver, Vector3& position,
+                         Vector3 displacement);
   void Depenetrate(const CapsuleQueries& queries, Vector3& position);
   bool RestsOnGroundFace() const;
   bool OverGroundFace(Vector3 position) const;
