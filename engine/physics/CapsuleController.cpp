@@ -103,8 +103,8 @@ CollisionFlags CapsuleController::Move(Vector3 displacement) {
   body.setWorldTransform(At(position));
   bullet.Moved(body);
   SetSyncedVersion(transform.Version());
-  const float step = World().Time().DeltaTime();
-  _velocity = step > 0.0f ? (position - start) / step : Vector3::Zero();
+  _moved = position - start;
+  _step = World().Time().DeltaTime();
 
   if (_groundTouch != NoTouch) {
     RememberGroundFace(_touches[_groundTouch], _groundNormal);

@@ -37,7 +37,7 @@ public:
   bool IsGrounded() const { return HasFlag(_flags, CollisionFlags::Below); }
   CollisionFlags Flags() const { return _flags; }
   /// The displacement the last move actually made, divided by the frame's time step.
-  Vector3 Velocity() const { return _velocity; }
+  Vector3 Velocity() const { return _step > 0.0f ? _moved / _step : Vector3::Zero(); }
 
 protected:
   Vector3 ShapeDimensions(Vector3 scale) const override;
@@ -82,7 +82,9 @@ private:
   std::size_t _groundTouch = 0;
   Vector3 _groundNormal;
   CollisionFlags _flags = CollisionFlags::None;
-  Vector3 _velocity;
+  /// The last move's displacement and the frame's time step then; the velocity is worked out when asked.
+  Vector3 _moved;
+  float _step = 0.0f;
   bool _needsDepenetration = true;
   bool _reporting = false;
 };
