@@ -6,11 +6,15 @@
 #include "framework/core/GameManager.h"
 #include "framework/core/PauseManager.h"
 #include "framework/core/VelkorManager.h"
+#include "framework/ui/ask/AskManager.h"
+#include "framework/ui/notifications/NotificationManager.h"
 
 namespace Velkor::UI::Core {
 
 using GameLoopSystem::GameManager;
 using GameLoopSystem::PauseManager;
+using NotificationSystem::NotificationIconType;
+using NotificationSystem::NotificationManager;
 
 void ActionButton::Fields(Engine::FieldVisitor& visitor) {
   SimpleButton::Fields(visitor);
@@ -47,10 +51,35 @@ void ActionButton::Click() {
         ReportMissing("no VelkorManager is running");
       }
       break;
+    case ActionButtonFunction::ResetGame:
+      AskResetGame();
+      break;
+    case ActionButtonFunction::TestNotify:
+      if (auto* notifications = NotificationManager::Instance()) {
+        notifications->Notify("Test Notification", NotificationIconType::Idle, true, 2.0f);
+      } else {
+        ReportMissing("no NotificationManager is running");
+      }
+      break;
     default:
-      // The wallet, data reset and test functions belong to their own modules.
+      // The wallet and score functions wait for the wallets and scores.
       break;
   }
+}
+
+void ActionButton::AskResetGame() const {
+  auto* ask = AskSystem::AskManager::Instance();
+  if (ask == nullptr) return ReportMissing("no AskManager is running");
+  static const auto reset = [] {
+    if (Velkor::Core::VelkorManager* engine = Velkor::Core::VelkorManager::Instance()) engine->ResetAllGameData();
+  };
+  ask->Ask(YesNoQuestion("Would you like to reset all game Data?", reset), true, false);
+}
+
+AskSystem::Question ActionButton::YesNoQuestion(std::string text, void (*onYes)()) {
+  static const auto nothing = [] {};
+  return AskSystem::Question(std::move(text), {AskSystem::QuestionAnswer("Yes", {0.0f, 1.0f, 1.0f, 1.0f}, onYes),
+                                               AskSystem::QuestionAnswer("No", {1.0f, 0.0f, 0.0f, 1.0f}, nothing)});
 }
 
 GameManager* ActionButton::FindGameManager() const {

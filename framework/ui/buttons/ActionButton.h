@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "framework/ui/ask/Question.h"
 #include "framework/ui/buttons/ActionButtonFunction.h"
 #include "framework/ui/buttons/SimpleButton.h"
 
@@ -12,8 +13,8 @@ class PauseManager;
 
 namespace Velkor::UI::Core {
 
-/// A button that drives the game loop (start, pause, unpause, lose, win, reload) or opens the privacy policy,
-/// after its click sound.
+/// A button that drives the game loop (start, pause, unpause, lose, win, reload), opens the privacy policy, asks
+/// whether to reset all game data or shows a test toast, after its click sound.
 class ActionButton : public Components::SimpleButton {
 public:
   /// Designer-set.
@@ -32,6 +33,9 @@ private:
   GameLoopSystem::GameManager* FindGameManager() const;
   GameLoopSystem::PauseManager* FindPauseManager() const;
   void ReportMissing(const std::string& what) const;
+  void AskResetGame() const;
+  /// "Yes" (cyan) runs `onYes`, "No" (red) does nothing.
+  static AskSystem::Question YesNoQuestion(std::string text, void (*onYes)());
 };
 
 }  // namespace Velkor::UI::Core
