@@ -6,7 +6,7 @@
 #include <filesystem>
 
 #include "bench/support/AllocationCounter.h"
-#include "engine/core/World.h"
+#include "engine/world/World.h"
 #include "framework/ui/UiBuilder.h"
 #include "framework/ui/menus/MenuAnimation.h"
 #include "framework/ui/menus/MenuManager.h"

@@ -1,6 +1,6 @@
 #include "framework/ui/UiBuilder.h"
 
-#include "engine/core/World.h"
+#include "engine/world/World.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/ScreenGroup.h"

@@ -1,7 +1,7 @@
 #include "framework/ui/buttons/ActionButton.h"
 
 #include "engine/core/SceneObject.h"
-#include "engine/core/World.h"
+#include "engine/world/World.h"
 #include "framework/core/EnumText.h"
 #include "framework/core/GameManager.h"
 #include "framework/core/PauseManager.h"

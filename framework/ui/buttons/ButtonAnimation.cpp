@@ -1,7 +1,7 @@
 #include "framework/ui/buttons/ButtonAnimation.h"
 
 #include "engine/core/Transform.h"
-#include "engine/core/World.h"
+#include "engine/world/World.h"
 #include "engine/tween/TransformTweens.h"
 
 namespace Velkor::UI::AnimationSystem {

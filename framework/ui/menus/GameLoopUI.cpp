@@ -4,7 +4,7 @@
 #include <array>
 
 #include "engine/core/SceneObject.h"
-#include "engine/core/World.h"
+#include "engine/world/World.h"
 #include "framework/core/GameActionEvent.h"
 #include "framework/ui/menus/MenuManager.h"
 

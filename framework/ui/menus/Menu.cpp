@@ -1,7 +1,7 @@
 #include "framework/ui/menus/Menu.h"
 
 #include "engine/core/SceneObject.h"
-#include "engine/core/World.h"
+#include "engine/world/World.h"
 #include "engine/feedback/FeedbackSequence.h"
 #include "engine/ui/ScreenRect.h"
 #include "framework/ui/menus/MenuManager.h"

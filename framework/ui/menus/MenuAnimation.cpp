@@ -1,7 +1,7 @@
 #include "framework/ui/menus/MenuAnimation.h"
 
 #include "engine/core/SceneObject.h"
-#include "engine/core/World.h"
+#include "engine/world/World.h"
 #include "engine/ui/ScreenGroup.h"
 #include "engine/ui/UiTweens.h"
 

@@ -1,7 +1,7 @@
 #include "framework/ui/menus/MenuManager.h"
 
 #include "engine/core/SceneObject.h"
-#include "engine/core/World.h"
+#include "engine/world/World.h"
 #include "engine/time/Routine.h"
 
 namespace Velkor::UI::MenuSystem {

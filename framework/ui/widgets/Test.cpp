@@ -1,6 +1,6 @@
 #include "framework/ui/widgets/Test.h"
 
-#include "engine/core/World.h"
+#include "engine/world/World.h"
 #include "framework/ui/widgets/WidgetManager.h"
 
 namespace Velkor {

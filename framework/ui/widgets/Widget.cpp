@@ -1,7 +1,7 @@
 #include "framework/ui/widgets/Widget.h"
 
 #include "engine/core/SceneObject.h"
-#include "engine/core/World.h"
+#include "engine/world/World.h"
 #include "framework/ui/widgets/WidgetManager.h"
 
 namespace Velkor::UI::WidgetSystem {

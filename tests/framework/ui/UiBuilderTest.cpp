@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/core/World.h"
+#include "engine/world/World.h"
 #include "engine/ui/Button.h"
 #include "framework/ui/buttons/ActionButton.h"
 #include "framework/ui/buttons/ButtonAnimation.h"

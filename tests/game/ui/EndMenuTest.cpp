@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/core/World.h"
+#include "engine/world/World.h"
 #include "engine/ui/ScreenRect.h"
 #include "framework/ui/UiBuilder.h"
 #include "game/ui/LoseMenu.h"

@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-#include "engine/core/World.h"
+#include "engine/world/World.h"
 #include "framework/ui/UiBuilder.h"
 #include "tests/support/TestWorld.h"
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/World.h"
+#include "engine/world/World.h"
 #include "tests/framework/ui/buttons/ButtonFixture.h"
 
 namespace {

@@ -5,7 +5,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "engine/core/World.h"
+#include "engine/world/World.h"
 #include "engine/feedback/FeedbackSequence.h"
 #include "engine/ui/ScreenRect.h"
 #include "framework/ui/UIManager.h"

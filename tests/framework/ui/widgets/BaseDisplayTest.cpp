@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "engine/core/World.h"
+#include "engine/world/World.h"
 #include "engine/ui/TextLabel.h"
 #include "tests/support/TestWorld.h"
 

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/core/World.h"
+#include "engine/world/World.h"
 #include "framework/ui/buttons/SimpleButton.h"
 #include "framework/ui/widgets/WidgetAnimation.h"
 #include "tests/framework/ui/UiRig.h"

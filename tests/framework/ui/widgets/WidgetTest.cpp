@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "engine/core/World.h"
+#include "engine/world/World.h"
 #include "framework/core/EnumText.h"
 #include "framework/ui/widgets/WidgetAnimation.h"
 #include "tests/framework/ui/UiRig.h"
