@@ -18,6 +18,13 @@ enum class TextAlignment {
   LowerRight
 };
 
+template <>
+struct EnumNames<TextAlignment> {
+  static constexpr std::array<std::string_view, 9> names{"UpperLeft",  "UpperCenter", "UpperRight",
+                                                         "MiddleLeft", "MiddleCenter", "MiddleRight",
+                                                         "LowerLeft",  "LowerCenter", "LowerRight"};
+};
+
 /// A text, drawn either over its object's `ScreenRect` or, with `worldSpace`, in the world at its transform
 /// (`fontSize` then in hundredths of a world unit). Rich-text colour tags are kept in the text as they are.
 class TextLabel : public Graphic {
