@@ -4,7 +4,7 @@
 
 #include <optional>
 
-#include "app/render/UiDrawList.h"
+#include "app/platform/PixelRect.h"
 #include "engine/events/Event.h"
 #include "engine/input/Input.h"
 #include "engine/world/World.h"

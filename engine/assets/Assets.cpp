@@ -11,7 +11,7 @@ namespace Engine {
 
 namespace {
 
-constexpr JsonFile::Limits AssetFileLimits{8 * 1024 * 1024, 64, "an asset file"};
+constexpr JsonFile::Limits AssetFileLimits{std::uintmax_t{8} * 1024 * 1024, 64, "an asset file"};
 
 /// The text value of `member`, or empty when it is missing or not a text.
 std::string TextMember(const nlohmann::json& object, const char* member) {
@@ -92,7 +92,7 @@ void Assets::LoadFiles(const std::vector<SourceFile>& files) {
       const std::string name = item.is_object() ? TextMember(item, "name") : std::string();
       const std::string typeName = item.is_object() ? TextMember(item, "type") : std::string();
       if (name.empty() || typeName.empty()) {
-        _log->Error(file + ", " + place + ": expected an asset: an object with a \"type\" and a \"name\" text");
+        _log->Error(file + ", " + place + R"(: expected an asset: an object with a "type" and a "name" text)");
         continue;
       }
       if (!_types->Assets().Contains(typeName)) {

@@ -1,7 +1,8 @@
 #include "engine/core/SceneObject.h"
 
-#include <algorithm>
+#include <string>
 
+#include "engine/core/Layers.h"
 #include "engine/core/Scene.h"
 #include "engine/world/World.h"
 
@@ -21,7 +22,13 @@ void SceneObject::SetActive(bool active) {
   _world->_lifecycle.Refresh(*this);
 }
 
-void SceneObject::SetLayer(int layer) { _layer = std::clamp(layer, 0, 31); }
+void SceneObject::SetLayer(int layer) {
+  if (!IsLayer(layer)) {
+    _world->Log().Error(LayerRangeError("SceneObject.SetLayer on " + _name, std::to_string(layer)));
+    return;
+  }
+  _layer = layer;
+}
 
 bool SceneObject::IsRunning() const {
   return !IsDestroyed() && _activeInHierarchy && _scene != nullptr && _scene->IsLoaded();

@@ -32,7 +32,7 @@ public:
   void SetActive(bool active);
 
   int Layer() const { return _layer; }
-  /// Layers run from 0 to 31; other values are clamped into that range.
+  /// Layers run from 0 to 31; another value is refused with an error line and the layer stays.
   void SetLayer(int layer);
 
   Transform& GetTransform() { return _transform; }

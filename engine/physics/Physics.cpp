@@ -83,8 +83,7 @@ void Physics::SetGravity(Vector3 gravity) {
 
 void Physics::IgnoreLayerCollision(int a, int b, bool ignore) {
   if (!LayerMatrix::IsLayer(a) || !LayerMatrix::IsLayer(b)) {
-    _log->Error("Physics.IgnoreLayerCollision: layers run from 0 to 31, not " + std::to_string(a) + " and " +
-                std::to_string(b) + "; nothing changed");
+    _log->Error(LayerRangeError("Physics.IgnoreLayerCollision", std::to_string(a) + " and " + std::to_string(b)));
     return;
   }
   _layers.SetCollide(a, b, !ignore);

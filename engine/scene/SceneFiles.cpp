@@ -12,8 +12,8 @@ namespace {
 
 /// Scenes hold more than an asset file (a level of thousands of objects); nesting allows about 60 levels of
 /// objects in one file, and prefabs nest further.
-constexpr JsonFile::Limits SceneFileLimits{16 * 1024 * 1024, 128, "a scene file"};
-constexpr JsonFile::Limits PrefabFileLimits{16 * 1024 * 1024, 128, "a prefab file"};
+constexpr JsonFile::Limits SceneFileLimits{std::uintmax_t{16} * 1024 * 1024, 128, "a scene file"};
+constexpr JsonFile::Limits PrefabFileLimits{std::uintmax_t{16} * 1024 * 1024, 128, "a prefab file"};
 /// Prefabs inside prefabs deeper than this are a mistake, not a design; it keeps the object tree shallow
 /// enough for every walk over it.
 constexpr std::size_t PrefabNestingLimit = 32;

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/core/SceneObject.h"
 #include "engine/ui/ScreenRect.h"
 #include "engine/world/World.h"
 
@@ -27,6 +28,7 @@ void OnScreenJoystick::OnDisabled() {
   _value = Vector2::Zero();
   ShowHandle();
   SetPressed(false);
+  ShowVisuals(false);
 }
 
 void OnScreenJoystick::OnFrame() {
@@ -40,6 +42,7 @@ void OnScreenJoystick::OnFrame() {
   if (_value.SqrMagnitude() > 1.0f) _value = _value.Normalized();
   ShowHandle();
   SetPressed(_pointerDown || _value != Vector2::Zero());
+  ShowVisuals(_pressed);
 }
 
 Vector2 OnScreenJoystick::KeyDirection() const {
@@ -54,6 +57,13 @@ Vector2 OnScreenJoystick::KeyDirection() const {
 
 void OnScreenJoystick::ShowHandle() {
   if (handle) handle->anchoredPosition = _value * movementRange;
+}
+
+void OnScreenJoystick::ShowVisuals(bool shown) {
+  for (const Ref<ScreenRect>& visual : {background, handle}) {
+    // Visuals on the stick's own object stay: hiding them would switch off the stick.
+    if (visual && &visual->Object() != &Object()) visual->Object().SetActive(shown);
+  }
 }
 
 void OnScreenJoystick::SetPressed(bool pressed) {

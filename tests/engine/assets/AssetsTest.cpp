@@ -158,8 +158,8 @@ TEST_F(AssetsTest, MalformedJsonNamesFileAndPlaceAndOtherFilesLoad) {
   const std::vector<std::pair<std::string, std::string>> cases = {
       {"{\n  \"type\": \"TestSound\",\n  \"name\" \"Click\"\n}",
        "Broken.json: malformed JSON at line 3, column 16: syntax error while parsing object separator"},
-      {"[{\"type\": \"TestSound\"", "Broken.json: malformed JSON at line 1, column 22: syntax error"},
-      {"{\"type\": \"TestSound\", \"name\": \"Click\", \"volume\": 1e99999}",
+      {R"([{"type": "TestSound")", "Broken.json: malformed JSON at line 1, column 22: syntax error"},
+      {R"({"type": "TestSound", "name": "Click", "volume": 1e99999})",
        "Broken.json: malformed JSON: number overflow parsing '1e99999'"},
   };
   for (const auto& [text, line] : cases) {
@@ -247,7 +247,7 @@ TEST_F(AssetsTest, FilesBeyondTheLimitsAreRefusedAndTheOthersLoad) {
       {"deep nesting after a comment with brackets",
        "// [[[[ \" {\n{\"type\": \"TestSettings\", \"name\": \"Main\", /* ]]] */ \"steps\": " + nested(64) + "}",
        "Deep.json: nested deeper than 64 levels at line 2, column 124; the file is not read"},
-      {"a huge file", "{\"type\": \"TestSettings\", \"name\": \"Main\"}" + std::string(9 * 1024 * 1024, ' '),
+      {"a huge file", R"({"type": "TestSettings", "name": "Main"})" + std::string(std::size_t{9} * 1024 * 1024, ' '),
        "Deep.json: 9437224 bytes, more than the 8388608 an asset file may have; the file is not read"},
   };
   for (const Case& item : cases) {
@@ -313,7 +313,7 @@ TEST(AssetsFolderTest, HugeFileIsRefusedBeforeItIsRead) {
   std::ofstream(folder.Path() / "Click.json") << R"({"type": "TestSound", "name": "Click"})";
   { std::ofstream(folder.Path() / "Huge.json") << "{"; }
   // A sparse file: reading it would take 200 MB of memory, refusing it takes none.
-  std::filesystem::resize_file(folder.Path() / "Huge.json", 200u * 1024 * 1024);
+  std::filesystem::resize_file(folder.Path() / "Huge.json", std::uintmax_t{200} * 1024 * 1024);
   Engine::Log log(false);
   Engine::LogCapture& lines = log.Capture();
   const Engine::Registry types = TestTypes();

@@ -18,7 +18,7 @@ class SequenceTest : public ::testing::Test {
 protected:
   SequenceTest() : world(Testing::TenthSecondFrames()) {}
 
-  Tween Linear(float& target, float end, float duration, std::string name) {
+  Tween Linear(float& target, float end, float duration, const std::string& name) {
     return world.World()
         .Tweens()
         .To<float>([&target] { return target; }, [&target](float v) { target = v; }, end, duration)
@@ -31,12 +31,14 @@ protected:
 };
 
 TEST_F(SequenceTest, AppendedMembersFollowEachOtherJoinedOnesPlayTogetherAndItCompletesOnceAfterTheLast) {
-  float a = 0.0f, b = 0.0f, c = 0.0f;
+  float a = 0.0f;
+  float b = 0.0f;
+  float c = 0.0f;
   Engine::Sequence sequence = world.World().Tweens().CreateSequence();
   sequence.Append(Linear(a, 1.0f, 0.45f, "a"))
       .Append(Linear(b, 1.0f, 0.45f, "b"))
       .Join(Linear(c, 1.0f, 0.25f, "c"))
-      .OnComplete([this] { events.push_back("sequence"); });
+      .OnComplete([this] { events.emplace_back("sequence"); });
   world.Frames(3);
   EXPECT_GT(a, 0.5f);
   EXPECT_EQ(b, 0.0f);
@@ -51,7 +53,8 @@ TEST_F(SequenceTest, AppendedMembersFollowEachOtherJoinedOnesPlayTogetherAndItCo
 }
 
 TEST_F(SequenceTest, RunsOnItsOwnClockAndStopsItsMembersWithIt) {
-  float a = 0.0f, b = 0.0f;
+  float a = 0.0f;
+  float b = 0.0f;
   Engine::Sequence sequence = world.World().Tweens().CreateSequence();
   Tween first = Linear(a, 1.0f, 1.0f, "a");
   sequence.Join(first).Join(Linear(b, 2.0f, 1.0f, "b")).SetUpdate(true);
