@@ -1,18 +1,18 @@
 #pragma once
 
-#include <array>
+#include <string_view>
 
 #include "app/demo/DemoScreen.h"
 #include "app/run/RunnableScene.h"
 #include "engine/core/Ref.h"
-#include "engine/render/Material.h"
+#include "engine/core/SceneObject.h"
 
 namespace App {
 
 class DemoPlayer;
 class DemoZone;
 
-/// A small scene that shows what the engine and the app can do, until the game's own scene exists: a walled
+/// A small scene, read from content/scenes/Demo.json, that shows what the engine and the app can do, until the game's own scene exists: a walled
 /// floor with boxes in the three team colours, a capsule steered by the joystick or the keys, a zone that
 /// lights up while the capsule stands in it, a loose box to push, and the screen interface of `DemoScreen`.
 /// It counts its runs in the save store.
@@ -24,6 +24,8 @@ public:
   static constexpr Engine::Color BackgroundColor{0.55f, 0.75f, 0.95f};
   /// Save-store keys.
   static constexpr const char* RunCountKey = "DemoRunCount";
+  /// The scene file the demo is read from.
+  static constexpr const char* SceneName = "Demo";
 
   void Build(Engine::World& world) override;
   std::string Summary() const override;
@@ -33,12 +35,17 @@ public:
   int RunNumber() const { return _runNumber; }
   const DemoScreen& Screen() const { return _screen; }
 
+  /// The first `T` on the object at `path` from the scene's top ("Screen/Toast"), or null.
+  template <class T>
+  static T* Find(const Engine::Scene& scene, std::string_view path) {
+    Engine::SceneObject* object = FindObject(scene, path);
+    return object != nullptr ? object->Get<T>() : nullptr;
+  }
+  static Engine::SceneObject* FindObject(const Engine::Scene& scene, std::string_view path);
+
 private:
   std::string SliderStory() const;
 
-  enum MaterialIndex { Floor, Wall, TeamRed, TeamBlue, TeamGreen, Player, Zone, Loose, MaterialCount };
-
-  std::array<Engine::Material, MaterialCount> _materials;
   Engine::Ref<DemoPlayer> _player;
   Engine::Ref<DemoZone> _zone;
   Engine::Ref<Engine::SceneObject> _looseBox;

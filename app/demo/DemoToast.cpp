@@ -13,6 +13,11 @@ void DemoToast::OnCreate() {
   if (auto* rect = Get<Engine::ScreenRect>()) {
     rect->anchoredPosition = shownPosition + Engine::Vector2{0.0f, slideDistance};
   }
+  if (button) button->onClick.Subscribe(this, &DemoToast::Show);
+}
+
+void DemoToast::OnDestroyed() {
+  if (button) button->onClick.Unsubscribe(this, &DemoToast::Show);
 }
 
 void DemoToast::Show() {

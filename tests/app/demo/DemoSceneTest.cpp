@@ -4,8 +4,12 @@
 
 #include "app/render/FrameRenderer.h"
 #include "app/render/SceneReader.h"
+#include "app/demo/DemoTypes.h"
 #include "engine/core/SceneObject.h"
+#include "engine/scene/SceneWriter.h"
+#include "framework/core/FrameworkTypes.h"
 #include "tests/app/OffscreenPicture.h"
+#include "tests/app/demo/HandBuiltDemo.h"
 #include "tests/support/TestWorld.h"
 
 namespace {
@@ -60,6 +64,23 @@ TEST_F(DemoSceneTest, APictureShowsTheFloorTheCapsuleAndTheSky) {
     }
   }
   EXPECT_GT(drawnOver, static_cast<int>(title->rect.width * 0.9f));
+}
+
+TEST_F(DemoSceneTest, TheSceneFileGivesTheObjectsTheDemoBuiltInCode) {
+  auto world = MakeWorld();
+  Velkor::RegisterFrameworkTypes(world->Types());
+  App::RegisterDemoTypes(world->Types());
+  Engine::LogCapture& log = world->Log().Capture();
+  Engine::Scene& fromFile = world->CreateScene("From file");
+  ASSERT_TRUE(world->SceneFiles().BuildScene(App::DemoScene::SceneName, fromFile));
+  Engine::Scene& byHand = world->CreateScene("By hand");
+  world->SetActiveScene(byHand);
+  Testing::BuildDemoByHand(*world);
+  const Engine::SceneWriter writer(world->Types(), world->Log());
+  const std::string written = writer.Write(fromFile);
+  EXPECT_EQ(written, writer.Write(byHand));
+  EXPECT_NE(written.find("\"button\": \"../Toast Button\""), std::string::npos);
+  for (const auto& line : log.Lines()) EXPECT_NE(line.level, Engine::LogLevel::Error) << line.text;
 }
 
 TEST_F(DemoSceneTest, CountsItsRunsInTheSaveStoreAndSurvivesADamagedSaveFile) {
