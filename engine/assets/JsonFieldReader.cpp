@@ -123,7 +123,8 @@ void JsonFieldReader::ReadRecord(const std::function<void(FieldVisitor&)>& listF
   // Some member is no field: only now are the names of the fields gathered.
   FieldCollector fields;
   listFields(fields);
-  for (const auto& [key, member] : _value->items()) {
+  for (const auto& item : _value->items()) {
+    const std::string& key = item.key();
     const auto isField = [&key](const FieldCollector::Entry& entry) { return entry.name == key; };
     if (isOwnKey(key) || std::any_of(fields.Entries().begin(), fields.Entries().end(), isField)) continue;
     _place->log.Error(_place->file + ": " + _place->subject() + ": unknown field " +

@@ -67,21 +67,34 @@ void SceneFileReader::Error(const std::string& place, const std::string& problem
 }
 
 void SceneFileReader::BuildRoots(const nlohmann::json& objects, Scene& scene) {
-  for (std::size_t i = 0; i < objects.size(); ++i) {
-    const nlohmann::json& item = objects[i];
-    const std::string name = item.is_object() ? TextMember(item, "name") : std::string();
-    Build(item, name.empty() ? "objects[" + std::to_string(i) + "]" : "object " + Quoted(name), scene, nullptr);
-  }
+  for (std::size_t i = 0; i < objects.size(); ++i) Build(objects[i], i, scene, nullptr);
 }
 
 SceneObject* SceneFileReader::BuildRoot(const nlohmann::json& object, Scene& scene) {
-  const std::string name = object.is_object() ? TextMember(object, "name") : std::string();
-  return Build(object, name.empty() ? "the top object" : "object " + Quoted(name), scene, nullptr);
+  return Build(object, 0, scene, nullptr);
 }
 
-SceneObject* SceneFileReader::Build(const nlohmann::json& item, const std::string& place, Scene& scene,
+std::string SceneFileReader::Place(const nlohmann::json& item, std::size_t index, const SceneObject* parent) {
+  const std::string name = item.is_object() ? TextMember(item, "name") : std::string();
+  std::string place;
+  if (parent != nullptr || !name.empty()) {
+    place += "object \"";
+    if (parent != nullptr) place += ObjectPath::Of(*parent);
+    if (parent != nullptr && !name.empty()) place += '/';
+    place += name;
+    place += '"';
+  }
+  if (name.empty()) {
+    place += parent != nullptr ? ", children[" : "objects[";
+    place += std::to_string(index);
+    place += ']';
+  }
+  return place;
+}
+
+SceneObject* SceneFileReader::Build(const nlohmann::json& item, std::size_t index, Scene& scene,
                                     SceneObject* parent) {
-  SceneObject* object = Make(item, place, scene, parent);
+  SceneObject* object = Make(item, index, scene, parent);
   if (object == nullptr) return nullptr;
   if (parent == nullptr) _top.push_back(object);
   ReadSettings(item, *object);
@@ -94,40 +107,33 @@ SceneObject* SceneFileReader::Build(const nlohmann::json& item, const std::strin
     }
   }
   if (auto children = item.find("children"); children != item.end()) {
-    const std::string at = "object " + Quoted(ObjectPath::Of(*object));
     if (!children->is_array()) {
-      Error(at, "expected \"children\" to be a list of objects");
+      Error("object " + Quoted(ObjectPath::Of(*object)), "expected \"children\" to be a list of objects");
     } else {
-      for (std::size_t i = 0; i < children->size(); ++i) {
-        const nlohmann::json& child = (*children)[i];
-        const std::string name = child.is_object() ? TextMember(child, "name") : std::string();
-        const std::string childPlace = name.empty() ? at + ", children[" + std::to_string(i) + "]"
-                                                    : "object " + Quoted(ObjectPath::Of(*object) + "/" + name);
-        Build(child, childPlace, scene, object);
-      }
+      for (std::size_t i = 0; i < children->size(); ++i) Build((*children)[i], i, scene, object);
     }
   }
   return object;
 }
 
-SceneObject* SceneFileReader::Make(const nlohmann::json& item, const std::string& place, Scene& scene,
+SceneObject* SceneFileReader::Make(const nlohmann::json& item, std::size_t index, Scene& scene,
                                    SceneObject* parent) {
   if (!item.is_object()) {
-    Error(place, "expected an object: a record with a \"name\" or a \"prefab\"; left out");
+    Error(Place(item, index, parent), "expected an object: a record with a \"name\" or a \"prefab\"; left out");
     return nullptr;
   }
   const std::string name = TextMember(item, "name");
   auto prefabName = item.find("prefab");
   if (prefabName == item.end()) {
-    if (name.empty()) Error(place, "expected a \"name\" text; the object is called \"Object\"");
+    if (name.empty()) Error(Place(item, index, parent), "expected a \"name\" text; the object is called \"Object\"");
     const std::string made = name.empty() ? "Object" : name;
     return parent != nullptr ? &_world->CreateObject(made, &parent->GetTransform()) : &scene.CreateObject(made);
   }
   if (!prefabName->is_string()) {
-    Error(place, "expected \"prefab\" to be the name of a prefab; left out");
+    Error(Place(item, index, parent), "expected \"prefab\" to be the name of a prefab; left out");
     return nullptr;
   }
-  const Prefab* prefab = _files->LoadPrefab(prefabName->get<std::string>(), *_file + ": " + place);
+  const Prefab* prefab = _files->LoadPrefab(prefabName->get<std::string>(), *_file + ": " + Place(item, index, parent));
   if (prefab == nullptr || prefab->Root() == nullptr) return nullptr;
   SceneObject& copy =
       parent != nullptr ? _world->Clone(*prefab->Root(), &parent->GetTransform()) : _world->Clone(*prefab->Root(), scene);
@@ -155,19 +161,20 @@ void SceneFileReader::ReadSettings(const nlohmann::json& item, SceneObject& obje
 }
 
 void SceneFileReader::AddComponents(const nlohmann::json& list, SceneObject& object) {
-  const std::string at = "object " + Quoted(ObjectPath::Of(object));
-  if (!list.is_array()) return Error(at, "expected \"components\" to be a list");
+  const auto at = [&object] { return "object " + Quoted(ObjectPath::Of(object)); };
+  if (!list.is_array()) return Error(at(), "expected \"components\" to be a list");
   for (std::size_t i = 0; i < list.size(); ++i) {
     const nlohmann::json& record = list[i];
-    const std::string place = at + ", components[" + std::to_string(i) + "]";
-    const std::string typeName = record.is_object() ? TextMember(record, "type") : std::string();
-    if (typeName.empty()) {
-      Error(place, "expected a component: a record with a \"type\" text; left out");
+    const auto place = [&] { return at() + ", components[" + std::to_string(i) + "]"; };
+    auto typeName = record.is_object() ? record.find("type") : record.end();
+    if (typeName == record.end() || !typeName->is_string()) {
+      Error(place(), "expected a component: a record with a \"type\" text; left out");
       continue;
     }
-    std::unique_ptr<Component> made = _world->Types().Components().Make(typeName);
+    const std::string& type = typeName->get_ref<const std::string&>();
+    std::unique_ptr<Component> made = _world->Types().Components().Make(type);
     if (!made) {
-      Error(place, "unknown component type " + Quoted(typeName) + "; left out");
+      Error(place(), "unknown component type " + Quoted(type) + "; left out");
       continue;
     }
     Component& added = object.AddComponent(std::move(made));
@@ -175,10 +182,10 @@ void SceneFileReader::AddComponents(const nlohmann::json& list, SceneObject& obj
       if (enabled->is_boolean()) {
         added.SetEnabled(enabled->get<bool>());
       } else {
-        Error(place, "expected \"enabled\" to be true or false");
+        Error(place(), "expected \"enabled\" to be true or false");
       }
     }
-    _components.push_back({&added, &record});
+    _components.push_back({&added, &record, &type});
   }
 }
 
@@ -187,7 +194,7 @@ void SceneFileReader::ReadFields() {
   for (const PendingComponent& pending : _components) {
     Component& component = *pending.component;
     SceneObject& object = component.Object();
-    const std::string& typeName = *_world->Types().Components().NameOf(component);
+    const std::string& typeName = *pending.typeName;
     const JsonFieldReader::Place place{
         *_file,
         [&] { return "object " + Quoted(ObjectPath::Of(object)) + ", component " + typeName; },

@@ -32,15 +32,19 @@ private:
   struct PendingComponent {
     Component* component;
     const nlohmann::json* record;
+    const std::string* typeName;
   };
   struct PendingOverride {
     SceneObject* instance;
     const nlohmann::json* entry;
   };
 
-  SceneObject* Build(const nlohmann::json& item, const std::string& place, Scene& scene, SceneObject* parent);
+  /// `item` is entry `index` of its list, `parent`'s children or the file's top objects.
+  SceneObject* Build(const nlohmann::json& item, std::size_t index, Scene& scene, SceneObject* parent);
   /// A new object or prefab copy for `item`, under `parent` or as a root of `scene`; null when none can be made.
-  SceneObject* Make(const nlohmann::json& item, const std::string& place, Scene& scene, SceneObject* parent);
+  SceneObject* Make(const nlohmann::json& item, std::size_t index, Scene& scene, SceneObject* parent);
+  /// Where `item` is, for error lines: `object "Screen/Toast"`, or `objects[3]` when it has no name.
+  static std::string Place(const nlohmann::json& item, std::size_t index, const SceneObject* parent);
   void ReadSettings(const nlohmann::json& item, SceneObject& object);
   void AddComponents(const nlohmann::json& list, SceneObject& object);
   void ReadOverride(const PendingOverride& pending);
