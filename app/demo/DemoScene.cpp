@@ -9,6 +9,8 @@
 #include "engine/scene/ObjectPath.h"
 #include "engine/ui/ScreenRect.h"
 #include "engine/world/World.h"
+#include "framework/core/FrameworkDesign.h"
+#include "framework/core/FrameworkRoot.h"
 
 namespace App {
 
@@ -32,6 +34,10 @@ void DemoScene::Build(Engine::World& world) {
   RegisterDemoTypes(world.Types());
   Engine::Scene& scene = world.CreateScene(SceneName);
   world.SetActiveScene(scene);
+  // The framework runs below the demo as it will below the game: its manager, saved switches and sound.
+  if (auto* design = world.Assets().Load<Velkor::Core::FrameworkDesign>(FrameworkAssetName)) {
+    Velkor::Core::FrameworkRoot::Build(scene, *design);
+  }
   world.SceneFiles().BuildScene(SceneName, scene);
   _player = Find<DemoPlayer>(scene, "Player");
   _zone = Find<DemoZone>(scene, "Zone");

@@ -12,10 +12,11 @@ namespace App {
 class DemoPlayer;
 class DemoZone;
 
-/// A small scene, read from content/scenes/Demo.json, that shows what the engine and the app can do, until the game's own scene exists: a walled
+/// A small scene that shows what the engine and the app can do, until the game's own scene exists: a walled
 /// floor with boxes in the three team colours, a capsule steered by the joystick or the keys, a zone that
-/// lights up while the capsule stands in it, a loose box to push, and the screen interface of `DemoScreen`.
-/// It counts its runs in the save store.
+/// lights up while the capsule stands in it, a loose box to push, and the screen interface of `DemoScreen`,
+/// all on the framework's root (so taps and steps sound through its sound module). Everything but the
+/// framework's root is read from content/scenes/Demo.json. It counts its runs in the save store.
 class DemoScene final : public RunnableScene {
 public:
   /// The colours a picture of the scene is checked against.
@@ -26,6 +27,8 @@ public:
   static constexpr const char* RunCountKey = "DemoRunCount";
   /// The scene file the demo is read from.
   static constexpr const char* SceneName = "Demo";
+  /// The framework's design asset the scene is built on.
+  static constexpr const char* FrameworkAssetName = "Framework";
 
   void Build(Engine::World& world) override;
   std::string Summary() const override;

@@ -9,7 +9,8 @@
 namespace App {
 
 /// A toast-like panel: `Show` slides it down into place while it fades in, keeps it up for `holdSeconds`,
-/// then slides and fades it out again; a tap on `button` shows it. Needs a `ScreenRect` and a `ScreenGroup` on its
+/// then slides and fades it out again; a tap on `button` clicks through the framework's sound module and shows
+/// it. Needs a `ScreenRect` and a `ScreenGroup` on its
 /// object.
 class DemoToast final : public Engine::Component {
 public:
@@ -37,6 +38,7 @@ protected:
   void OnDestroyed() override;
 
 private:
+  void Tapped();
   Engine::Routine ShowThenHide();
 
   int _timesShown = 0;

@@ -13,6 +13,8 @@
 #include "app/render/FrameRenderer.h"
 #include "app/render/Screenshot.h"
 #include "app/run/Autopilot.h"
+#include "app/run/FramePacer.h"
+#include "app/run/TemporaryFolder.h"
 #include "framework/core/FrameworkTypes.h"
 
 namespace App {
@@ -23,19 +25,6 @@ std::string Seconds(double seconds) {
   char text[32];
   std::snprintf(text, sizeof(text), "%.1f", seconds);
   return text;
-}
-
-/// Waits out the rest of the frame so the loop runs at `framesPerSecond`; with no rate set the display's
-/// refresh paces the loop instead.
-void Pace(GlWindow& window, int framesPerSecond, Uint64& frameStart) {
-  window.SetVsync(framesPerSecond <= 0);
-  const Uint64 frequency = SDL_GetPerformanceFrequency();
-  if (framesPerSecond > 0) {
-    const Uint64 frameTicks = frequency / static_cast<Uint64>(framesPerSecond);
-    const Uint64 elapsed = SDL_GetPerformanceCounter() - frameStart;
-    if (elapsed < frameTicks) SDL_Delay(static_cast<Uint32>((frameTicks - elapsed) * 1000 / frequency));
-  }
-  frameStart = SDL_GetPerformanceCounter();
 }
 
 }  // namespace
@@ -69,8 +58,17 @@ GameRunner::Result GameRunner::RunHeadless() {
     if (!offscreen) return {1, "--screenshot: cannot draw offscreen (" + problem + ")"};
     renderer.emplace(RAVLIN_FONT_FILE, "content/sprites");
   }
+  // A headless run without a folder of its own plays on a save file nobody keeps.
+  std::optional<TemporaryFolder> scratch;
+  std::filesystem::path dataDirectory = _options.dataDir;
+  if (dataDirectory.empty()) {
+    std::string problem;
+    scratch.emplace(problem);
+    if (scratch->Path().empty()) return {1, "Cannot run headless without --data-dir: " + problem};
+    dataDirectory = scratch->Path();
+  }
   Result refusal;
-  std::unique_ptr<Engine::World> world = OpenWorld(nullptr, refusal);
+  std::unique_ptr<Engine::World> world = OpenWorld(dataDirectory, nullptr, refusal);
   if (!world) return refusal;
   const PixelRect viewport = PortraitViewport(_options.width, _options.height);
   Start(*world, viewport);
@@ -89,7 +87,7 @@ GameRunner::Result GameRunner::RunHeadless() {
 
 GameRunner::Result GameRunner::RunInWindow(GlWindow& window) {
   Result refusal;
-  std::unique_ptr<Engine::World> world = OpenWorld(std::make_unique<Engine::WallClock>(), refusal);
+  std::unique_ptr<Engine::World> world = OpenWorld(_options.dataDir, std::make_unique<Engine::WallClock>(), refusal);
   if (!world) return refusal;
   world->Audio().SetOutput(OpenAlAudioOutput::Open(world->Log()));
   world->Application().SetUrlOpener([](const std::string& url) { SDL_OpenURL(url.c_str()); });
@@ -100,14 +98,18 @@ GameRunner::Result GameRunner::RunInWindow(GlWindow& window) {
   FrameRenderer renderer(RAVLIN_FONT_FILE, "content/sprites");
 
   Autopilot autopilot(_options.seed);
-  bool autopilotPlays = true;
+  // In the window a person plays, unless the autopilot was asked for.
+  bool autopilotPlays = _options.autopilot;
   SdlEventPump events;
   // The person takes over: the autopilot lets go before their first input, and keeps out of their way.
   events.onPersonArrives.Subscribe([&] {
     autopilot.Release(world->Input());
     autopilotPlays = false;
   });
-  Uint64 frameStart = SDL_GetPerformanceCounter();
+  FramePacer pacer;
+  // Waiting for the display paces the loop only where the display runs at the game's rate; the pacer's own
+  // sleep holds the rate everywhere else.
+  window.SetVsync(window.RefreshRate() == FramePacer::RateFor(world->Time().TargetFrameRate()));
   while (!Finished(*world, _options.seconds)) {
     int windowWidth = 1;
     int windowHeight = 1;
@@ -123,16 +125,19 @@ GameRunner::Result GameRunner::RunInWindow(GlWindow& window) {
     world->Frame();
     renderer.Render(*world, width, height, viewport);
     window.Swap();
-    Pace(window, world->Time().TargetFrameRate(), frameStart);
+    pacer.EndFrame(world->Time().TargetFrameRate());
   }
   world->NotifyQuit();
-  return Finish(*world, &renderer, width, height, viewport, "in the window");
+  Result result = Finish(*world, &renderer, width, height, viewport, "in the window");
+  if (result.exitCode == 0) result.summary.append(" ").append(pacer.Report());
+  return result;
 }
 
-std::unique_ptr<Engine::World> GameRunner::OpenWorld(std::unique_ptr<Engine::Clock> clock, Result& refusal) const {
+std::unique_ptr<Engine::World> GameRunner::OpenWorld(const std::filesystem::path& dataDirectory,
+                                                     std::unique_ptr<Engine::Clock> clock, Result& refusal) const {
   Engine::World::Options worldOptions;
   worldOptions.seed = _options.seed;
-  worldOptions.dataDirectory = _options.dataDir;
+  worldOptions.dataDirectory = dataDirectory;
   worldOptions.clock = std::move(clock);
   auto world = std::make_unique<Engine::World>(std::move(worldOptions));
   Velkor::RegisterFrameworkTypes(world->Types());

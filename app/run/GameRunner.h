@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <memory>
 #include <optional>
 #include <string>
@@ -36,9 +37,10 @@ private:
   Result RunHeadless();
   /// On the wall clock, drawing every frame, with sound, the person's input and the frame pacing.
   Result RunInWindow(GlWindow& window);
-  /// The world of the run, the framework's types registered; null with `refusal` set when another copy of the
-  /// game holds the data folder.
-  std::unique_ptr<Engine::World> OpenWorld(std::unique_ptr<Engine::Clock> clock, Result& refusal) const;
+  /// The world of the run on that data folder, the framework's types registered; null with `refusal` set when
+  /// another copy of the game holds the folder.
+  std::unique_ptr<Engine::World> OpenWorld(const std::filesystem::path& dataDirectory,
+                                           std::unique_ptr<Engine::Clock> clock, Result& refusal) const;
   void Start(Engine::World& world, PixelRect viewport);
   bool Finished(Engine::World& world, std::optional<double> secondsLimit) const;
   /// The screenshot, if one is wanted, and the summary; `clock` says where the run went.

@@ -31,7 +31,7 @@ void SceneObject::SetLayer(int layer) {
 }
 
 bool SceneObject::IsRunning() const {
-  return !IsDestroyed() && _activeInHierarchy && _scene != nullptr && _scene->IsLoaded();
+  return !IsDying() && _activeInHierarchy && _scene != nullptr && _scene->IsLoaded();
 }
 
 Component& SceneObject::AddComponent(std::unique_ptr<Component> component) {

@@ -30,7 +30,7 @@ public:
 
   bool needsCollision(btBroadphaseProxy* proxy) const override {
     const auto* other = static_cast<const btCollisionObject*>(proxy->m_clientObject);
-    return other != _self && _layers->Collide(_layer, other->getUserIndex());
+    return other != _self && _layers->Collide(_layer, LayerOf(*other));
   }
 
   btScalar addSingleResult(btCollisionWorld::LocalConvexResult& result, bool) override {
@@ -66,7 +66,7 @@ public:
 
   bool needsCollision(btBroadphaseProxy* proxy) const override {
     const auto* other = static_cast<const btCollisionObject*>(proxy->m_clientObject);
-    return other != _self && !IsTrigger(*other) && _layers->Collide(_layer, other->getUserIndex());
+    return other != _self && !IsTrigger(*other) && _layers->Collide(_layer, LayerOf(*other));
   }
 
   btScalar addSingleResult(btManifoldPoint& point, const btCollisionObjectWrapper* a, int, int,

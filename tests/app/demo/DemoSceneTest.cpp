@@ -23,6 +23,7 @@ protected:
     options.logToConsole = false;
     options.dataDirectory = dataDir.Path();
     auto world = std::make_unique<Engine::World>(std::move(options));
+    Velkor::RegisterFrameworkTypes(world->Types());
     world->Screen().SetWindowSize(Width, Height);
     return world;
   }
@@ -68,7 +69,6 @@ TEST_F(DemoSceneTest, APictureShowsTheFloorTheCapsuleAndTheSky) {
 
 TEST_F(DemoSceneTest, TheSceneFileGivesTheObjectsTheDemoBuiltInCode) {
   auto world = MakeWorld();
-  Velkor::RegisterFrameworkTypes(world->Types());
   App::RegisterDemoTypes(world->Types());
   Engine::LogCapture& log = world->Log().Capture();
   Engine::Scene& fromFile = world->CreateScene("From file");
@@ -101,6 +101,7 @@ TEST_F(DemoSceneTest, CountsItsRunsInTheSaveStoreAndSurvivesADamagedSaveFile) {
   options.dataDirectory = dataDir.Path();
   options.logToConsole = false;
   Engine::World world(std::move(options));
+  Velkor::RegisterFrameworkTypes(world.Types());
   Engine::LogCapture& log = world.Log().Capture();
   App::DemoScene afterDamage;
   afterDamage.Build(world);

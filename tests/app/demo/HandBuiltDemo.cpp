@@ -91,7 +91,8 @@ Engine::OnScreenJoystick& BuildScreen(Engine::World& world) {
   AddImage(stickArea, Engine::Color::Clear(), ImageShape::Rectangle, true);
   auto& joystick = stickArea.Object().AddComponent<Engine::OnScreenJoystick>();
   joystick.movementRange = 120.0f;
-  Engine::ScreenRect& stickBase = AddRect(world, "Stick Base", stickArea.Object(), {.size = {280.0f, 280.0f}});
+  Engine::ScreenRect& stickBase = AddRect(world, "Stick Base", stickArea.Object(),
+                                          {{0.5f, 0.0f}, {0.5f, 0.0f}, {0.5f, 0.5f}, {0.0f, 400.0f}, {280.0f, 280.0f}});
   AddImage(stickBase, {1.0f, 1.0f, 1.0f, 0.35f}, ImageShape::Circle, false);
   Engine::ScreenRect& stickHandle = AddRect(world, "Stick Handle", stickBase.Object(), {.size = {130.0f, 130.0f}});
   AddImage(stickHandle, {1.0f, 1.0f, 1.0f, 0.85f}, ImageShape::Circle, false);
@@ -105,7 +106,7 @@ Engine::OnScreenJoystick& BuildScreen(Engine::World& world) {
 
   Engine::ScreenRect& buttonRect = AddRect(
       world, "Toast Button", root, {{1.0f, 0.0f}, {1.0f, 0.0f}, {1.0f, 0.0f}, {-60.0f, 70.0f}, {340.0f, 140.0f}});
-  auto& buttonImage = AddImage(buttonRect, {0.95f, 0.5f, 0.2f, 1.0f}, ImageShape::Rounded, true);
+  auto& buttonImage = AddImage(buttonRect, App::DemoScreen::ButtonColor, ImageShape::Rounded, true);
   auto& button = buttonRect.Object().AddComponent<Engine::Button>();
   button.image = &buttonImage;
   AddLabel(world, buttonRect.Object(), "Toast", 60.0f);
