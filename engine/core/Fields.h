@@ -176,7 +176,7 @@ struct FieldTraits<std::vector<T>> {
     destination.resize(source.size());
     for (std::size_t i = 0; i < source.size(); ++i) FieldTraits<T>::Copy(destination[i], source[i], map);
   }
-  // Only for elements designer data can set; a list of references is copied (and remapped) but not read.
+  // Read and written only for elements designer data can set; any other list is copied (and remapped) alone.
   static void Read(std::vector<T>& destination, FieldReader& reader) requires
       requires(T& element, FieldReader& elementReader) {
     FieldTraits<T>::Read(element, elementReader);
@@ -186,7 +186,11 @@ struct FieldTraits<std::vector<T>> {
     destination.assign(reader.Size(), T{});
     for (std::size_t i = 0; i < destination.size(); ++i) reader.ReadElement(i, &ReadField<T>, &destination[i]);
   }
-  static void Write(const std::vector<T>& source, FieldWriter& writer) {
+  static void Write(const std::vector<T>& source, FieldWriter& writer) requires
+      requires(const T& element, FieldWriter& elementWriter) {
+    FieldTraits<T>::Write(element, elementWriter);
+  }
+  {
     writer.BeginList();
     for (const T& element : source) FieldTraits<T>::Write(element, writer);
     writer.EndList();
