@@ -90,11 +90,12 @@ TEST_F(SequenceTest, AnEmptySequenceOrAnIntervalCompletesAndATweenJoinsOnlyOneSe
 }
 
 TEST_F(SequenceTest, LoopsAndDelaysSetAfterAddingCountWhenItStarts) {
-  float a = 0.0f, b = 0.0f;
+  float a = 0.0f;
+  float b = 0.0f;
   Tween first = Linear(a, 1.0f, 0.3f, "a");
   Tween second = Linear(b, 1.0f, 0.2f, "b");
   world.World().Tweens().CreateSequence().Append(first).Append(second).OnComplete(
-      [this] { events.push_back("sequence"); });
+      [this] { events.emplace_back("sequence"); });
   first.SetLoops(2);
   second.SetDelay(0.1f);
   world.Frames(7);  // 0.7 s: the second member waits for its delay from 0.6 s
