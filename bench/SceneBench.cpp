@@ -87,14 +87,15 @@ BENCHMARK(BM_LoadSceneFile)->Arg(5000)->Unit(benchmark::kMillisecond);
 /// A character of 30 objects: a body, three digits of eight drawn segments each, a dollar sign and a shadow.
 void BM_InstantiatePrefab(benchmark::State& state) {
   std::ofstream(ContentFolder() / "prefabs/Digit.json") << R"({"name": "Digit", "components": [{"type": "Marker"}],
-    "children": [)" << [] {
-    std::string segments;
-    for (int i = 0; i < 8; ++i) {
-      segments += std::string(i == 0 ? "" : ", ") + R"({"name": "Segment )" + std::to_string(i) +
-                  R"(", "position": [0, 0.1, 0], "components": [{"type": "MeshRenderer", "mesh": "Box"}]})";
-    }
-    return segments;
-  }() << "]}";
+    "children": [)" <<
+      [] {
+        std::string segments;
+        for (int i = 0; i < 8; ++i) {
+          segments += std::string(i == 0 ? "" : ", ") + R"({"name": "Segment )" + std::to_string(i) +
+                      R"(", "position": [0, 0.1, 0], "components": [{"type": "MeshRenderer", "mesh": "Box"}]})";
+        }
+        return segments;
+      }() << "]}";
   std::ofstream(ContentFolder() / "prefabs/Character.json") << R"({"name": "Character",
     "components": [{"type": "MeshRenderer", "mesh": "Capsule"}, {"type": "Marker"}],
     "children": [

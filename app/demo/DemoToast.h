@@ -3,8 +3,8 @@
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/math/Vector2.h"
-#include "engine/ui/Button.h"
 #include "engine/time/Routine.h"
+#include "engine/ui/Button.h"
 
 namespace App {
 

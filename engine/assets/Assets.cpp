@@ -117,8 +117,9 @@ void Assets::LoadFiles(const std::vector<SourceFile>& files) {
   };
   for (const Pending& item : pending) {
     const std::string& name = item.asset->Name();
-    const JsonFieldReader::Place place{*item.file, [&name] { return "asset \"" + name + "\""; }, *_log, findAsset, {},
-                                       [](std::string_view key) { return key == "type" || key == "name"; }};
+    const JsonFieldReader::Place place{*item.file, [&name] { return "asset \"" + name + "\""; },
+                                       *_log,      findAsset,
+                                       {},         [](std::string_view key) { return key == "type" || key == "name"; }};
     JsonFieldReader reader(*item.fields, "", place);
     reader.ReadRecord([&item](FieldVisitor& visitor) { item.asset->Fields(visitor); });
   }

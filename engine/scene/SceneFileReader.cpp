@@ -92,8 +92,7 @@ std::string SceneFileReader::Place(const nlohmann::json& item, std::size_t index
   return place;
 }
 
-SceneObject* SceneFileReader::Build(const nlohmann::json& item, std::size_t index, Scene& scene,
-                                    SceneObject* parent) {
+SceneObject* SceneFileReader::Build(const nlohmann::json& item, std::size_t index, Scene& scene, SceneObject* parent) {
   SceneObject* object = Make(item, index, scene, parent);
   if (object == nullptr) return nullptr;
   if (parent == nullptr) _top.push_back(object);
@@ -116,8 +115,7 @@ SceneObject* SceneFileReader::Build(const nlohmann::json& item, std::size_t inde
   return object;
 }
 
-SceneObject* SceneFileReader::Make(const nlohmann::json& item, std::size_t index, Scene& scene,
-                                   SceneObject* parent) {
+SceneObject* SceneFileReader::Make(const nlohmann::json& item, std::size_t index, Scene& scene, SceneObject* parent) {
   if (!item.is_object()) {
     Error(Place(item, index, parent), "expected an object: a record with a \"name\" or a \"prefab\"; left out");
     return nullptr;
@@ -135,8 +133,8 @@ SceneObject* SceneFileReader::Make(const nlohmann::json& item, std::size_t index
   }
   const Prefab* prefab = _files->LoadPrefab(prefabName->get<std::string>(), *_file + ": " + Place(item, index, parent));
   if (prefab == nullptr || prefab->Root() == nullptr) return nullptr;
-  SceneObject& copy =
-      parent != nullptr ? _world->Clone(*prefab->Root(), &parent->GetTransform()) : _world->Clone(*prefab->Root(), scene);
+  SceneObject& copy = parent != nullptr ? _world->Clone(*prefab->Root(), &parent->GetTransform())
+                                        : _world->Clone(*prefab->Root(), scene);
   if (!name.empty()) copy.SetName(name);
   return &copy;
 }
@@ -145,8 +143,8 @@ void SceneFileReader::ReadSettings(const nlohmann::json& item, SceneObject& obje
   Transform& transform = object.GetTransform();
   ObjectSettings settings{object.ActiveSelf(), object.Layer(), transform.LocalPosition(), transform.LocalRotation(),
                           transform.LocalScale()};
-  const JsonFieldReader::Place place{*_file, [&object] { return "object " + Quoted(ObjectPath::Of(object)); },
-                                     _world->Log(), {}, {}, &IsObjectKey};
+  const JsonFieldReader::Place place{
+      *_file, [&object] { return "object " + Quoted(ObjectPath::Of(object)); }, _world->Log(), {}, {}, &IsObjectKey};
   JsonFieldReader reader(item, "", place);
   reader.ReadRecord([&settings](FieldVisitor& visitor) { settings.Fields(visitor); });
   if (settings.layer < 0 || settings.layer > 31) {
@@ -195,13 +193,12 @@ void SceneFileReader::ReadFields() {
     Component& component = *pending.component;
     SceneObject& object = component.Object();
     const std::string& typeName = *pending.typeName;
-    const JsonFieldReader::Place place{
-        *_file,
-        [&] { return "object " + Quoted(ObjectPath::Of(object)) + ", component " + typeName; },
-        _world->Log(),
-        findAsset,
-        [this, &object](std::string_view path) { return ObjectPath::Find(&object, path, _top); },
-        &IsComponentKey};
+    const JsonFieldReader::Place place{*_file,
+                                       [&] { return "object " + Quoted(ObjectPath::Of(object)) + ", component " + typeName; },
+                                       _world->Log(),
+                                       findAsset,
+                                       [this, &object](std::string_view path) { return ObjectPath::Find(&object, path, _top); },
+                                       &IsComponentKey};
     JsonFieldReader reader(*pending.record, "", place);
     reader.ReadRecord([&component](FieldVisitor& visitor) { component.Fields(visitor); });
   }
@@ -222,8 +219,7 @@ void SceneFileReader::ReadOverride(const PendingOverride& pending) {
   }
   Component* component = ComponentNamed(*target, typeName, _world->Types());
   if (component == nullptr) {
-    return Error("object " + Quoted(ObjectPath::Of(*target)),
-                 "no " + typeName + " component to override; left out");
+    return Error("object " + Quoted(ObjectPath::Of(*target)), "no " + typeName + " component to override; left out");
   }
   const JsonFieldReader::Place place{
       *_file,

@@ -31,8 +31,8 @@ SceneFiles::SceneFiles(World& world, std::filesystem::path scenesFolder, std::fi
 
 SceneFiles::~SceneFiles() = default;
 
-std::filesystem::path SceneFiles::FileOf(const std::filesystem::path& folder, std::string_view name,
-                                         const char* kind, const std::string& askedBy) {
+std::filesystem::path SceneFiles::FileOf(const std::filesystem::path& folder, std::string_view name, const char* kind,
+                                         const std::string& askedBy) {
   // A name from a file is a plain file name: it never leads out of the folder.
   if (name.empty() || name.front() == '.' || name.find_first_of("/\\") != std::string_view::npos) {
     _world->Log().Error(askedBy + "expected a " + kind + " name without \"/\" or a leading \".\", found \"" +

@@ -20,9 +20,9 @@ enum class TextAlignment {
 
 template <>
 struct EnumNames<TextAlignment> {
-  static constexpr std::array<std::string_view, 9> names{"UpperLeft",  "UpperCenter", "UpperRight",
+  static constexpr std::array<std::string_view, 9> names{"UpperLeft",  "UpperCenter",  "UpperRight",
                                                          "MiddleLeft", "MiddleCenter", "MiddleRight",
-                                                         "LowerLeft",  "LowerCenter", "LowerRight"};
+                                                         "LowerLeft",  "LowerCenter",  "LowerRight"};
 };
 
 /// A text, drawn either over its object's `ScreenRect` or, with `worldSpace`, in the world at its transform

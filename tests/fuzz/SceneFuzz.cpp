@@ -34,7 +34,8 @@ public:
 std::filesystem::path PrefabFolder() {
   const std::filesystem::path folder = std::filesystem::temp_directory_path() / "ravlin-scene-fuzz-prefabs";
   std::filesystem::create_directories(folder);
-  std::ofstream(folder / "Digit.json") << R"({"name": "Digit", "components": [{"type": "FuzzHolder", "targets": ["."]}]})";
+  std::ofstream(folder / "Digit.json")
+      << R"({"name": "Digit", "components": [{"type": "FuzzHolder", "targets": ["."]}]})";
   std::ofstream(folder / "Body.json") << R"({"name": "Body", "children": [{"prefab": "Digit"}],
     "overrides": [{"path": "Digit", "type": "FuzzHolder", "count": 2}]})";
   std::ofstream(folder / "Loop.json") << R"({"name": "Loop", "children": [{"prefab": "Loop"}]})";

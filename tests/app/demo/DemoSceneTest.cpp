@@ -2,9 +2,9 @@
 
 #include <fstream>
 
+#include "app/demo/DemoTypes.h"
 #include "app/render/FrameRenderer.h"
 #include "app/render/SceneReader.h"
-#include "app/demo/DemoTypes.h"
 #include "engine/core/SceneObject.h"
 #include "engine/scene/SceneWriter.h"
 #include "framework/core/FrameworkTypes.h"

@@ -158,12 +158,13 @@ void BuildDemoByHand(Engine::World& world) {
     const char* team;
     Vector3 position;
   } teamBoxes[] = {
-      {"Demo Red", {-3.5f, 0.5f, 6.5f}},    {"Demo Red", {-2.2f, 0.5f, 7.2f}},   {"Demo Blue", {3.5f, 0.5f, 6.5f}},
-      {"Demo Blue", {2.2f, 0.5f, 7.2f}},    {"Demo Green", {-3.5f, 0.5f, -6.0f}}, {"Demo Green", {3.5f, 0.5f, -6.0f}},
+      {"Demo Red", {-3.5f, 0.5f, 6.5f}}, {"Demo Red", {-2.2f, 0.5f, 7.2f}},    {"Demo Blue", {3.5f, 0.5f, 6.5f}},
+      {"Demo Blue", {2.2f, 0.5f, 7.2f}}, {"Demo Green", {-3.5f, 0.5f, -6.0f}}, {"Demo Green", {3.5f, 0.5f, -6.0f}},
   };
   for (const auto& box : teamBoxes) AddBlock(world, "Team Box", box.position, Vector3::One(), box.team);
 
-  Engine::SceneObject& zone = AddShape(world, "Zone", MeshShape::Box, {2.5f, 0.03f, 2.0f}, {2.5f, 0.06f, 2.5f}, "Demo Zone");
+  Engine::SceneObject& zone =
+      AddShape(world, "Zone", MeshShape::Box, {2.5f, 0.03f, 2.0f}, {2.5f, 0.06f, 2.5f}, "Demo Zone");
   auto& zoneTrigger = zone.AddComponent<Engine::BoxCollider>();
   zoneTrigger.isTrigger = true;
   zoneTrigger.size = {1.0f, 20.0f, 1.0f};

@@ -96,8 +96,7 @@ protected:
 
   SceneFileFixture() {
     world.Types().Components().Add<Kinds>("Kinds");
-    Write("assets/Materials.json",
-          R"([{"type": "Material", "name": "Red"}, {"type": "Material", "name": "Blue"}])");
+    Write("assets/Materials.json", R"([{"type": "Material", "name": "Red"}, {"type": "Material", "name": "Blue"}])");
   }
 
   static Engine::World::Options Options(const TempDir& folder) {
@@ -130,7 +129,9 @@ protected:
     return Engine::ObjectPath::Find(nullptr, path, roots);
   }
 
-  std::string WriteText(const Engine::Scene& scene) { return Engine::SceneWriter(world.Types(), world.Log()).Write(scene); }
+  std::string WriteText(const Engine::Scene& scene) {
+    return Engine::SceneWriter(world.Types(), world.Log()).Write(scene);
+  }
 
   std::vector<std::string> Errors() const {
     std::vector<std::string> lines;

@@ -28,14 +28,23 @@ TEST_F(SceneFilesTest, EveryFieldKindIsReadIntoAComponent) {
       {"mood", "\"Angry\"", [](const Kinds& k, auto&) { return k.mood == Kinds::Mood::Angry; }},
       {"shape", "\"Capsule\"", [](const Kinds& k, auto&) { return k.shape == Engine::MeshShape::Capsule; }},
       {"label", "\"Hi\"", [](const Kinds& k, auto&) { return k.label == "Hi"; }},
-      {"offset", "[1, -2]", [](const Kinds& k, auto&) { return k.offset == Engine::Vector2{1.0f, -2.0f}; }},
-      {"start", "[1, 2, 3]", [](const Kinds& k, auto&) { return k.start == Engine::Vector3{1.0f, 2.0f, 3.0f}; }},
+      {"offset", "[1, -2]",
+       [](const Kinds& k, auto&) {
+         return k.offset == Engine::Vector2{1.0f, -2.0f};
+       }},
+      {"start", "[1, 2, 3]",
+       [](const Kinds& k, auto&) {
+         return k.start == Engine::Vector3{1.0f, 2.0f, 3.0f};
+       }},
       {"facing", "[0, 90, 0]",
        [](const Kinds& k, auto&) {
          return Engine::Vector3::Distance(k.facing * Engine::Vector3::Forward(), Engine::Vector3::Right()) < 1e-5f;
        }},
       {"tint", "[1, 0, 0.5]", [](const Kinds& k, auto&) { return k.tint.b == 0.5f && k.tint.a == 1.0f; }},
-      {"weights", "[0.5, 1]", [](const Kinds& k, auto&) { return k.weights == std::vector<float>{0.5f, 1.0f}; }},
+      {"weights", "[0.5, 1]",
+       [](const Kinds& k, auto&) {
+         return k.weights == std::vector<float>{0.5f, 1.0f};
+       }},
       {"step", R"({"cost": 3, "label": "one"})", [](const Kinds& k, auto&) { return k.step.cost == 3; }},
       {"steps", R"([{"cost": 1}, {"label": "b"}])",
        [](const Kinds& k, auto&) { return k.steps.size() == 2 && k.steps[1].label == "b"; }},
@@ -47,14 +56,15 @@ TEST_F(SceneFilesTest, EveryFieldKindIsReadIntoAComponent) {
        [](const Kinds& k, const Engine::Scene& scene) { return k.partner == Find(scene, "Other")->Get<Kinds>(); }},
       {"group", "[\".\", \"Child\", null]",
        [](const Kinds& k, const Engine::Scene& scene) {
-         return k.group.size() == 3 && k.group[0] == Find(scene, "Holder") && k.group[1] == Find(scene, "Holder/Child") &&
-                !k.group[2];
+         return k.group.size() == 3 && k.group[0] == Find(scene, "Holder") &&
+                k.group[1] == Find(scene, "Holder/Child") && !k.group[2];
        }},
   };
   std::string fields;
   for (const Case& item : cases) fields += std::string(", \"") + item.field + "\": " + item.json;
   const Engine::Scene& scene = Load(R"({"objects": [
-    {"name": "Holder", "components": [{"type": "Kinds")" + fields + R"(}],
+    {"name": "Holder", "components": [{"type": "Kinds")" +
+                                    fields + R"(}],
      "children": [{"name": "Child", "children": [{"name": "Grandchild"}]}]},
     {"name": "Other", "components": [{"type": "Kinds"}]}
   ]})");
@@ -99,7 +109,8 @@ protected:
       "children": [{"prefab": "Digit", "name": "Digit1"},
                    {"prefab": "Digit", "name": "Digit2", "position": [0.5, 0, 0]}],
       "overrides": [{"path": "Digit2", "type": "Kinds", "count": 2}]})");
-    Write("prefabs/Character.json", R"({"name": "Character", "components": [{"type": "Kinds", "target": "Body/Digit1/Tip"}],
+    Write("prefabs/Character.json",
+          R"({"name": "Character", "components": [{"type": "Kinds", "target": "Body/Digit1/Tip"}],
       "children": [{"prefab": "Body"}],
       "overrides": [{"path": "Body/Digit1", "type": "Kinds", "label": "first", "partner": "../Digit2"}]})");
   }
@@ -190,7 +201,8 @@ TEST_F(SceneFilesTest, MistakesAreOneLineNamingFileObjectComponentAndFieldAndThe
        "Level.json: object \"A\", component Kinds, field speed: expected a number, found \"fast\""},
       {R"({"name": "A", "components": [{"type": "Kinds", "material": "Green"}]})",
        "field material: expected the name of an asset; there is no asset named \"Green\""},
-      {R"({"name": "A", "layer": 40})", "Level.json: object \"A\", field layer: expected a layer from 0 to 31, found 40"},
+      {R"({"name": "A", "layer": 40})",
+       "Level.json: object \"A\", field layer: expected a layer from 0 to 31, found 40"},
       {R"({"name": "A", "colour": 1})", "Level.json: object \"A\": unknown field colour; ignored"},
       {R"({"components": []})", "Level.json: objects[0]: expected a \"name\" text; the object is called \"Object\""},
       {R"(7)", "Level.json: objects[0]: expected an object: a record with a \"name\" or a \"prefab\"; left out"},
