@@ -1,6 +1,8 @@
 #pragma once
 
+#include <array>
 #include <memory>
+#include <string_view>
 
 #include "engine/core/Component.h"
 #include "engine/render/Material.h"
