@@ -158,8 +158,13 @@ std::uint64_t RunYard(std::uint64_t seed, Counters& counters) {
   return hash.Value();
 }
 
-// Updated only on a deliberate change of behaviour, said in the commit that changes it.
+// Updated only on a deliberate change of behaviour, said in the commit that changes it. One per processor:
+// GCC fuses multiply-adds on Arm, so a seeded run repeats exactly on one architecture, not across them.
+#if defined(__aarch64__)
+constexpr std::uint64_t YardHash = 0x6f0fa10b88dec7f8;
+#else
 constexpr std::uint64_t YardHash = 0x51cc57987864374a;
+#endif
 
 TEST(Determinism, AYardOfCapsulesBoxesTriggersTweensAndRoutinesSteppedAThousandFramesHashesToTheKeptValue) {
   Counters counters;
