@@ -148,17 +148,16 @@ Trackable* JsonFieldReader::FindReferenced(bool (*accepts)(Trackable&), const st
     Expected("the path of an object of this file, or null");
     return nullptr;
   }
-  const std::string path = AsText();
-  SceneObject* object = _place->findObject(path);
+  SceneObject* object = _place->findObject(_value->get_ref<const std::string&>());
   if (object == nullptr) {
-    Expected("the path of an object of this file; \"" + path + "\" leads nowhere");
+    Expected("the path of an object of this file (this one leads nowhere)");
     return nullptr;
   }
   if (accepts(*object)) return object;
   for (const auto& component : object->Components()) {
     if (!component->IsDestroyed() && accepts(*component)) return component.get();
   }
-  Expected("an object with a " + TypeName(wanted) + "; \"" + path + "\" has none");
+  Expected("the path of an object with a " + TypeName(wanted) + " (this object has none)");
   return nullptr;
 }
 

@@ -190,13 +190,14 @@ TEST_F(SceneFilesTest, MistakesAreOneLineNamingFileObjectComponentAndFieldAndThe
       {R"({"name": "A", "components": [{"type": "Kinds", "cuont": 1}]})",
        "Level.json: object \"A\", component Kinds: unknown field cuont; ignored"},
       {R"({"name": "A", "components": [{"type": "Kinds", "target": "../Nobody"}]})",
-       "Level.json: object \"A\", component Kinds, field target: expected the path of an object of this file; "
-       "\"../Nobody\" leads nowhere, found \"../Nobody\""},
+       "Level.json: object \"A\", component Kinds, field target: expected the path of an object of this file (this "
+       "one leads nowhere), found \"../Nobody\""},
       {R"({"name": "A", "components": [{"type": "Kinds", "partner": "Child"}], "children": [{"name": "Child"}]})",
-       "Level.json: object \"A\", component Kinds, field partner: expected an object with a Kinds; \"Child\" has "
-       "none, found \"Child\""},
+       "Level.json: object \"A\", component Kinds, field partner: expected the path of an object with a Kinds (this "
+       "object has none), found \"Child\""},
       {R"({"name": "A", "components": [{"type": "Kinds", "target": "../../../../.."}]})",
-       "field target: expected the path of an object of this file; \"../../../../..\" leads nowhere"},
+       "field target: expected the path of an object of this file (this one leads nowhere), found "
+       "\"../../../../..\""},
       {R"({"name": "A", "components": [{"type": "Kinds", "speed": "fast"}]})",
        "Level.json: object \"A\", component Kinds, field speed: expected a number, found \"fast\""},
       {R"({"name": "A", "components": [{"type": "Kinds", "material": "Green"}]})",
@@ -215,12 +216,21 @@ TEST_F(SceneFilesTest, MistakesAreOneLineNamingFileObjectComponentAndFieldAndThe
        "Level.json: object \"A\": no MeshRenderer component to override; left out"},
   };
   Write("prefabs/Cube.json", R"({"name": "Cube", "components": [{"type": "Kinds"}]})");
-  for (const Case& item : cases) {
+  // A path that walks down and up again 50,000 times before it ends nowhere: one short line, and soon.
+  std::string loop;
+  for (int i = 0; i < 50000; ++i) loop += "Child/../";
+  const std::string looping = R"({"name": "A", "components": [{"type": "Kinds", "target": ")" + loop + R"(Nobody"}],
+                                  "children": [{"name": "Child"}]})";
+  std::vector<Case> all(std::begin(cases), std::end(cases));
+  all.push_back(
+      {looping.c_str(), "leads nowhere), found \"Child/../Child/../Child/../Child/../Child/../Child/../Ch..."});
+  for (const Case& item : all) {
     test.LogLines().Clear();
     const Engine::Scene& scene = Load(std::string(R"({"objects": [)") + item.object +
                                       R"(, {"name": "Survivor", "components": [{"type": "Kinds", "count": 3}]}]})");
     ASSERT_EQ(Errors().size(), 1u) << item.object << (Errors().empty() ? "" : "\n" + Errors().front());
     EXPECT_NE(Errors().front().find(item.error), std::string::npos) << Errors().front();
+    EXPECT_LT(Errors().front().size(), 300u);
     ASSERT_NE(Find(scene, "Survivor"), nullptr) << item.object;
     EXPECT_EQ(Find(scene, "Survivor")->Get<Kinds>()->count, 3);
   }
