@@ -24,7 +24,7 @@ protected:
 
 /// A folder of scene and prefab files under the system's temporary directory.
 std::filesystem::path ContentFolder() {
-  const std::filesystem::path folder = std::filesystem::temp_directory_path() / "ravlin-scene-bench";
+  std::filesystem::path folder = std::filesystem::temp_directory_path() / "ravlin-scene-bench";
   std::filesystem::create_directories(folder / "scenes");
   std::filesystem::create_directories(folder / "prefabs");
   return folder;
@@ -62,9 +62,11 @@ void BM_LoadSceneFile(benchmark::State& state) {
     std::ofstream file(ContentFolder() / "scenes/Tokens.json");
     file << "{\n  \"objects\": [\n";
     for (int i = 0; i < objects; ++i) {
-      file << (i == 0 ? "" : ",\n") << "    {\"name\": \"Token " << i << "\", \"position\": [" << (i % 70) * 1.5
-           << ", 0.5, " << (i / 70) * 1.25 << "], \"components\": [{\"type\": \"MeshRenderer\", \"mesh\": \"Sphere\"}, "
-           << "{\"type\": \"Marker\", \"value\": " << i % 10 << "}]}";
+      const double x = (i % 70) * 1.5;
+      const double z = static_cast<double>(i / 70) * 1.25;
+      file << (i == 0 ? "" : ",\n") << R"(    {"name": "Token )" << i << R"(", "position": [)" << x << ", 0.5, " << z
+           << R"(], "components": [{"type": "MeshRenderer", "mesh": "Sphere"}, {"type": "Marker", "value": )" << i % 10
+           << "}]}";
     }
     file << "\n  ]\n}\n";
   }

@@ -117,13 +117,13 @@ SceneObject* SceneFileReader::Build(const nlohmann::json& item, std::size_t inde
 
 SceneObject* SceneFileReader::Make(const nlohmann::json& item, std::size_t index, Scene& scene, SceneObject* parent) {
   if (!item.is_object()) {
-    Error(Place(item, index, parent), "expected an object: a record with a \"name\" or a \"prefab\"; left out");
+    Error(Place(item, index, parent), R"(expected an object: a record with a "name" or a "prefab"; left out)");
     return nullptr;
   }
   const std::string name = TextMember(item, "name");
   auto prefabName = item.find("prefab");
   if (prefabName == item.end()) {
-    if (name.empty()) Error(Place(item, index, parent), "expected a \"name\" text; the object is called \"Object\"");
+    if (name.empty()) Error(Place(item, index, parent), R"(expected a "name" text; the object is called "Object")");
     const std::string made = name.empty() ? "Object" : name;
     return parent != nullptr ? &_world->CreateObject(made, &parent->GetTransform()) : &scene.CreateObject(made);
   }
@@ -210,7 +210,7 @@ void SceneFileReader::ReadOverride(const PendingOverride& pending) {
   const nlohmann::json& entry = *pending.entry;
   const std::string typeName = entry.is_object() ? TextMember(entry, "type") : std::string();
   if (!entry.is_object() || !entry.contains("path") || !entry["path"].is_string() || typeName.empty()) {
-    return Error(at, "expected an override: a record with a \"path\" and a \"type\" text; left out");
+    return Error(at, R"(expected an override: a record with a "path" and a "type" text; left out)");
   }
   const std::string path = entry["path"].get<std::string>();
   SceneObject* target = ObjectPath::Find(pending.instance, path, _top);

@@ -35,7 +35,7 @@ std::filesystem::path SceneFiles::FileOf(const std::filesystem::path& folder, st
                                          const std::string& askedBy) {
   // A name from a file is a plain file name: it never leads out of the folder.
   if (name.empty() || name.front() == '.' || name.find_first_of("/\\") != std::string_view::npos) {
-    _world->Log().Error(askedBy + "expected a " + kind + " name without \"/\" or a leading \".\", found \"" +
+    _world->Log().Error(askedBy + "expected a " + kind + R"( name without "/" or a leading ".", found ")" +
                         std::string(name) + "\"");
     return {};
   }

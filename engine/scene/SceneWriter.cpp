@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <functional>
 #include <vector>
 
@@ -173,10 +174,7 @@ private:
 };
 
 bool IsScalarList(const Json& value) {
-  for (const Json& element : value) {
-    if (element.is_structured()) return false;
-  }
-  return true;
+  return std::all_of(value.begin(), value.end(), [](const Json& element) { return !element.is_structured(); });
 }
 
 /// Two spaces a level; lists of plain values on one line ("[0.0, 1.5, -2.0]").

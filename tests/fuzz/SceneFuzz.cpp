@@ -32,7 +32,7 @@ public:
 
 /// A folder of prefabs the fuzzed scene can name: a plain one, one holding another, and one that includes itself.
 std::filesystem::path PrefabFolder() {
-  const std::filesystem::path folder = std::filesystem::temp_directory_path() / "ravlin-scene-fuzz-prefabs";
+  std::filesystem::path folder = std::filesystem::temp_directory_path() / "ravlin-scene-fuzz-prefabs";
   std::filesystem::create_directories(folder);
   std::ofstream(folder / "Digit.json")
       << R"({"name": "Digit", "components": [{"type": "FuzzHolder", "targets": ["."]}]})";

@@ -54,7 +54,7 @@ TEST_F(SceneFilesTest, EveryFieldKindIsReadIntoAComponent) {
        [](const Kinds& k, const Engine::Scene& scene) { return k.target == Find(scene, "Holder/Child/Grandchild"); }},
       {"partner", "\"../Other\"",
        [](const Kinds& k, const Engine::Scene& scene) { return k.partner == Find(scene, "Other")->Get<Kinds>(); }},
-      {"group", "[\".\", \"Child\", null]",
+      {"group", R"([".", "Child", null])",
        [](const Kinds& k, const Engine::Scene& scene) {
          return k.group.size() == 3 && k.group[0] == Find(scene, "Holder") &&
                 k.group[1] == Find(scene, "Holder/Child") && !k.group[2];
@@ -186,7 +186,7 @@ TEST_F(SceneFilesTest, MistakesAreOneLineNamingFileObjectComponentAndFieldAndThe
   };
   const Case cases[] = {
       {R"({"name": "A", "components": [{"type": "Kindz"}]})",
-       "Level.json: object \"A\", components[0]: unknown component type \"Kindz\"; left out"},
+       R"(Level.json: object "A", components[0]: unknown component type "Kindz"; left out)"},
       {R"({"name": "A", "components": [{"type": "Kinds", "cuont": 1}]})",
        "Level.json: object \"A\", component Kinds: unknown field cuont; ignored"},
       {R"({"name": "A", "components": [{"type": "Kinds", "target": "../Nobody"}]})",
@@ -199,19 +199,19 @@ TEST_F(SceneFilesTest, MistakesAreOneLineNamingFileObjectComponentAndFieldAndThe
        "field target: expected the path of an object of this file (this one leads nowhere), found "
        "\"../../../../..\""},
       {R"({"name": "A", "components": [{"type": "Kinds", "speed": "fast"}]})",
-       "Level.json: object \"A\", component Kinds, field speed: expected a number, found \"fast\""},
+       R"(Level.json: object "A", component Kinds, field speed: expected a number, found "fast")"},
       {R"({"name": "A", "components": [{"type": "Kinds", "material": "Green"}]})",
        "field material: expected the name of an asset; there is no asset named \"Green\""},
       {R"({"name": "A", "layer": 40})",
        "Level.json: object \"A\", field layer: expected a layer from 0 to 31, found 40"},
       {R"({"name": "A", "colour": 1})", "Level.json: object \"A\": unknown field colour; ignored"},
-      {R"({"components": []})", "Level.json: objects[0]: expected a \"name\" text; the object is called \"Object\""},
-      {R"(7)", "Level.json: objects[0]: expected an object: a record with a \"name\" or a \"prefab\"; left out"},
+      {R"({"components": []})", R"(Level.json: objects[0]: expected a "name" text; the object is called "Object")"},
+      {R"(7)", R"(Level.json: objects[0]: expected an object: a record with a "name" or a "prefab"; left out)"},
       {R"({"prefab": "Nothing"})", "Level.json: objects[0]: prefab file "},
       {R"({"prefab": "../Secrets"})",
-       "Level.json: objects[0]: expected a prefab name without \"/\" or a leading \".\", found \"../Secrets\""},
+       R"(Level.json: objects[0]: expected a prefab name without "/" or a leading ".", found "../Secrets")"},
       {R"({"name": "A", "prefab": "Cube", "overrides": [{"path": "Lid", "type": "Kinds"}]})",
-       "Level.json: object \"A\": override path \"Lid\" leads to no object below it; left out"},
+       R"(Level.json: object "A": override path "Lid" leads to no object below it; left out)"},
       {R"({"name": "A", "prefab": "Cube", "overrides": [{"path": ".", "type": "MeshRenderer"}]})",
        "Level.json: object \"A\": no MeshRenderer component to override; left out"},
   };
@@ -260,7 +260,7 @@ TEST_F(SceneFilesTest, FilesThatCannotBeReadAreOneLineAndBuildNothing) {
 
 TEST_F(SceneFilesTest, AHugeSceneFileIsRefusedBeforeItIsRead) {
   Write("scenes/Huge.json", "");
-  std::filesystem::resize_file(content.Path() / "scenes/Huge.json", 100u * 1024 * 1024);
+  std::filesystem::resize_file(content.Path() / "scenes/Huge.json", std::uintmax_t{100} * 1024 * 1024);
   Engine::Scene& scene = world.CreateScene("Huge");
   EXPECT_FALSE(world.SceneFiles().BuildScene("Huge", scene));
   EXPECT_EQ(Errors(), (std::vector<std::string>{(content.Path() / "scenes/Huge.json").string() +
