@@ -62,8 +62,10 @@ void BM_LoadSceneFile(benchmark::State& state) {
     std::ofstream file(ContentFolder() / "scenes/Tokens.json");
     file << "{\n  \"objects\": [\n";
     for (int i = 0; i < objects; ++i) {
+      // Rows of 70 tokens.
+      const int row = i / 70;
       const double x = (i % 70) * 1.5;
-      const double z = static_cast<double>(i / 70) * 1.25;
+      const double z = row * 1.25;
       file << (i == 0 ? "" : ",\n") << R"(    {"name": "Token )" << i << R"(", "position": [)" << x << ", 0.5, " << z
            << R"(], "components": [{"type": "MeshRenderer", "mesh": "Sphere"}, {"type": "Marker", "value": )" << i % 10
            << "}]}";
