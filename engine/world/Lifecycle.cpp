@@ -1,6 +1,7 @@
 #include "engine/world/Lifecycle.h"
 
 #include <algorithm>
+#include <span>
 
 #include "engine/core/Deliver.h"
 #include "engine/core/SceneObject.h"
@@ -176,9 +177,10 @@ void Lifecycle::RunFirstFrames() {
 template <class Step>
 void Lifecycle::RunStep(const std::vector<Component*>& order, std::string_view name, Step step) {
   if (_orderDirty) RebuildOrder();
-  // Components added during the walk are not in `order` (it is rebuilt before its next use): they start next frame.
+  // Components added during the walk are not in `order` (it is rebuilt before its next use): they start next
+  // frame. A span, so the walk's length is known once rather than read again after every step.
   Deliver<Component>(
-      order, _world->Guard(), name,
+      std::span<Component* const>(order), _world->Guard(), name,
       [](const Component& component) { return component._activeAndEnabled && component._firstFrameDone; }, step);
 }
 
