@@ -91,7 +91,7 @@ void JsonFieldWriter::Reference(const Trackable* target) {
   Unwritable(why);
 }
 
-/// The value a field of `component` writes.
+/// What the field writes, as JSON.
 Json FieldJson(const FieldCollector::Entry& field, const WritePlace& place) {
   Json value;
   JsonFieldWriter writer(value, place);
@@ -161,8 +161,7 @@ private:
       const std::string name(field.name);
       fieldName = &name;
       Json value = FieldJson(field, place);
-      const WritePlace quiet{object, _top, *_log, [] { return std::string(); }};
-      if (i < defaults.Entries().size() && FieldJson(defaults.Entries()[i], quiet) == value) continue;
+      if (i < defaults.Entries().size() && FieldJson(defaults.Entries()[i], place) == value) continue;
       json[name] = std::move(value);
     }
     list.push_back(std::move(json));
