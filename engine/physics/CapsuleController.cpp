@@ -87,14 +87,15 @@ CollisionFlags CapsuleController::Move(Vector3 displacement) {
   btRigidBody& body = Body();
   const CapsuleQueries queries(bullet, physics.Layers(), body, static_cast<const btConvexShape&>(Shape()),
                                Object().Layer());
+  const SlideSolver solver(SkinWidth(), slopeLimit);
   const Vector3 start = FromBullet(body.getWorldTransform().getOrigin());
   Vector3 position = start;
   if (_needsDepenetration) Depenetrate(queries, position);
 
   if (RestsOnGroundFace() && Vector3::Dot(displacement, _groundFace.normal) <= 0.0f) {
-    SlideOnGroundFace(queries, position, displacement);
+    SlideOnGroundFace(queries, solver, position, displacement);
   } else {
-    Slide(queries, position, displacement);
+    Slide(queries, solver, position, displacement);
   }
 
   Transform& transform = GetTransform();
@@ -102,8 +103,8 @@ CollisionFlags CapsuleController::Move(Vector3 displacement) {
   body.setWorldTransform(At(position));
   bullet.Moved(body);
   SetSyncedVersion(transform.Version());
-  const float step = World().Time().DeltaTime();
-  _velocity = step > 0.0f ? (position - start) / step : Vector3::Zero();
+  _moved = position - start;
+  _step = World().Time().DeltaTime();
 
   if (_groundTouch != NoTouch) {
     RememberGroundFace(_touches[_groundTouch], _groundNormal);
@@ -117,13 +118,14 @@ CollisionFlags CapsuleController::Move(Vector3 displacement) {
   return _flags;
 }
 
-void CapsuleController::SlideOnGroundFace(const CapsuleQueries& queries, Vector3& position, Vector3 displacement) {
+void CapsuleController::SlideOnGroundFace(const CapsuleQueries& queries, const SlideSolver& solver, Vector3& position,
+                                          Vector3 displacement) {
   // The face blocks the part of the move that presses into it, so only the part along it is swept; the
   // press itself is swept only once the capsule has left the face.
   const Vector3 intoGround = _groundFace.normal * Vector3::Dot(displacement, _groundFace.normal);
-  Slide(queries, position, displacement - intoGround);
+  Slide(queries, solver, position, displacement - intoGround);
   if (!OverGroundFace(position)) {
-    Slide(queries, position, intoGround);
+    Slide(queries, solver, position, intoGround);
     return;
   }
   _flags = _flags | CollisionFlags::Below;
@@ -135,8 +137,8 @@ void CapsuleController::SlideOnGroundFace(const CapsuleQueries& queries, Vector3
   }
 }
 
-void CapsuleController::Slide(const CapsuleQueries& queries, Vector3& position, Vector3 motion) {
-  const SlideSolver solver(SkinWidth(), slopeLimit);
+void CapsuleController::Slide(const CapsuleQueries& queries, const SlideSolver& solver, Vector3& position,
+                              Vector3 motion) {
   Vector3 direction;
   CapsuleQueries::Hit hit;
   auto sweep = [&](Vector3 from, Vector3 along, float distance, SweepContact& contact) {

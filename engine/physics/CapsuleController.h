@@ -37,7 +37,7 @@ public:
   bool IsGrounded() const { return HasFlag(_flags, CollisionFlags::Below); }
   CollisionFlags Flags() const { return _flags; }
   /// The displacement the last move actually made, divided by the frame's time step.
-  Vector3 Velocity() const { return _velocity; }
+  Vector3 Velocity() const { return _step > 0.0f ? _moved / _step : Vector3::Zero(); }
 
 protected:
   Vector3 ShapeDimensions(Vector3 scale) const override;
@@ -63,9 +63,10 @@ private:
   };
 
   /// Collide-and-slide: sweeps, stops short of what it meets, goes on along it a few times.
-  void Slide(const CapsuleQueries& queries, Vector3& position, Vector3 motion);
+  void Slide(const CapsuleQueries& queries, const SlideSolver& solver, Vector3& position, Vector3 motion);
   /// The move of a capsule resting on a remembered box face: no sweep into the face while it stays under.
-  void SlideOnGroundFace(const CapsuleQueries& queries, Vector3& position, Vector3 displacement);
+  void SlideOnGroundFace(const CapsuleQueries& queries, const SlideSolver& solver, Vector3& position,
+                         Vector3 displacement);
   void Depenetrate(const CapsuleQueries& queries, Vector3& position);
   bool RestsOnGroundFace() const;
   bool OverGroundFace(Vector3 position) const;
@@ -81,7 +82,9 @@ private:
   std::size_t _groundTouch = 0;
   Vector3 _groundNormal;
   CollisionFlags _flags = CollisionFlags::None;
-  Vector3 _velocity;
+  /// The last move's displacement and the frame's time step then; the velocity is worked out when asked.
+  Vector3 _moved;
+  float _step = 0.0f;
   bool _needsDepenetration = true;
   bool _reporting = false;
 };
