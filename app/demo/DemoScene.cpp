@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "animation/AnimationTypes.h"
 #include "app/demo/DemoPlayer.h"
 #include "app/demo/DemoSliderSetting.h"
 #include "app/demo/DemoTypes.h"
@@ -31,6 +32,7 @@ std::string OneDecimal(float value) {
 }  // namespace
 
 void DemoScene::Build(Engine::World& world) {
+  Lumora::RegisterAnimationTypes(world.Types());
   RegisterDemoTypes(world.Types());
   Engine::Scene& scene = world.CreateScene(SceneName);
   world.SetActiveScene(scene);
@@ -39,6 +41,7 @@ void DemoScene::Build(Engine::World& world) {
     Velkor::Core::FrameworkRoot::Build(scene, *design);
   }
   world.SceneFiles().BuildScene(SceneName, scene);
+  _sky = Find<GradientSkybox::SkyboxManager>(scene, "Sky");
   _player = Find<DemoPlayer>(scene, "Player");
   _zone = Find<DemoZone>(scene, "Zone");
   _looseBox = FindObject(scene, "Loose Box");

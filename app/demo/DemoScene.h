@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "animation/sky/SkyboxManager.h"
 #include "app/demo/DemoScreen.h"
 #include "app/run/RunnableScene.h"
 #include "engine/core/Ref.h"
@@ -14,9 +15,10 @@ class DemoZone;
 
 /// A small scene that shows what the engine and the app can do, until the game's own scene exists: a walled
 /// floor with boxes in the three team colours, a capsule steered by the joystick or the keys, a zone that
-/// lights up while the capsule stands in it, a loose box to push, and the screen interface of `DemoScreen`,
-/// all on the framework's root (so taps and steps sound through its sound module). Everything but the
-/// framework's root is read from content/scenes/Demo.json. It counts its runs in the save store.
+/// lights up while the capsule stands in it, a loose box to push, a sky that turns from day to dusk to night
+/// and back, and the screen interface of `DemoScreen`, all on the framework's root (so taps and steps sound
+/// through its sound module). Everything but the framework's root is read from content/scenes/Demo.json. It counts
+/// its runs in the save store.
 class DemoScene final : public RunnableScene {
 public:
   /// The colours a picture of the scene is checked against.
@@ -37,6 +39,8 @@ public:
 
   int RunNumber() const { return _runNumber; }
   const DemoScreen& Screen() const { return _screen; }
+  /// What turns the sky, from the scene file; null when it is missing.
+  const GradientSkybox::SkyboxManager* Sky() const { return _sky.Get(); }
 
   /// The first `T` on the object at `path` from the scene's top ("Screen/Toast"), or null.
   template <class T>
@@ -49,6 +53,7 @@ public:
 private:
   std::string SliderStory() const;
 
+  Engine::Ref<GradientSkybox::SkyboxManager> _sky;
   Engine::Ref<DemoPlayer> _player;
   Engine::Ref<DemoZone> _zone;
   Engine::Ref<Engine::SceneObject> _looseBox;

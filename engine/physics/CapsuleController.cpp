@@ -216,7 +216,7 @@ void CapsuleController::ReportTouches() {
     const ControllerHit hit{this, touch.collider, touch.point, touch.normal, touch.direction, touch.length};
     Deliver<Component>(
         object.Components(), World().Guard(), "OnControllerHit",
-        [&](const Component&) { return !IsDestroyed() && object.ActiveInHierarchy(); },
+        [&](const Component& component) { return IsLive(component) && !IsDestroyed() && object.ActiveInHierarchy(); },
         [&](Component& component) { ComponentInternals::ControllerHit(component, hit); });
   }
   _reporting = false;

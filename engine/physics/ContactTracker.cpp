@@ -96,7 +96,8 @@ void ContactTracker::Send(Collider& to, Collider& other, Phase phase) {
   SceneObject& object = to.Object();
   auto deliver = [&](std::string_view step, void (*call)(Component&, Collider&)) {
     Deliver<Component>(
-        object.Components(), *_guard, step, [&](const Component&) { return object.ActiveInHierarchy(); },
+        object.Components(), *_guard, step,
+        [&](const Component& component) { return IsLive(component) && object.ActiveInHierarchy(); },
         [&](Component& component) { call(component, other); });
   };
   switch (phase) {

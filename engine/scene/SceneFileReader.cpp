@@ -2,6 +2,7 @@
 
 #include "engine/assets/JsonFieldReader.h"
 #include "engine/core/SceneObject.h"
+#include "engine/render/Material.h"
 #include "engine/scene/ObjectPath.h"
 #include "engine/scene/SceneFiles.h"
 #include "engine/world/World.h"
@@ -27,6 +28,14 @@ struct ObjectSettings {
   }
 };
 
+/// What a scene file says of its scene.
+struct SceneSettings {
+  Material* sky = nullptr;
+
+  void Fields(FieldVisitor& visitor) { visitor("sky", sky); }
+};
+
+bool IsSceneKey(std::string_view key) { return key == "objects"; }
 bool IsObjectKey(std::string_view key) {
   return key == "name" || key == "prefab" || key == "components" || key == "children" || key == "overrides";
 }
@@ -64,6 +73,18 @@ SceneFileReader::SceneFileReader(World& world, SceneFiles& files, const std::str
 
 void SceneFileReader::Error(const std::string& place, const std::string& problem) const {
   _world->Log().Error(*_file + ": " + place + ": " + problem);
+}
+
+void SceneFileReader::ReadSceneSettings(const nlohmann::json& document, Scene& scene) {
+  SceneSettings settings;
+  const JsonFieldReader::Place place{*_file,
+                                     [] { return std::string("the scene"); },
+                                     _world->Log(),
+                                     [this](const std::string& name) { return _world->Assets().Lookup(name); },
+                                     {},
+                                     &IsSceneKey};
+  JsonFieldReader(document, "", place).ReadRecord([&settings](FieldVisitor& visitor) { settings.Fields(visitor); });
+  scene.SetSkyMaterial(settings.sky);
 }
 
 void SceneFileReader::BuildRoots(const nlohmann::json& objects, Scene& scene) {

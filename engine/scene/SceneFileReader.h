@@ -21,6 +21,8 @@ class SceneFileReader {
 public:
   SceneFileReader(World& world, SceneFiles& files, const std::string& file);
 
+  /// Reads what a scene file says of the scene itself besides its "objects": its "sky" material.
+  void ReadSceneSettings(const nlohmann::json& document, Scene& scene);
   /// Builds each object of the list as a root of `scene`.
   void BuildRoots(const nlohmann::json& objects, Scene& scene);
   /// Builds `object` as a root of `scene`; null when it cannot be built.

@@ -62,10 +62,8 @@ bool SceneFiles::BuildSceneText(const std::string& file, std::string_view text, 
     _world->Log().Error(file + ": expected a scene: a record with an \"objects\" list");
     return false;
   }
-  for (const auto& item : document->items()) {
-    if (item.key() != "objects") _world->Log().Error(file + ": unknown key " + item.key() + "; ignored");
-  }
   SceneFileReader reader(*_world, *this, file);
+  reader.ReadSceneSettings(*document, scene);
   reader.BuildRoots(*objects, scene);
   reader.ReadFields();
   return true;

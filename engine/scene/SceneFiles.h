@@ -15,12 +15,12 @@ class Scene;
 class World;
 
 /// The designer's scene and prefab files: "{scenes folder}/{name}.json" holds `{"objects": [...]}`, a list of
-/// root objects; "{prefabs folder}/{name}.json" holds one object. An object has a "name", "active", "layer",
-/// a local "position", "rotation" (Euler degrees) and "scale", its "components" (each a "type" registered in
-/// the world's `Registry`, an optional "enabled" and the fields its `Fields` list names) and its "children".
-/// An object may instead name a "prefab": a copy of it, renamed, placed and given further components and
-/// children by the same keys, and "overrides" (`{"path": "Body/Digit1", "type": "Animator", "speed": 2}`) for
-/// fields of the objects below it. Fields refer to objects of the same file by path (see `ObjectPath`), to
+/// root objects, and optionally the scene's "sky" material by name; "{prefabs folder}/{name}.json" holds one object. An
+/// object has a "name", "active", "layer", a local "position", "rotation" (Euler degrees) and "scale", its "components"
+/// (each a "type" registered in the world's `Registry`, an optional "enabled" and the fields its `Fields` list names)
+/// and its "children". An object may instead name a "prefab": a copy of it, renamed, placed and given further
+/// components and children by the same keys, and "overrides" (`{"path": "Body/Digit1", "type": "Animator", "speed":
+/// 2}`) for fields of the objects below it. Fields refer to objects of the same file by path (see `ObjectPath`), to
 /// assets by name. Every problem is one error line naming the file and the object, component and field (or the
 /// line and column) and what was expected; the rest of the file is built.
 class SceneFiles {

@@ -10,6 +10,7 @@
 #include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"
 #include "engine/log/Log.h"
+#include "engine/render/Material.h"
 #include "engine/scene/ObjectPath.h"
 
 namespace Engine {
@@ -222,6 +223,13 @@ std::string SceneWriter::Write(const Scene& scene) const {
   Json objects = Json::array();
   for (const SceneObject* root : roots) objects.push_back(writer.Object(*root));
   Json document = Json::object();
+  if (const Material* sky = scene.SkyMaterial()) {
+    if (sky->Name().empty()) {
+      _log->Error("Writing the scene: its sky is a material without a name; left out");
+    } else {
+      document["sky"] = sky->Name();
+    }
+  }
   document["objects"] = std::move(objects);
   return Text(document);
 }

@@ -25,6 +25,7 @@ SceneObject* PointerRouter::FindHandler(SceneObject* from) {
 template <class Handler, class Call>
 void PointerRouter::DeliverTo(SceneObject* object, std::string_view step, Call&& call) {
   if (object == nullptr) return;
+  // A destroyed component is never active and enabled.
   Deliver<Handler>(
       object->Components(), *_guard, step, [](const Component& component) { return component.IsActiveAndEnabled(); },
       call);

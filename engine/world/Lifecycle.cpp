@@ -178,7 +178,8 @@ template <class Step>
 void Lifecycle::RunStep(const std::vector<Component*>& order, std::string_view name, Step step) {
   if (_orderDirty) RebuildOrder();
   // Components added during the walk are not in `order` (it is rebuilt before its next use): they start next
-  // frame. A span, so the walk's length is known once rather than read again after every step.
+  // frame. A destroyed component is never active and enabled, so the running check refuses it. A span, so the walk's
+  // length is known once rather than read again after every step.
   Deliver<Component>(
       std::span<Component* const>(order), _world->Guard(), name,
       [](const Component& component) { return component._activeAndEnabled && component._firstFrameDone; }, step);
@@ -204,7 +205,8 @@ void Lifecycle::Notify(std::string_view name, Step step) {
   // A copy: a handler may destroy or add objects, which rebuilds the order.
   const std::vector<Component*> order = _allOrder;
   Deliver<Component>(
-      order, _world->Guard(), name, [](const Component& component) { return component._object->IsRunning(); }, step);
+      order, _world->Guard(), name,
+      [](const Component& component) { return IsLive(component) && component._object->IsRunning(); }, step);
 }
 
 void Lifecycle::NotifyFocusChanged(bool hasFocus) {

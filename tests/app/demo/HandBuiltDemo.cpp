@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "animation/sky/SkyboxManager.h"
 #include "app/demo/DemoPlayer.h"
 #include "app/demo/DemoScene.h"
 #include "app/demo/DemoSliderSetting.h"
@@ -137,6 +138,13 @@ Engine::OnScreenJoystick& BuildScreen(Engine::World& world) {
 }  // namespace
 
 void BuildDemoByHand(Engine::World& world) {
+  world.ActiveScene()->SetSkyMaterial(world.Assets().Load<Engine::Material>("Demo Day Sky"));
+  auto& skyCycle = world.CreateObject("Sky").AddComponent<GradientSkybox::SkyboxManager>();
+  for (const char* sky : {"Demo Day Sky", "Demo Dusk Sky", "Demo Night Sky"}) {
+    skyCycle.materials.push_back(world.Assets().Load<Engine::Material>(sky));
+  }
+  skyCycle.delay = 8.0f;
+
   Engine::SceneObject& camera = world.CreateObject("Main Camera");
   auto& view = camera.AddComponent<Engine::Camera>();
   view.isMain = true;

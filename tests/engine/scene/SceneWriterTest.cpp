@@ -10,7 +10,7 @@ class SceneWriterTest : public SceneFileFixture {};
 TEST_F(SceneWriterTest, WritingWhatWasReadGivesTheSameTextAndLeavesDefaultsOut) {
   Write("prefabs/Digit.json", R"({"name": "Digit", "components": [{"type": "Kinds", "target": "Tip"}],
                                   "children": [{"name": "Tip", "rotation": [10, 20, 30]}]})");
-  const Engine::Scene& first = Load(R"({"objects": [
+  const Engine::Scene& first = Load(R"({"sky": "Red", "objects": [
     {"name": "Holder", "layer": 3, "position": [0.1, 2, -3], "rotation": [52, 0, 0], "scale": [1, 1, 1.8],
      "components": [{"type": "Kinds", "enabled": false, "flag": true, "count": -7, "speed": 0.3, "mood": "Angry",
                      "label": "Hi", "offset": [1, -2], "facing": [0, 270, 45], "tint": [1, 0, 0.5, 0.25],
@@ -24,6 +24,7 @@ TEST_F(SceneWriterTest, WritingWhatWasReadGivesTheSameTextAndLeavesDefaultsOut) 
   const Engine::Scene& second = Load(text, "Written.json");
   EXPECT_TRUE(Errors().empty()) << Errors().front();
   EXPECT_EQ(WriteText(second), text);
+  EXPECT_EQ(second.SkyMaterial()->Name(), "Red");
   EXPECT_NE(text.find(R"("position": [0.1, 2.0, -3.0])"), std::string::npos) << text;
   EXPECT_NE(text.find(R"("weights": [0.1, 1e-07])"), std::string::npos) << text;
   EXPECT_NE(text.find(R"("target": "../Other/Digit/Tip")"), std::string::npos) << text;
