@@ -1,11 +1,33 @@
 #include "framework/core/FrameworkTypes.h"
 
 #include "engine/core/Registry.h"
+#include "engine/core/SceneObject.h"
 #include "framework/core/FrameworkDesign.h"
+#include "framework/core/GameManager.h"
+#include "framework/core/PauseManager.h"
+#include "framework/core/VelkorManager.h"
 #include "framework/core/VelkorSettings.h"
+#include "framework/core/VelkorTimeManager.h"
 #include "framework/save/SaveDataBool.h"
 #include "framework/save/SaveDataFloat.h"
+#include "framework/save/SaveDataManager.h"
+#include "framework/scene/SceneLoader.h"
+#include "framework/scene/SceneLoaderAnimation.h"
+#include "framework/scene/SceneLoaderAnimation2.h"
+#include "framework/sound/GameSettings.h"
 #include "framework/sound/SoundData.h"
+#include "framework/sound/SoundManager.h"
+#include "framework/ui/UIManager.h"
+#include "framework/ui/buttons/ActionButton.h"
+#include "framework/ui/buttons/ButtonAnimation.h"
+#include "framework/ui/buttons/MenuButton.h"
+#include "framework/ui/menus/GameLoopUI.h"
+#include "framework/ui/menus/InGameMenu.h"
+#include "framework/ui/menus/MenuManager.h"
+#include "framework/ui/menus/PopupAnimation.h"
+#include "framework/ui/widgets/Test.h"
+#include "framework/ui/widgets/WidgetAnimation.h"
+#include "framework/ui/widgets/WidgetManager.h"
 
 namespace Velkor {
 
@@ -16,6 +38,33 @@ void RegisterFrameworkTypes(Engine::Registry& registry) {
   assets.Add<SaveSystem::SaveDataBool>(SaveSystem::SaveDataBool::TypeName);
   assets.Add<SaveSystem::SaveDataFloat>(SaveSystem::SaveDataFloat::TypeName);
   assets.Add<SoundSystem::SoundData>("SoundData");
+
+  auto& components = registry.Components();
+  components.Add<Core::VelkorManager>("VelkorManager");
+  components.Add<Core::VelkorTimeManager>("VelkorTimeManager");
+  components.Add<Core::GameSettings>("GameSettings");
+  components.Add<GameLoopSystem::GameManager>("GameManager");
+  components.Add<GameLoopSystem::PauseManager>("PauseManager");
+  components.Add<SaveSystem::SaveDataManager>("SaveDataManager");
+  components.Add<SceneLoaderSystem::SceneLoader>("SceneLoader");
+  components.Add<SceneLoaderSystem::SceneLoaderAnimation>("SceneLoaderAnimation");
+  components.Add<SceneLoaderSystem::SceneLoaderAnimation2>("SceneLoaderAnimation2");
+  components.Add<SoundSystem::SoundManager>("SoundManager");
+  components.Add<UI::UIManager>("UIManager");
+  components.Add<UI::WidgetSystem::WidgetManager>("WidgetManager");
+  components.Add<UI::WidgetSystem::Widget>("Widget");
+  components.Add<UI::WidgetSystem::WidgetAnimation>("WidgetAnimation");
+  components.Add<Test>("Test");
+  components.Add<UI::MenuSystem::MenuManager>("MenuManager");
+  components.Add<UI::MenuSystem::Menu>("Menu");
+  components.Add<UI::MenuSystem::InGameMenu>("InGameMenu");
+  components.Add<UI::MenuSystem::MenuAnimation>("MenuAnimation");
+  components.Add<UI::MenuSystem::PopupAnimation>("PopupAnimation");
+  components.Add<UI::Components::SimpleButton>("SimpleButton");
+  components.Add<UI::MenuSystem::MenuButton>("MenuButton");
+  components.Add<UI::Core::ActionButton>("ActionButton");
+  components.Add<UI::AnimationSystem::ButtonAnimation>("ButtonAnimation");
+  components.Add<GameLoopSystem::GameLoopUI>("GameLoopUI");
 }
 
 }  // namespace Velkor

@@ -1,9 +1,9 @@
 #include "framework/ui/UiBuilder.h"
 
+#include "engine/world/World.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/ScreenGroup.h"
-#include "engine/world/World.h"
 #include "framework/ui/UIManager.h"
 #include "framework/ui/buttons/ActionButton.h"
 #include "framework/ui/buttons/ButtonAnimation.h"

@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/ui/Button.h"
 #include "engine/world/World.h"
+#include "engine/ui/Button.h"
 #include "framework/ui/buttons/ActionButton.h"
 #include "framework/ui/buttons/ButtonAnimation.h"
 #include "framework/ui/menus/MenuManager.h"

@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/ui/ScreenRect.h"
 #include "engine/world/World.h"
+#include "engine/ui/ScreenRect.h"
 #include "framework/ui/UiBuilder.h"
 #include "game/ui/LoseMenu.h"
 #include "game/ui/WinMenu.h"

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/ui/TextLabel.h"
 #include "engine/world/World.h"
+#include "engine/ui/TextLabel.h"
 #include "tests/framework/ui/buttons/ButtonFixture.h"
 
 namespace {
