@@ -1,11 +1,14 @@
 #pragma once
 
+#include <string>
+
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/ScreenGroup.h"
 #include "engine/ui/ScreenRect.h"
 #include "engine/ui/TextLabel.h"
+#include "engine/world/World.h"
 #include "framework/core/VelkorTimeManager.h"
 #include "framework/ui/ask/AskManager.h"
 #include "framework/ui/ask/AskPopup.h"
@@ -17,43 +20,39 @@
 
 namespace Testing {
 
-/// The engine manager with its time module, the toast (sliding from y 300 to y 0) and the question popup with
-/// an answer-button template in its row, as a scene lays them out; `Start` sets the modules up.
-class PopupRig {
+/// The toast (sliding from y 300 to y 0) and the question popup with an answer-button template in its row, as
+/// modules below the engine manager's object `root`.
+class PopupModules {
 public:
-  explicit PopupRig(TestWorld& world) : rig(world) {
-    rig.AddModule<Velkor::Core::VelkorTimeManager>("Time");
-    notifications = &rig.AddModule<Velkor::NotificationSystem::NotificationManager>("Notifications");
-    Engine::SceneObject& toastObject = world.Create("Toast", &notifications->GetTransform());
+  explicit PopupModules(Engine::SceneObject& root) : _world(&root.GetWorld()) {
+    notifications = &Create("Notifications", root).AddComponent<Velkor::NotificationSystem::NotificationManager>();
+    Engine::SceneObject& toastObject = Create("Toast", notifications->Object());
     toast = &toastObject.AddComponent<Velkor::NotificationSystem::NotificationPopup>();
     toastAnimation = &Slider<Velkor::NotificationSystem::NotificationPopupAnimation>(toastObject);
     toast->popupAnimation = toastAnimation;
-    toast->text = &world.Create("Text", &toastObject.GetTransform()).AddComponent<Engine::TextLabel>();
-    Engine::SceneObject& icon = world.Create("Icon", &toastObject.GetTransform());
+    toast->text = &Create("Text", toastObject).AddComponent<Engine::TextLabel>();
+    Engine::SceneObject& icon = Create("Icon", toastObject);
     icon.AddComponent<Engine::ScreenRect>().size = {64.0f, 64.0f};
     toast->iconImage = &icon.AddComponent<Engine::Image>();
     notifications->notificationPopup = toast;
     notifications->icons = {{Velkor::NotificationSystem::NotificationIconType::Idle, {"bell", {90.0f, 80.0f}}}};
 
-    ask = &rig.AddModule<Velkor::AskSystem::AskManager>("Ask");
-    Engine::SceneObject& popupObject = world.Create("Popup", &ask->GetTransform());
+    ask = &Create("Ask", root).AddComponent<Velkor::AskSystem::AskManager>();
+    Engine::SceneObject& popupObject = Create("Popup", ask->Object());
     popup = &popupObject.AddComponent<Velkor::AskSystem::AskPopup>();
     askAnimation = &Slider<Velkor::AskSystem::AskPopupAnimation>(popupObject);
     popup->popupAnimation = askAnimation;
-    popup->questionText = &world.Create("Question", &popupObject.GetTransform()).AddComponent<Engine::TextLabel>();
-    row = &world.Create("Row", &popupObject.GetTransform());
-    Engine::SceneObject& answer = world.Create("AnswerTemplate", &row->GetTransform());
+    popup->questionText = &Create("Question", popupObject).AddComponent<Engine::TextLabel>();
+    row = &Create("Row", popupObject);
+    Engine::SceneObject& answer = Create("AnswerTemplate", *row);
     answer.AddComponent<Engine::ScreenRect>();
     auto& button = answer.AddComponent<Engine::Button>();
     button.image = &answer.AddComponent<Engine::Image>();
-    world.Create("Label", &answer.GetTransform()).AddComponent<Engine::TextLabel>();
+    Create("Label", answer).AddComponent<Engine::TextLabel>();
     popup->answerButtonPrefab = &button;
     ask->askPopup = popup;
   }
 
-  void Start() { rig.Start(); }
-
-  EngineManagerRig rig;
   Velkor::NotificationSystem::NotificationManager* notifications = nullptr;
   Velkor::NotificationSystem::NotificationPopup* toast = nullptr;
   Velkor::NotificationSystem::NotificationPopupAnimation* toastAnimation = nullptr;
@@ -63,6 +62,9 @@ public:
   Engine::SceneObject* row = nullptr;
 
 private:
+  Engine::SceneObject& Create(const std::string& name, Engine::SceneObject& parent) {
+    return _world->CreateObject(name, &parent.GetTransform());
+  }
   template <class Animation>
   static Animation& Slider(Engine::SceneObject& object) {
     auto& animation = object.AddComponent<Animation>();
@@ -72,6 +74,21 @@ private:
     animation.to = {0.0f, 0.0f, 0.0f};
     return animation;
   }
+
+  Engine::World* _world;
+};
+
+/// The engine manager with its time module, made before the popups go below it.
+struct TimedEngineRig {
+  explicit TimedEngineRig(TestWorld& world) : rig(world) { rig.AddModule<Velkor::Core::VelkorTimeManager>("Time"); }
+  EngineManagerRig rig;
+};
+
+/// The engine manager with its time module and the popups; `Start` sets the modules up.
+class PopupRig : public TimedEngineRig, public PopupModules {
+public:
+  explicit PopupRig(TestWorld& world) : TimedEngineRig(world), PopupModules(rig.root) {}
+  void Start() { rig.Start(); }
 };
 
 }  // namespace Testing
