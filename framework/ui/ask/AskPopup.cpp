@@ -19,7 +19,7 @@ void AskPopup::OnCreate() {
   if (answerButtonPrefab) answerButtonPrefab->Object().SetActive(false);
 }
 
-void AskPopup::Ask(const Question& question, std::function<void(const QuestionAnswer&)> onAnswer) {
+void AskPopup::Ask(const Question& question, const std::function<void(const QuestionAnswer&)>& onAnswer) {
   Object().SetActive(true);
   _answered = false;
   if (popupAnimation) popupAnimation->AnimateIn();

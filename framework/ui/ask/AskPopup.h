@@ -26,7 +26,7 @@ public:
 
   /// Shows `question`, replacing the buttons of any earlier one. The first answer tapped runs its callback,
   /// then `onAnswer`, and sends the popup away; later taps are ignored.
-  void Ask(const Question& question, std::function<void(const QuestionAnswer&)> onAnswer = {});
+  void Ask(const Question& question, const std::function<void(const QuestionAnswer&)>& onAnswer = {});
 
   /// The answer buttons of the current question, in answer order.
   const std::vector<Engine::Ref<Engine::Button>>& Buttons() const { return _buttons; }

@@ -88,7 +88,7 @@ TEST_F(TabManagerTest, ASwipeTurnsThePageOnlyPastHalfAPage) {
 
 TEST_F(TabManagerTest, TheStripFollowsTheFingerToOffsetPastEitherEndAndShrinks) {
   Build(3);
-  tabs->SetNewGroup(&tabs->groups[0], true);
+  tabs->SetNewGroup(tabs->groups.data(), true);
   const Engine::Vector2 press{500.0f, 500.0f};
   tabs->OnBeginDrag({press, press, {}, true});
   tabs->OnDrag({{press.x + 300.0f, press.y}, press, {}, true});
