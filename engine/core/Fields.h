@@ -147,7 +147,11 @@ struct FieldTraits<std::vector<T>> {
     destination.resize(source.size());
     for (std::size_t i = 0; i < source.size(); ++i) FieldTraits<T>::Copy(destination[i], source[i], map);
   }
-  static void Read(std::vector<T>& destination, FieldReader& reader) {
+  // Only for elements designer data can set: a list of references is read where references are resolved.
+  static void Read(std::vector<T>& destination, FieldReader& reader) requires requires(T& element) {
+    FieldTraits<T>::Read(element, reader);
+  }
+  {
     if (reader.ValueKind() != FieldReader::Kind::List) return reader.Expected("a list");
     destination.assign(reader.Size(), T{});
     for (std::size_t i = 0; i < destination.size(); ++i) reader.ReadElement(i, &ReadField<T>, &destination[i]);

@@ -1,0 +1,109 @@
+#include "game/player/CharacterBuilder.h"
+
+#include "engine/animation/Animator.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/World.h"
+#include "engine/physics/CapsuleController.h"
+#include "engine/ui/OnScreenJoystick.h"
+#include "game/core/Character.h"
+#include "game/core/Health.h"
+#include "game/numbers/BlockModels.h"
+#include "game/numbers/CharacterNumber.h"
+#include "game/numbers/NumberBody.h"
+#include "game/player/PlayerController.h"
+#include "game/player/PlayerInputs.h"
+#include "game/player/PlayerNumber.h"
+
+namespace Ravlin::Player {
+
+namespace {
+
+using Engine::Vector3;
+using NumberSystem::CharacterNumberController;
+
+constexpr float CapsuleRadius = 0.45f;
+constexpr float CapsuleHeight = 1.4f;
+/// The digits stand on their legs over the feet.
+constexpr float BodyHeight = 0.3f;
+constexpr float DigitSpacing = 0.27f;
+constexpr float DollarSpacing = 0.45f;
+
+void LayOut(CharacterNumberController& number) {
+  number.oneDigitNumberPos = Vector3::Zero();
+  number.twoDigitsNumberFirstPos = {DigitSpacing, 0.0f, 0.0f};
+  number.twoDigitsNumberSecondPos = {-DigitSpacing, 0.0f, 0.0f};
+  number.dollar1Digit1 = {DigitSpacing, 0.0f, 0.0f};
+  number.dollar1Digit2 = {-DigitSpacing, 0.0f, 0.0f};
+  number.dollar2Digit1 = {DollarSpacing, 0.0f, 0.0f};
+  number.dollar2Digit2 = Vector3::Zero();
+  number.dollar2Digit3 = {-DollarSpacing, 0.0f, 0.0f};
+}
+
+/// The slots and the dollar sign under the visual root; the templates under an inactive holder.
+void BuildNumberDisplay(Engine::World& world, Engine::SceneObject& root, CharacterNumberController& number,
+                        bool withDollar) {
+  Engine::SceneObject& body = world.CreateObject("Body", &root.GetTransform());
+  body.GetTransform().SetLocalPosition({0.0f, BodyHeight, 0.0f});
+  number.body = body;
+  number.characterNumberBody1 =
+      world.CreateObject("Digit Slot 1", &body.GetTransform()).AddComponent<NumberSystem::CharacterNumber>();
+  number.characterNumberBody2 =
+      world.CreateObject("Digit Slot 2", &body.GetTransform()).AddComponent<NumberSystem::CharacterNumber>();
+  if (withDollar) {
+    NumberSystem::BlockModels::Dollar dollar = NumberSystem::BlockModels::BuildDollar(world, &body.GetTransform());
+    number.dollarAnimator = dollar.animator;
+    number.dollarSkin = std::move(dollar.skin);
+  }
+  Engine::SceneObject& templates = world.CreateObject("Digit Templates", &root.GetTransform());
+  templates.SetActive(false);
+  for (int digit = 0; digit <= 9; ++digit) {
+    number.numbersDidgit1.emplace_back(NumberSystem::BlockModels::BuildDigit(world, digit, &templates.GetTransform()));
+    number.numbersDidgit2.emplace_back(NumberSystem::BlockModels::BuildDigit(world, digit, &templates.GetTransform()));
+  }
+}
+
+}  // namespace
+
+BuiltCharacter CharacterBuilder::Build(Engine::World& world, const CharacterDescription& description,
+                                       Engine::Transform* parent) {
+  Engine::SceneObject& root = world.CreateObject(description.name, parent);
+  // Nothing is created before everything is wired.
+  root.SetActive(false);
+  root.SetLayer(description.layer);
+  root.GetTransform().SetPosition(description.position);
+
+  auto& capsule = root.AddComponent<Engine::CapsuleController>();
+  capsule.radius = CapsuleRadius;
+  capsule.height = CapsuleHeight;
+  capsule.center = {0.0f, CapsuleHeight / 2.0f, 0.0f};
+  auto& health = root.AddComponent<Core::Health>();
+
+  Core::Character* motor = nullptr;
+  CharacterNumberController* number = nullptr;
+  if (description.isPlayer) {
+    auto& inputs = root.AddComponent<PlayerInputs>();
+    inputs.joystick = description.joystick;
+    auto& player = root.AddComponent<PlayerController>();
+    auto& playerNumber = root.AddComponent<PlayerNumber>();
+    player.playerInputs = inputs;
+    player.playerNumber = playerNumber;
+    motor = &player;
+    number = &playerNumber;
+  } else {
+    motor = &root.AddComponent<Core::Character>();
+    number = &root.AddComponent<CharacterNumberController>();
+  }
+  motor->health = health;
+  motor->priority = description.priority;
+  motor->groundLayer = description.groundLayer;
+  number->character = motor;
+  number->teamType = description.team;
+  number->startValue = description.startValue;
+  LayOut(*number);
+  BuildNumberDisplay(world, root, *number, description.withDollar);
+
+  root.SetActive(true);
+  return {&root, motor, &health, number};
+}
+
+}  // namespace Ravlin::Player
