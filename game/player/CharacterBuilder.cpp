@@ -1,5 +1,7 @@
 #include "game/player/CharacterBuilder.h"
 
+#include <string>
+
 #include "engine/animation/Animator.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/World.h"
@@ -56,9 +58,13 @@ void BuildNumberDisplay(Engine::World& world, Engine::SceneObject& root, Charact
   }
   Engine::SceneObject& templates = world.CreateObject("Digit Templates", &root.GetTransform());
   templates.SetActive(false);
-  for (int digit = 0; digit <= 9; ++digit) {
-    number.numbersDidgit1.emplace_back(NumberSystem::BlockModels::BuildDigit(world, digit, &templates.GetTransform()));
-    number.numbersDidgit2.emplace_back(NumberSystem::BlockModels::BuildDigit(world, digit, &templates.GetTransform()));
+  for (auto* set : {&number.numbersDidgit1, &number.numbersDidgit2}) {
+    const std::string slot = set == &number.numbersDidgit1 ? "Slot 1 " : "Slot 2 ";
+    for (int digit = 0; digit <= 9; ++digit) {
+      NumberSystem::NumberBody& model = NumberSystem::BlockModels::BuildDigit(world, digit, &templates.GetTransform());
+      model.Object().SetName(slot + model.Object().Name());
+      set->emplace_back(model);
+    }
   }
 }
 
