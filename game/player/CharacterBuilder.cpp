@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/animation/Animator.h"
+#include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/World.h"
 #include "engine/physics/CapsuleController.h"
@@ -41,7 +42,33 @@ void LayOut(CharacterNumberController& number) {
   number.dollar2Digit3 = {-DollarSpacing, 0.0f, 0.0f};
 }
 
-/// The slots and the dollar sign under the visual root; the templates under an inactive holder.
+/// The two template sets of a team, shared by the team's characters: an inactive root object of the scene
+/// (kept out of the characters, which would otherwise carry twenty idle models along on every move).
+void TakeTemplates(Engine::World& world, Engine::SceneObject& root, Core::TeamType team,
+                   CharacterNumberController& number) {
+  const std::string name = "Digit Templates - " +
+                           std::string(Engine::EnumNames<Core::TeamType>::names.at(static_cast<std::size_t>(team) % 4));
+  Engine::SceneObject* holder = root.GetScene() != nullptr ? root.GetScene()->FindRoot(name) : nullptr;
+  if (holder == nullptr) {
+    holder = &world.CreateObject(name);
+    holder->SetActive(false);
+    for (const char* slot : {"Slot 1", "Slot 2"}) {
+      Engine::SceneObject& set = world.CreateObject(slot, &holder->GetTransform());
+      for (int digit = 0; digit <= 9; ++digit) {
+        NumberSystem::NumberBody& model = NumberSystem::BlockModels::BuildDigit(world, digit, &set.GetTransform());
+        model.Object().SetName(std::string(slot) + " " + model.Object().Name());
+      }
+    }
+  }
+  for (NumberSystem::NumberBody* model : holder->Children()[0]->GetAllInChildren<NumberSystem::NumberBody>(true)) {
+    number.numbersDidgit1.emplace_back(model);
+  }
+  for (NumberSystem::NumberBody* model : holder->Children()[1]->GetAllInChildren<NumberSystem::NumberBody>(true)) {
+    number.numbersDidgit2.emplace_back(model);
+  }
+}
+
+/// The slots and the dollar sign under the visual root.
 void BuildNumberDisplay(Engine::World& world, Engine::SceneObject& root, CharacterNumberController& number,
                         bool withDollar) {
   Engine::SceneObject& body = world.CreateObject("Body", &root.GetTransform());
@@ -55,16 +82,6 @@ void BuildNumberDisplay(Engine::World& world, Engine::SceneObject& root, Charact
     NumberSystem::BlockModels::Dollar dollar = NumberSystem::BlockModels::BuildDollar(world, &body.GetTransform());
     number.dollarAnimator = dollar.animator;
     number.dollarSkin = std::move(dollar.skin);
-  }
-  Engine::SceneObject& templates = world.CreateObject("Digit Templates", &root.GetTransform());
-  templates.SetActive(false);
-  for (auto* set : {&number.numbersDidgit1, &number.numbersDidgit2}) {
-    const std::string slot = set == &number.numbersDidgit1 ? "Slot 1 " : "Slot 2 ";
-    for (int digit = 0; digit <= 9; ++digit) {
-      NumberSystem::NumberBody& model = NumberSystem::BlockModels::BuildDigit(world, digit, &templates.GetTransform());
-      model.Object().SetName(slot + model.Object().Name());
-      set->emplace_back(model);
-    }
   }
 }
 
@@ -107,6 +124,7 @@ BuiltCharacter CharacterBuilder::Build(Engine::World& world, const CharacterDesc
   number->startValue = description.startValue;
   LayOut(*number);
   BuildNumberDisplay(world, root, *number, description.withDollar);
+  TakeTemplates(world, root, description.team, *number);
 
   root.SetActive(true);
   return {&root, motor, &health, number};
