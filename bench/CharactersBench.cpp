@@ -93,13 +93,13 @@ struct Race {
     std::filesystem::remove_all(dataDirectory, ignored);
   }
 
-  /// The player walks a square with the arrow keys; the rivals walk circles.
+  /// The player walks a small square with the arrow keys and the rivals walk circles, clear of each other.
   void Frame() {
     static constexpr std::array<Engine::Key, 4> sides = {Engine::Key::Up, Engine::Key::Right, Engine::Key::Down,
                                                          Engine::Key::Left};
-    if (frame % 60 == 0) {
+    if (frame % 30 == 0) {
       for (std::size_t i = 0; i < sides.size(); ++i) {
-        world->Input().SetKey(sides[i], i == static_cast<std::size_t>(frame / 60) % sides.size());
+        world->Input().SetKey(sides[i], i == static_cast<std::size_t>(frame / 30) % sides.size());
       }
     }
     const float angle = static_cast<float>(frame) / 60.0f;

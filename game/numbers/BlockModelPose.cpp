@@ -24,10 +24,13 @@ constexpr float VictoryHopHeight = 0.3f;
 constexpr float DefeatSeconds = 0.4f;
 constexpr float DefeatDegrees = 85.0f;
 
+/// Only what changed is set: a standing model costs no transform updates.
 void Pose(const Engine::Ref<Engine::SceneObject>& block, Engine::Vector3 position, float pitchDegrees) {
   if (!block) return;
-  block->GetTransform().SetLocalPosition(position);
-  block->GetTransform().SetLocalRotation(Engine::Quaternion::Euler(pitchDegrees, 0.0f, 0.0f));
+  Engine::Transform& transform = block->GetTransform();
+  if (transform.LocalPosition() != position) transform.SetLocalPosition(position);
+  const Engine::Quaternion rotation = Engine::Quaternion::AngleAxis(pitchDegrees, Engine::Vector3::Right());
+  if (transform.LocalRotation() != rotation) transform.SetLocalRotation(rotation);
 }
 
 Engine::Vector3 RestOf(const Engine::Ref<Engine::SceneObject>& block) {
