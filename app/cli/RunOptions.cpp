@@ -1,34 +1,45 @@
 #include "app/cli/RunOptions.h"
 
 #include <CLI/CLI.hpp>
+#include <charconv>
 #include <cmath>
 #include <fstream>
+#include <limits>
+#include <string_view>
 #include <system_error>
 
 namespace App {
 
 namespace {
 
+/// A whole number in decimal that fits `T`, with nothing before or after it.
+template <class T>
+bool ParseWhole(std::string_view text, T& value) {
+  const char* end = text.data() + text.size();
+  const auto [stop, error] = std::from_chars(text.data(), end, value);
+  return !text.empty() && error == std::errc() && stop == end;
+}
+
+template <class T>
+std::string WholeNumberProblem(const std::string& option, const std::string& text) {
+  return option + ": expected a whole number from 0 to " + std::to_string(std::numeric_limits<T>::max()) + ", got \"" +
+         text + "\"";
+}
+
 /// "540x960" into a width and a height, both at least 1 and at most 16384.
-bool ParseSize(const std::string& text, int& width, int& height) {
+bool ParseSize(std::string_view text, int& width, int& height) {
   const auto separator = text.find_first_of("xX");
-  if (separator == std::string::npos) return false;
-  try {
-    std::size_t widthEnd = 0;
-    std::size_t heightEnd = 0;
-    const std::string widthText = text.substr(0, separator);
-    const std::string heightText = text.substr(separator + 1);
-    const long parsedWidth = std::stol(widthText, &widthEnd);
-    const long parsedHeight = std::stol(heightText, &heightEnd);
-    if (widthEnd != widthText.size() || heightEnd != heightText.size()) return false;
-    constexpr long largest = 16384;
-    if (parsedWidth < 1 || parsedHeight < 1 || parsedWidth > largest || parsedHeight > largest) return false;
-    width = static_cast<int>(parsedWidth);
-    height = static_cast<int>(parsedHeight);
-    return true;
-  } catch (const std::exception&) {
+  if (separator == std::string_view::npos) return false;
+  int parsedWidth = 0;
+  int parsedHeight = 0;
+  if (!ParseWhole(text.substr(0, separator), parsedWidth) || !ParseWhole(text.substr(separator + 1), parsedHeight)) {
     return false;
   }
+  constexpr int largest = 16384;
+  if (parsedWidth < 1 || parsedHeight < 1 || parsedWidth > largest || parsedHeight > largest) return false;
+  width = parsedWidth;
+  height = parsedHeight;
+  return true;
 }
 
 /// The data directory must exist as a folder we can write to, or be creatable.
@@ -67,7 +78,8 @@ ParsedRunOptions RunOptions::Parse(int argc, const char* const* argv) {
   RunOptions options;
   CLI::App app{"Ravlin: the number race. Plays in a window, or headless on a virtual clock."};
   app.add_flag("--headless", options.headless, "Run without a window, on the virtual clock");
-  std::int64_t frames = 0;
+  std::string frames;
+  std::string seed;
   double seconds = 0.0;
   std::string dataDir;
   std::string size;
@@ -75,8 +87,9 @@ ParsedRunOptions RunOptions::Parse(int argc, const char* const* argv) {
   auto* framesOption = app.add_option("--frames", frames, "End the run after N frames");
   auto* secondsOption = app.add_option("--seconds", seconds, "End the run after S seconds of game time");
   framesOption->excludes(secondsOption);
-  app.add_option("--data-dir", dataDir, "Folder of the save file (default: the user's data folder)");
-  app.add_option("--seed", options.seed, "Seed of the random source and the autopilot");
+  auto* dataDirOption =
+      app.add_option("--data-dir", dataDir, "Folder of the save file (default: the user's data folder)");
+  auto* seedOption = app.add_option("--seed", seed, "Seed of the random source and the autopilot");
   app.add_option("--size", size, "Window or screenshot size WxH (default 540x960)");
   app.add_option("--screenshot", screenshot, "Write the last frame to this PNG file");
 
@@ -89,8 +102,14 @@ ParsedRunOptions RunOptions::Parse(int argc, const char* const* argv) {
   }
 
   if (framesOption->count() > 0) {
-    if (frames < 0) return {std::nullopt, 2, "--frames: must be 0 or more, not " + std::to_string(frames)};
-    options.frames = frames;
+    std::int64_t count = 0;
+    if (!ParseWhole(frames, count) || count < 0) {
+      return {std::nullopt, 2, WholeNumberProblem<std::int64_t>("--frames", frames)};
+    }
+    options.frames = count;
+  }
+  if (seedOption->count() > 0 && !ParseWhole(seed, options.seed)) {
+    return {std::nullopt, 2, WholeNumberProblem<std::uint64_t>("--seed", seed)};
   }
   if (secondsOption->count() > 0) {
     if (!std::isfinite(seconds) || seconds < 0.0) {
@@ -100,6 +119,9 @@ ParsedRunOptions RunOptions::Parse(int argc, const char* const* argv) {
   }
   if (!size.empty() && !ParseSize(size, options.width, options.height)) {
     return {std::nullopt, 2, "--size: expected WxH with both between 1 and 16384, got \"" + size + "\""};
+  }
+  if (dataDirOption->count() > 0 && dataDir.empty()) {
+    return {std::nullopt, 2, "--data-dir: expected a folder, got an empty text"};
   }
   if (!dataDir.empty()) {
     options.dataDir = dataDir;

@@ -4,6 +4,9 @@
 #include <stb_image_write.h>
 
 #include <algorithm>
+#include <cerrno>
+#include <cstdio>
+#include <system_error>
 #include <vector>
 
 namespace App {
@@ -25,10 +28,29 @@ std::string WriteScreenshot(const std::filesystem::path& file, PixelRect region,
     std::swap_ranges(upper, upper + static_cast<std::ptrdiff_t>(rowBytes), lower);
   }
   for (std::size_t alpha = 3; alpha < pixels.size(); alpha += 4) pixels[alpha] = 255;
-  if (stbi_write_png(file.string().c_str(), width, height, 4, pixels.data(), static_cast<int>(rowBytes)) == 0) {
-    return "cannot write " + file.string();
+  return WritePng(file, width, height, pixels.data());
+}
+
+std::string WritePng(const std::filesystem::path& file, int width, int height, const unsigned char* pixels) {
+  std::vector<unsigned char> png;
+  const auto append = [](void* context, void* data, int size) {
+    auto& bytes = *static_cast<std::vector<unsigned char>*>(context);
+    const auto* first = static_cast<const unsigned char*>(data);
+    bytes.insert(bytes.end(), first, first + size);
+  };
+  if (stbi_write_png_to_func(append, &png, width, height, 4, pixels, width * 4) == 0) {
+    return "cannot encode a PNG of " + std::to_string(width) + "x" + std::to_string(height) + " pixels";
   }
-  return {};
+  const auto failed = [&file] {
+    return "cannot write " + file.string() + ": " + std::generic_category().message(errno);
+  };
+  std::FILE* out = std::fopen(file.c_str(), "wb");
+  if (out == nullptr) return failed();
+  // A full disk may show only when the buffer is written out, so the close is checked too.
+  const bool written = std::fwrite(png.data(), 1, png.size(), out) == png.size();
+  std::string problem = written ? "" : failed();
+  if (std::fclose(out) != 0 && problem.empty()) problem = failed();
+  return problem;
 }
 
 }  // namespace App

@@ -69,6 +69,11 @@ GameRunner::Result GameRunner::Run() {
   worldOptions.dataDirectory = _options.dataDir;
   if (!headless) worldOptions.clock = std::make_unique<Engine::WallClock>();
   Engine::World world(std::move(worldOptions));
+  // Two copies on one data folder would each overwrite what the other saved.
+  if (world.Store().File().Open() == Engine::SaveFile::Storage::InUseElsewhere) {
+    return {1, "Another copy of the game is using the data folder " + world.Application().DataDirectory().string() +
+                   "; close it first, or give this one another --data-dir"};
+  }
   if (!headless) {
     // A headless run stays silent and opens nothing outside itself.
     world.Audio().SetOutput(OpenAlAudioOutput::Open(world.Log()));

@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include "engine/assets/JsonFieldReader.h"
+#include "engine/assets/JsonShape.h"
 #include "engine/log/Log.h"
 
 namespace Engine {
@@ -37,6 +38,35 @@ std::string ParseProblem(std::string message) {
   const std::size_t column = message.find("column ");
   const std::size_t colon = column != std::string::npos ? message.find(": ", column) : std::string::npos;
   return colon != std::string::npos ? message.substr(colon + 2) : message;
+}
+
+/// Designer files are small; these limits keep a wrong or hostile file from taking the memory or the stack.
+constexpr std::uintmax_t SizeLimitBytes = 8 * 1024 * 1024;
+constexpr std::size_t DepthLimit = 64;
+
+bool WithinSizeLimit(Log& log, const std::string& file, std::uintmax_t bytes) {
+  if (bytes <= SizeLimitBytes) return true;
+  log.Error(file + ": " + std::to_string(bytes) + " bytes, more than the " + std::to_string(SizeLimitBytes) +
+            " an asset file may have; the file is not read");
+  return false;
+}
+
+/// Reports what the parser would not: nesting too deep to read (the file is then skipped) and repeated keys.
+bool CheckShape(Log& log, const Assets::SourceFile& file) {
+  const JsonShape shape = JsonShape::Scan(file.text, DepthLimit);
+  const auto at = [](JsonShape::Place place) {
+    return "line " + std::to_string(place.line) + ", column " + std::to_string(place.column);
+  };
+  if (shape.tooDeep) {
+    log.Error(file.name + ": nested deeper than " + std::to_string(DepthLimit) + " levels at " + at(*shape.tooDeep) +
+              "; the file is not read");
+    return false;
+  }
+  for (const JsonShape::RepeatedKey& repeated : shape.repeatedKeys) {
+    log.Error(file.name + ", " + at(repeated.place) + ": key \"" + repeated.key +
+              "\" appears twice in one object; the later value is used");
+  }
+  return true;
 }
 
 /// The text value of `member`, or empty when it is missing or not a text.
@@ -75,16 +105,20 @@ void Assets::LoadFolder() {
     return;
   }
   std::vector<std::filesystem::path> paths;
-  for (const auto& item : std::filesystem::recursive_directory_iterator(_folder, error)) {
-    if (item.is_regular_file() && item.path().extension() == ".json") paths.push_back(item.path());
+  for (std::filesystem::recursive_directory_iterator item(_folder, error), end; !error && item != end;
+       item.increment(error)) {
+    if (item->is_regular_file(error) && item->path().extension() == ".json") paths.push_back(item->path());
   }
+  if (error) _log->Error("Asset folder " + _folder.string() + " cannot be read completely: " + error.message());
   std::sort(paths.begin(), paths.end());
   std::vector<SourceFile> files;
   for (const auto& path : paths) {
+    const std::uintmax_t bytes = std::filesystem::file_size(path, error);
+    if (!error && !WithinSizeLimit(*_log, path.string(), bytes)) continue;
     std::ifstream in(path, std::ios::binary);
     std::ostringstream text;
     text << in.rdbuf();
-    if (!in) {
+    if (error || !in) {
       _log->Error("Asset file " + path.string() + " cannot be read");
       continue;
     }
@@ -105,6 +139,7 @@ void Assets::LoadFiles(const std::vector<SourceFile>& files) {
   std::vector<Pending> pending;
   for (std::size_t f = 0; f < files.size(); ++f) {
     const std::string& file = files[f].name;
+    if (!WithinSizeLimit(*_log, file, files[f].text.size()) || !CheckShape(*_log, files[f])) continue;
     try {
       documents[f] = nlohmann::json::parse(files[f].text, nullptr, true, true);
     } catch (const nlohmann::json::parse_error& error) {

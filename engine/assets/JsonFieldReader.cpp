@@ -2,6 +2,7 @@
 
 #include <limits>
 #include <unordered_set>
+#include <vector>
 
 #include "engine/core/Fields.h"
 #include "engine/log/Log.h"
@@ -35,6 +36,43 @@ private:
   const JsonFieldReader::Place* _place;
   std::unordered_set<std::string> _taken;
 };
+
+/// The value as compact JSON, cut to `limit` characters with "..." when longer. Written with a stack of its
+/// own, not by recursion, and only as far as the limit, so a huge or deeply nested value costs little.
+std::string Excerpt(const nlohmann::json& value, std::size_t limit) {
+  struct Open {
+    const nlohmann::json* container;
+    nlohmann::json::const_iterator next;
+  };
+  const auto scalar = [](const nlohmann::json& item) {
+    return item.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+  };
+  std::string text;
+  std::vector<Open> open;
+  const nlohmann::json* item = &value;
+  while (text.size() <= limit) {
+    if (item != nullptr && item->is_structured()) {
+      text += item->is_object() ? '{' : '[';
+      open.push_back({item, item->cbegin()});
+    } else if (item != nullptr) {
+      text += scalar(*item);
+    }
+    item = nullptr;
+    if (open.empty()) break;
+    Open& top = open.back();
+    if (top.next == top.container->cend()) {
+      text += top.container->is_object() ? '}' : ']';
+      open.pop_back();
+      continue;
+    }
+    if (top.next != top.container->cbegin()) text += ',';
+    if (top.container->is_object()) text += scalar(nlohmann::json(top.next.key())) + ':';
+    item = &*top.next;
+    ++top.next;
+  }
+  if (text.size() > limit) text = text.substr(0, limit - 3) + "...";
+  return text;
+}
 
 }  // namespace
 
@@ -90,9 +128,7 @@ Asset* JsonFieldReader::FindAsset() {
 void JsonFieldReader::Expected(std::string_view what) {
   std::string line = _place->file + ": asset \"" + _place->asset + "\", field " + _path + ": expected ";
   line += what;
-  std::string found = _value->dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
-  if (found.size() > 60) found = found.substr(0, 57) + "...";
-  line += ", found " + found;
+  line += ", found " + Excerpt(*_value, 60);
   _place->log.Error(line);
 }
 

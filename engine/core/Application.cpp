@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cstdlib>
+#include <string>
 
 #include "engine/log/Log.h"
 
@@ -16,22 +17,42 @@ bool StartsWithIgnoringCase(std::string_view text, std::string_view prefix) {
          });
 }
 
-/// "http://host..." or "https://host...", with a host and nothing a shell or browser could read as a
-/// second argument.
-bool IsWebAddress(std::string_view url) {
-  std::size_t rest = 0;
+/// Why the address is not opened: empty for an "http://host..." or "https://host..." address of printable
+/// ASCII that no shell, browser or reader can take for something else.
+std::string Refusal(std::string_view url) {
+  std::size_t host = 0;
   if (StartsWithIgnoringCase(url, "https://")) {
-    rest = 8;
+    host = 8;
   } else if (StartsWithIgnoringCase(url, "http://")) {
-    rest = 7;
-  } else {
-    return false;
+    host = 7;
   }
-  if (url.size() == rest || url[rest] == '/') return false;
-  return std::none_of(url.begin(), url.end(), [](char c) {
+  if (host == 0 || url.size() == host || url[host] == '/') return "only http and https addresses can be opened";
+  if (url.size() > Application::LongestUrl) {
+    return "it is longer than " + std::to_string(Application::LongestUrl) + " characters";
+  }
+  const bool printable = std::all_of(url.begin(), url.end(), [](char c) { return c > 0x20 && c < 0x7f; });
+  if (!printable) return "it holds a space, a control character or a character beyond printable ASCII";
+  // "https://example.org@evil.example/" goes to evil.example.
+  const std::string_view authority = url.substr(host, url.find_first_of("/?#", host) - host);
+  if (authority.find('@') != std::string_view::npos) return "it holds user information before its host";
+  return {};
+}
+
+/// The address as it can go into a log line: every byte beyond printable ASCII written as \xNN, at most
+/// 100 characters of it.
+std::string ForLogLine(std::string_view url) {
+  std::string text;
+  for (char c : url.substr(0, 100)) {
     const auto byte = static_cast<unsigned char>(c);
-    return byte <= 0x20 || byte == 0x7f;
-  });
+    if (byte >= 0x20 && byte < 0x7f && c != '\\') {
+      text += c;
+    } else {
+      constexpr char digits[] = "0123456789abcdef";
+      text += {'\\', 'x', digits[byte >> 4], digits[byte & 0xf]};
+    }
+  }
+  if (url.size() > 100) text += "...";
+  return text;
 }
 
 }  // namespace
@@ -48,8 +69,8 @@ std::filesystem::path Application::DefaultDataDirectory() {
 }
 
 bool Application::OpenUrl(std::string_view url) {
-  if (!IsWebAddress(url)) {
-    _log->Error("Refused to open \"" + std::string(url) + "\": only http and https addresses can be opened");
+  if (std::string refusal = Refusal(url); !refusal.empty()) {
+    _log->Error("Refused to open \"" + ForLogLine(url) + "\": " + refusal);
     return false;
   }
   if (!_urlOpener) {

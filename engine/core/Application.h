@@ -31,8 +31,12 @@ public:
   const std::filesystem::path& DataDirectory() const { return _dataDirectory; }
 
   void SetUrlOpener(UrlOpener opener) { _urlOpener = std::move(opener); }
-  /// Opens an http or https address. Anything else, or an address with spaces or control characters, is
-  /// refused with an error line, as is every address while no opener is set. True when it was handed on.
+  /// Addresses longer than this are refused: beyond the system's argument limit they would go nowhere.
+  static constexpr std::size_t LongestUrl = 2048;
+  /// Opens an http or https address. Anything else, or an address with user information ("user@"), with a byte
+  /// outside printable ASCII (spaces, control characters, direction overrides, line separators) or longer than
+  /// `LongestUrl`, is refused with an error line, as is every address while no opener is set. True when it was
+  /// handed on.
   bool OpenUrl(std::string_view url);
 
 private:

@@ -28,6 +28,8 @@ World::World(Options options)
   Scene& kept = CreateScene("KeptAcrossLoads");
   kept._loaded = true;
   _keptScene = &kept;
+  // A scene load happens behind a cover, so no frame waits for the save file's log to be copied over.
+  _sceneManager.SceneLoaded.Subscribe([this](Scene&) { _saveFile.Checkpoint(); });
 }
 
 World::~World() {
@@ -192,6 +194,8 @@ void World::Frame() {
   _lifecycle.FreeDestroyed();
   _sceneManager.EndOfFrame();
   RemoveUnloadedScenes();
+  // The frame is done; a long log is copied over now rather than in some later save.
+  _saveFile.CheckpointIfLong();
 }
 
 void World::RemoveUnloadedScenes() {

@@ -105,8 +105,8 @@ public:
   void Destroy(Component& component);
 
   /// Runs one frame: input (the pointer delivered to the screen interface), physics steps, first frames, per-frame
-  /// steps, routines, tweens, after-frame steps, then frees what was destroyed and activates a scene whose
-  /// activation was allowed.
+  /// steps, routines, tweens, after-frame steps, then frees what was destroyed, activates a scene whose
+  /// activation was allowed and copies a long save-file log into the file.
   void Frame();
 
   /// Platform notifications, delivered to every running component; losing focus and quitting then make the

@@ -89,6 +89,7 @@ bool KeyValueStore::Write(std::string_view key, Value value) {
     _file->ReportError("Saving key \"" + std::string(key) + "\" failed");
     return false;
   }
+  _file->NoteSave();
   auto found = _values.find(key);
   if (found != _values.end()) {
     found->second = value;

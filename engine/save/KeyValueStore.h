@@ -27,7 +27,8 @@ public:
   KeyValueStore& operator=(const KeyValueStore&) = delete;
 
   /// Writes and commits the value, replacing the key's earlier value. False (with an error line) when it could
-  /// not be written; the key then keeps its earlier value.
+  /// not be written; the key then keeps its earlier value. While the file is not used (`SaveFile::Open`), the
+  /// value is kept in memory for the run and the first such save says so.
   template <StoredValue T>
   bool Save(std::string_view key, T value);
   /// The value under the key, or `defaultValue` when the key is absent or holds another type.
@@ -38,6 +39,7 @@ public:
   bool DeleteAll();
   /// Makes every save so far durable across a power loss (see `SaveFile::Flush`).
   bool Flush() { return _file->Flush(); }
+  SaveFile& File() { return *_file; }
 
 private:
   enum class Type : int { Bool = 0, Int32 = 1, Float = 2, Double = 3 };

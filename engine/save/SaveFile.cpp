@@ -1,7 +1,13 @@
 #include "engine/save/SaveFile.h"
 
+#include <fcntl.h>
 #include <sqlite3.h>
+#include <sys/file.h>
+#include <unistd.h>
 
+#include <algorithm>
+#include <cerrno>
+#include <cstdlib>
 #include <system_error>
 
 #include "engine/log/Log.h"
@@ -9,6 +15,15 @@
 namespace Engine {
 
 namespace {
+
+/// SQLite's last message on the connection, with the system's reason when it has one.
+std::string Problem(sqlite3* connection) {
+  std::string problem = sqlite3_errmsg(connection);
+  if (const int error = sqlite3_system_errno(connection); error != 0) {
+    problem += ": " + std::generic_category().message(error);
+  }
+  return problem;
+}
 
 /// Runs a statement that answers with one text row (a pragma), or none.
 bool QueryText(sqlite3* connection, const char* sql, std::string& answer, std::string& problem) {
@@ -24,7 +39,7 @@ bool QueryText(sqlite3* connection, const char* sql, std::string& answer, std::s
       result = SQLITE_OK;
     }
   }
-  if (result != SQLITE_OK) problem = sqlite3_errmsg(connection);
+  if (result != SQLITE_OK) problem = Problem(connection);
   sqlite3_finalize(statement);
   return result == SQLITE_OK;
 }
@@ -38,29 +53,50 @@ std::filesystem::path WithSuffix(const std::filesystem::path& path, const std::s
 SaveFile::SaveFile(Log& log, std::filesystem::path path, std::string vfs)
     : _log(&log), _path(std::move(path)), _vfs(std::move(vfs)) {}
 
-SaveFile::~SaveFile() { sqlite3_close_v2(_connection); }
+SaveFile::~SaveFile() {
+  sqlite3_close_v2(_connection);
+  if (_lockFile >= 0) ::close(_lockFile);
+}
 
-sqlite3* SaveFile::Connection() {
-  if (_connection != nullptr || _openFailed) return _connection;
+SaveFile::Storage SaveFile::Open() {
+  if (_opened) return _storage;
+  _opened = true;
   std::error_code ignored;
   if (_path.has_parent_path()) std::filesystem::create_directories(_path.parent_path(), ignored);
+  if (!TakeLock()) return KeepInMemory(Storage::InUseElsewhere, "another copy of the game is using it");
   std::string problem;
-  if (TryOpen(problem)) return _connection;
-  MoveAside(problem);
-  if (!_openFailed && !TryOpen(problem)) {
-    _openFailed = true;
-    _log->Error("Save file " + _path.string() + " cannot be created (" + problem + "); nothing will be saved");
-  }
+  OpenResult result = TryOpen(problem);
+  if (result == OpenResult::Damaged) result = MoveAside(problem) ? TryOpen(problem) : OpenResult::Unusable;
+  if (result != OpenResult::Opened) return KeepInMemory(Storage::MemoryOnly, problem);
+  std::string pageSize;
+  QueryText(_connection, "PRAGMA page_size", pageSize, problem);
+  _logFrameLimit = static_cast<int>(LogLimitBytes / std::max(1L, std::strtol(pageSize.c_str(), nullptr, 10)));
+  sqlite3_wal_hook(_connection, &SaveFile::RecordLogLength, this);
+  return _storage = Storage::OnDisk;
+}
+
+sqlite3* SaveFile::Connection() {
+  Open();
   return _connection;
 }
 
-bool SaveFile::TryOpen(std::string& problem) {
+bool SaveFile::TakeLock() {
+  _lockFile = ::open(WithSuffix(_path, ".lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+  // Without a lock file (a folder we cannot write in) SQLite's own locks are all there is.
+  if (_lockFile < 0) return true;
+  if (::flock(_lockFile, LOCK_EX | LOCK_NB) == 0 || errno != EWOULDBLOCK) return true;
+  ::close(_lockFile);
+  _lockFile = -1;
+  return false;
+}
+
+SaveFile::OpenResult SaveFile::TryOpen(std::string& problem) {
+  problem.clear();
   const int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE;
-  int result = sqlite3_open_v2(_path.c_str(), &_connection, flags, _vfs.empty() ? nullptr : _vfs.c_str());
+  bool ok = sqlite3_open_v2(_path.c_str(), &_connection, flags, _vfs.empty() ? nullptr : _vfs.c_str()) == SQLITE_OK;
+  if (ok) sqlite3_busy_timeout(_connection, BusyTimeoutMilliseconds);
   std::string answer;
-  bool ok = result == SQLITE_OK;
-  if (!ok) problem = _connection != nullptr ? sqlite3_errmsg(_connection) : sqlite3_errstr(result);
-  // No automatic checkpoints: a save only appends to the log, and `Flush` does the checkpointing.
+  // No automatic checkpoints: a save only appends to the log; `Flush` and `Checkpoint` copy it into the file.
   ok = ok && QueryText(_connection, "PRAGMA journal_mode=WAL", answer, problem);
   if (ok && answer != "wal") {
     problem = "the journal cannot be switched to write-ahead logging";
@@ -69,48 +105,108 @@ bool SaveFile::TryOpen(std::string& problem) {
   ok = ok && QueryText(_connection, "PRAGMA synchronous=NORMAL", answer, problem) &&
        QueryText(_connection, "PRAGMA wal_autocheckpoint=0", answer, problem) &&
        QueryText(_connection, "PRAGMA integrity_check", answer, problem);
+  OpenResult result = OpenResult::Opened;
   if (ok && answer != "ok") {
     problem = "integrity check failed: " + answer;
-    ok = false;
+    result = OpenResult::Damaged;
+  } else if (ok && sqlite3_db_readonly(_connection, "main") == 1) {
+    problem = "the file cannot be written";
+    result = OpenResult::Unusable;
+  } else if (!ok) {
+    if (_connection == nullptr) problem = "out of memory";
+    const int code = _connection != nullptr ? sqlite3_errcode(_connection) : SQLITE_NOMEM;
+    if (problem.empty()) problem = Problem(_connection);
+    result = code == SQLITE_CORRUPT || code == SQLITE_NOTADB ? OpenResult::Damaged : OpenResult::Unusable;
   }
-  if (!ok) {
+  if (result != OpenResult::Opened) {
     sqlite3_close_v2(_connection);
     _connection = nullptr;
   }
-  return ok;
+  return result;
 }
 
-void SaveFile::MoveAside(const std::string& problem) {
+bool SaveFile::MoveAside(std::string& problem) {
   std::filesystem::path aside;
+  std::error_code error;
   for (int number = 1;; ++number) {
     aside = WithSuffix(_path, ".damaged-" + std::to_string(number));
-    if (!std::filesystem::exists(aside)) break;
+    // A folder we cannot search answers false with an error; the rename below then says why.
+    if (!std::filesystem::exists(aside, error)) break;
   }
-  std::error_code error;
   std::filesystem::rename(_path, aside, error);
   if (error) {
-    _openFailed = true;
-    _log->Error("Save file " + _path.string() + " cannot be opened (" + problem + ") nor moved aside to " +
-                aside.string() + " (" + error.message() + "); nothing will be saved");
-    return;
+    problem += "; it cannot be moved aside to " + aside.string() + ": " + error.message();
+    return false;
   }
   // The log belongs with the file it was written for; the shared-memory index is rebuilt from them.
   std::error_code ignored;
-  if (std::filesystem::exists(WithSuffix(_path, "-wal"))) {
+  if (std::filesystem::exists(WithSuffix(_path, "-wal"), ignored)) {
     std::filesystem::rename(WithSuffix(_path, "-wal"), WithSuffix(aside, "-wal"), ignored);
   }
   std::filesystem::remove(WithSuffix(_path, "-shm"), ignored);
   _log->Error("Save file " + _path.string() + " cannot be opened (" + problem + "); moved it aside to " +
               aside.string() + " and started with empty saved data");
+  return true;
+}
+
+SaveFile::Storage SaveFile::KeepInMemory(Storage storage, const std::string& problem) {
+  _storage = storage;
+  _log->Error("Save file " + _path.string() + " cannot be used (" + problem +
+              "); left it as it is, and saved data is kept in memory only");
+  if (sqlite3_open(":memory:", &_connection) != SQLITE_OK) {
+    ReportError("Keeping saved data in memory failed");
+    sqlite3_close_v2(_connection);
+    _connection = nullptr;
+  }
+  return storage;
+}
+
+int SaveFile::RecordLogLength(void* self, sqlite3*, const char*, int frames) {
+  static_cast<SaveFile*>(self)->_logFrames = frames;
+  return SQLITE_OK;
 }
 
 bool SaveFile::Flush() {
-  if (_connection == nullptr) return true;
+  if (_storage != Storage::OnDisk) return true;
+  _logFrames = 0;
   if (sqlite3_wal_checkpoint_v2(_connection, nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr) == SQLITE_OK) {
     return true;
   }
   ReportError("Flushing saved data failed");
   return false;
+}
+
+void SaveFile::Checkpoint() {
+  if (_storage != Storage::OnDisk || _logFrames == 0) return;
+  // Tried again only once the log has grown again, so a failing disk gives one line, not one a frame.
+  _logFrames = 0;
+  int logFrames = 0;
+  int copiedFrames = 0;
+  if (sqlite3_wal_checkpoint_v2(_connection, nullptr, SQLITE_CHECKPOINT_PASSIVE, &logFrames, &copiedFrames) !=
+      SQLITE_OK) {
+    ReportError("Checkpointing saved data failed");
+    return;
+  }
+  // The first write into a log that starts over syncs the log's new header. Writing the file's version number
+  // again (unchanged) does that here, so the next save does not wait for the disk.
+  std::string version;
+  std::string problem;
+  if (copiedFrames == logFrames && QueryText(_connection, "PRAGMA user_version", version, problem)) {
+    const std::string rewrite = "PRAGMA user_version=" + std::to_string(std::strtol(version.c_str(), nullptr, 10));
+    if (sqlite3_exec(_connection, rewrite.c_str(), nullptr, nullptr, nullptr) != SQLITE_OK) {
+      ReportError("Starting the log over failed");
+    }
+  }
+}
+
+void SaveFile::CheckpointIfLong() {
+  if (_logFrames > _logFrameLimit) Checkpoint();
+}
+
+void SaveFile::NoteSave() {
+  if (_storage == Storage::OnDisk || _toldInMemory) return;
+  _toldInMemory = true;
+  _log->Error("Saved data is kept in memory only: it is not written to save file " + _path.string());
 }
 
 void SaveFile::ReportError(std::string_view what) const {

@@ -13,11 +13,29 @@ class Log;
 
 /// The one SQLite file behind the key-value stores. Opened on first use. Every save is its own committed
 /// transaction in the write-ahead log without a sync, so it survives a killed process and never stalls on a
-/// checkpoint; `Flush()` checkpoints and syncs, so everything survives a power loss too.
-/// A file that cannot be opened or fails its integrity check is moved aside (never deleted) and the file
-/// starts empty.
+/// checkpoint; `Flush()` checkpoints and syncs, so everything survives a power loss too. The log is kept short
+/// by passive checkpoints at moments when no frame waits (`Checkpoint`, `CheckpointIfLong`).
+/// Only a damaged file (SQLite reports it corrupt or not a database, or it fails the integrity check) is moved
+/// aside (never deleted) and the file starts empty. A file that is locked, or cannot be read or written for any
+/// other reason, is left exactly as it is and saved data is kept in memory for the run. While open, the file
+/// holds a lock ("{path}.lock") so that a second copy of the game on the same data folder keeps out of it.
 class SaveFile {
 public:
+  /// Where saved data goes.
+  enum class Storage {
+    /// Into the file.
+    OnDisk,
+    /// Into memory only: another copy of the game holds the file's lock.
+    InUseElsewhere,
+    /// Into memory only: the file is locked by someone else, or cannot be read or written.
+    MemoryOnly,
+  };
+
+  /// A passive checkpoint after a frame once the log holds more than this.
+  static constexpr long LogLimitBytes = 1024 * 1024;
+  /// How long an open or a save waits for another holder of the file to let go.
+  static constexpr int BusyTimeoutMilliseconds = 100;
+
   /// `vfs`: the name of a registered SQLite VFS to open the file through; empty for the default one.
   SaveFile(Log& log, std::filesystem::path path, std::string vfs = {});
   ~SaveFile();
@@ -25,22 +43,40 @@ public:
   SaveFile& operator=(const SaveFile&) = delete;
 
   const std::filesystem::path& Path() const { return _path; }
-  /// The open connection, opening the file first; null when even a fresh file cannot be made.
+  /// Opens the file if that has not been tried yet (an error line says why when it is not used).
+  Storage Open();
+  /// The open connection (to memory when the file is not used), opening first; null only when even memory fails.
   sqlite3* Connection();
   /// Checkpoints the log into the file and syncs it. False (with an error line) when that fails.
   bool Flush();
+  /// Copies the log into the file without waiting for anyone, so the log starts over with the next save.
+  void Checkpoint();
+  /// `Checkpoint()` once the log holds more than `LogLimitBytes`.
+  void CheckpointIfLong();
+  /// Told after every save: while saved data is kept in memory only, says so once.
+  void NoteSave();
   /// Writes an error line about the connection's last failure: "{what} in save file {path}: {message}".
   void ReportError(std::string_view what) const;
 
 private:
-  bool TryOpen(std::string& problem);
-  void MoveAside(const std::string& problem);
+  enum class OpenResult { Opened, Damaged, Unusable };
+
+  bool TakeLock();
+  OpenResult TryOpen(std::string& problem);
+  bool MoveAside(std::string& problem);
+  Storage KeepInMemory(Storage storage, const std::string& problem);
+  static int RecordLogLength(void* self, sqlite3* connection, const char* database, int frames);
 
   Log* _log;
   std::filesystem::path _path;
   std::string _vfs;
   sqlite3* _connection = nullptr;
-  bool _openFailed = false;
+  int _lockFile = -1;
+  bool _opened = false;
+  Storage _storage = Storage::MemoryOnly;
+  bool _toldInMemory = false;
+  int _logFrames = 0;
+  int _logFrameLimit = 0;
 };
 
 }  // namespace Engine

@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -57,6 +58,14 @@ TEST(RunOptionsTest, BadValuesNameTheirOptionAndFail) {
   const std::vector<Case> cases = {
       {{"--frames", "-5"}, "--frames"},
       {{"--frames", "many"}, "--frames"},
+      {{"--frames", "99999999999999999999"}, "--frames"},
+      {{"--frames", "12abc"}, "--frames"},
+      {{"--frames", ""}, "--frames"},
+      {{"--seed", "-1"}, "--seed"},
+      {{"--seed", "18446744073709551616"}, "--seed"},
+      {{"--seed", "0x10"}, "--seed"},
+      {{"--size", "540x99999999999999999999"}, "--size"},
+      {{"--data-dir", ""}, "--data-dir"},
       {{"--seconds", "-1"}, "--seconds"},
       {{"--seconds", "inf"}, "--seconds"},
       {{"--size", "0x960"}, "--size"},
@@ -74,8 +83,17 @@ TEST(RunOptionsTest, BadValuesNameTheirOptionAndFail) {
     EXPECT_FALSE(parsed.options) << item.arguments[0];
     EXPECT_NE(parsed.exitCode, 0) << item.arguments[0];
     EXPECT_NE(parsed.message.find(item.option), std::string::npos) << parsed.message;
+    EXPECT_EQ(parsed.exitCode, 2) << item.arguments[0];
     EXPECT_EQ(parsed.message.find('\n'), std::string::npos) << parsed.message;
   }
+}
+
+TEST(RunOptionsTest, WholeNumbersTakeTheirWholeRange) {
+  auto parsed = Parse({"--frames", "9223372036854775807", "--seed", "18446744073709551615"});
+  ASSERT_TRUE(parsed.options) << parsed.message;
+  EXPECT_EQ(parsed.options->frames, std::numeric_limits<std::int64_t>::max());
+  EXPECT_EQ(parsed.options->seed, std::numeric_limits<std::uint64_t>::max());
+  EXPECT_EQ(Parse({"--frames", "0"}).options->frames, 0);
 }
 
 TEST(RunOptionsTest, HelpEndsTheRunWithSuccess) {

@@ -223,6 +223,61 @@ TEST_F(AssetsTest, BadEntriesAreReportedAndTheOthersLoad) {
   EXPECT_NE(assets.Load<TestSound>("Click"), nullptr);
 }
 
+TEST_F(AssetsTest, FilesBeyondTheLimitsAreRefusedAndTheOthersLoad) {
+  const auto nested = [](std::size_t depth) { return std::string(depth, '[') + std::string(depth, ']'); };
+  struct Case {
+    std::string name;
+    std::string text;
+    std::string line;
+  };
+  const std::vector<Case> cases = {
+      {"deep nesting in a wrong-typed field",
+       "{\"type\": \"TestSettings\", \"name\": \"Main\",\n \"lives\": " + nested(50000) + "}",
+       "Deep.json: nested deeper than 64 levels at line 2, column 74; the file is not read"},
+      {"deep nesting after a comment with brackets",
+       "// [[[[ \" {\n{\"type\": \"TestSettings\", \"name\": \"Main\", /* ]]] */ \"steps\": " + nested(64) + "}",
+       "Deep.json: nested deeper than 64 levels at line 2, column 124; the file is not read"},
+      {"a huge file", "{\"type\": \"TestSettings\", \"name\": \"Main\"}" + std::string(9 * 1024 * 1024, ' '),
+       "Deep.json: 9437224 bytes, more than the 8388608 an asset file may have; the file is not read"},
+  };
+  for (const Case& item : cases) {
+    SCOPED_TRACE(item.name);
+    Engine::Log caseLog(false);
+    Engine::LogCapture& caseLines = caseLog.Capture();
+    Engine::Assets caseAssets(caseLog, "no-such-folder");
+    caseAssets.LoadFiles({{"Deep.json", item.text}, {"Sounds.json", R"({"type": "TestSound", "name": "Pop"})"}});
+    EXPECT_TRUE(caseLines.Contains(LogLevel::Error, item.line)) << caseLines.Lines().at(0).text;
+    EXPECT_EQ(caseAssets.Load<TestSettings>("Main"), nullptr);
+    EXPECT_NE(caseAssets.Load<TestSound>("Pop"), nullptr);
+  }
+}
+
+TEST_F(AssetsTest, NestingUpToTheLimitLoadsAndItsExcerptIsShort) {
+  // The asset itself is the first level, so the field may nest 63 more.
+  Load(R"({"type": "TestSettings", "name": "Main", "lives": )" + std::string(63, '[') + std::string(63, ']') + "}");
+  ASSERT_NE(assets.Load<TestSettings>("Main"), nullptr);
+  EXPECT_TRUE(lines.Contains(
+      LogLevel::Error,
+      "field lives: expected a whole number from -2147483648 to 2147483647, found " + std::string(57, '[') + "..."));
+}
+
+TEST_F(AssetsTest, RepeatedKeyInOneObjectIsReportedAndTheLaterValueUsed) {
+  Load(
+      "[{\"type\": \"TestSound\", \"name\": \"Click\", \"volume\": 0.5,\n  \"volume\": 0.25},\n"
+      R"( {"type": "TestSettings", "name": "volume", "title": "name", "rewards": [{"item": "a"}, {"item": "b"}],)"
+      "\n  \"rewards\": [{\"amount\": 1, \"amount\": 2}]}]");
+  ASSERT_NE(assets.Load<TestSound>("Click"), nullptr);
+  EXPECT_EQ(assets.Load<TestSound>("Click")->volume, 0.25f);
+  EXPECT_TRUE(lines.Contains(LogLevel::Error,
+                             "Settings.json, line 2, column 3: key \"volume\" appears twice in one object; the later "
+                             "value is used"));
+  EXPECT_TRUE(lines.Contains(LogLevel::Error, "Settings.json, line 4, column 3: key \"rewards\" appears twice"));
+  EXPECT_TRUE(lines.Contains(LogLevel::Error, "Settings.json, line 4, column 29: key \"amount\" appears twice"));
+  EXPECT_EQ(lines.Count("appears twice"), 3u);
+  ASSERT_NE(assets.Load<TestSettings>("volume"), nullptr);
+  EXPECT_EQ(assets.Load<TestSettings>("volume")->rewards.at(0).amount, 2);
+}
+
 TEST(AssetsFolderTest, LoadsTheFolderOnceOnFirstUse) {
   TempDir folder;
   std::filesystem::create_directories(folder.Path() / "sounds");
@@ -240,6 +295,20 @@ TEST(AssetsFolderTest, LoadsTheFolderOnceOnFirstUse) {
   EXPECT_EQ(test.World().Assets().Load<TestSound>("Click"), click);
   EXPECT_EQ(click->loadedCalls, 1);
   EXPECT_TRUE(test.LogLines().Lines().empty());
+}
+
+TEST(AssetsFolderTest, HugeFileIsRefusedBeforeItIsRead) {
+  TempDir folder;
+  std::ofstream(folder.Path() / "Click.json") << R"({"type": "TestSound", "name": "Click"})";
+  { std::ofstream(folder.Path() / "Huge.json") << "{"; }
+  // A sparse file: reading it would take 200 MB of memory, refusing it takes none.
+  std::filesystem::resize_file(folder.Path() / "Huge.json", 200u * 1024 * 1024);
+  Engine::Log log(false);
+  Engine::LogCapture& lines = log.Capture();
+  Engine::Assets assets(log, folder.Path());
+  EXPECT_NE(assets.Load<TestSound>("Click"), nullptr);
+  EXPECT_TRUE(lines.Contains(LogLevel::Error, (folder.Path() / "Huge.json").string() +
+                                                  ": 209715200 bytes, more than the 8388608 an asset file may have"));
 }
 
 }  // namespace

@@ -19,6 +19,7 @@ sqlite3_file* Inner(sqlite3_file* file) { return reinterpret_cast<FailingFile*>(
 
 int Close(sqlite3_file* file) { return Inner(file)->pMethods->xClose(Inner(file)); }
 int Read(sqlite3_file* file, void* buffer, int amount, sqlite3_int64 offset) {
+  if (current->ReadCode() != SQLITE_OK) return current->ReadCode();
   return Inner(file)->pMethods->xRead(Inner(file), buffer, amount, offset);
 }
 int Write(sqlite3_file* file, const void* buffer, int amount, sqlite3_int64 offset) {

@@ -5,7 +5,8 @@
 namespace Testing {
 
 /// A SQLite VFS named "failing" that wraps the default one and makes the Nth write, sync or truncate after
-/// `FailAt(n)` fail with the given code, like a full disk or a failing device. Registered while it exists.
+/// `FailAt(n)` fail with the given code, like a full disk or a failing device, and can fail every read.
+/// Registered while it exists.
 class FailingVfs {
 public:
   static constexpr const char* Name = "failing";
@@ -24,12 +25,16 @@ public:
 
   /// Counts one write, sync or truncate; the injected code when it is the one to fail, else SQLITE_OK.
   int Count();
+  /// Every read from now on fails with `code` (SQLITE_OK: none does), like a file the device cannot read.
+  void FailReads(int code) { _readCode = code; }
+  int ReadCode() const { return _readCode; }
 
 private:
   sqlite3_vfs _vfs{};
   int _calls = 0;
   int _failAt = 0;
   int _code = SQLITE_OK;
+  int _readCode = SQLITE_OK;
 };
 
 }  // namespace Testing

@@ -153,15 +153,13 @@ TEST_F(KeyValueStoreTest, DamagedFileIsMovedAsideAndTheStoreStartsEmpty) {
          out.seekp(3 * 4096);
          for (int i = 0; i < 4096; ++i) out.put(static_cast<char>(0x5a));
        }},
-      {"a folder", [&] { std::filesystem::create_directories(path / "inside"); }},
   };
   for (const auto& [name, damage] : damages) {
     SCOPED_TRACE(name);
     std::filesystem::remove_all(dir.Path());
     std::filesystem::create_directories(dir.Path());
     damage();
-    const bool isFolder = std::filesystem::is_directory(path);
-    const std::string damagedBytes = isFolder ? "" : ReadBytes(path);
+    const std::string damagedBytes = ReadBytes(path);
     lines.Clear();
     const std::filesystem::path aside = path.string() + ".damaged-1";
     {
@@ -171,15 +169,128 @@ TEST_F(KeyValueStoreTest, DamagedFileIsMovedAsideAndTheStoreStartsEmpty) {
       EXPECT_TRUE(lines.Contains(LogLevel::Error, "moved it aside to " + aside.string()));
       EXPECT_TRUE(opened.store.Save("fresh", true));
     }
-    EXPECT_EQ(std::filesystem::is_directory(aside), isFolder);
-    if (!isFolder) {
-      EXPECT_EQ(ReadBytes(aside), damagedBytes);
-    }
+    EXPECT_EQ(ReadBytes(aside), damagedBytes);
     lines.Clear();
     StoreOnFile reopened(log, path);
     EXPECT_TRUE(reopened.store.Load("fresh", false));
     EXPECT_TRUE(lines.Lines().empty());
   }
+}
+
+TEST_F(KeyValueStoreTest, FileThatCannotBeUsedIsLeftAsItIsAndSavesStayInMemory) {
+  Testing::FailingVfs vfs;
+  const std::filesystem::path wal = path.string() + "-wal";
+  // Each case makes the save file unusable and gives back what undoes that.
+  struct Case {
+    std::string name;
+    std::function<std::function<void()>()> block;
+    SaveFile::Storage storage;
+    std::string reason;
+  };
+  std::optional<StoreOnFile> otherCopy;
+  sqlite3* holder = nullptr;
+  const std::vector<Case> cases = {
+      {"another copy of the game",
+       [&] {
+         otherCopy.emplace(log, path);
+         otherCopy->file.Open();
+         return [&] { otherCopy.reset(); };
+       },
+       SaveFile::Storage::InUseElsewhere, "another copy of the game is using it"},
+      {"a held exclusive lock",
+       [&] {
+         sqlite3_open_v2(path.c_str(), &holder, SQLITE_OPEN_READWRITE, nullptr);
+         sqlite3_exec(holder, "PRAGMA locking_mode=EXCLUSIVE; BEGIN EXCLUSIVE", nullptr, nullptr, nullptr);
+         return [&] {
+           sqlite3_close(holder);
+           holder = nullptr;
+         };
+       },
+       SaveFile::Storage::MemoryOnly, "database is locked"},
+      {"an unreadable file",
+       [&] {
+         vfs.FailReads(SQLITE_IOERR_READ);
+         return [&] { vfs.FailReads(SQLITE_OK); };
+       },
+       SaveFile::Storage::MemoryOnly, "disk I/O error"},
+      {"a folder where the log belongs",
+       [&] {
+         std::filesystem::remove(wal);
+         std::filesystem::create_directory(wal);
+         return [&] { std::filesystem::remove(wal); };
+       },
+       SaveFile::Storage::MemoryOnly, "unable to open database file"},
+  };
+  for (const Case& item : cases) {
+    SCOPED_TRACE(item.name);
+    std::filesystem::remove_all(dir.Path());
+    std::filesystem::create_directories(dir.Path());
+    {
+      StoreOnFile opened(log, path);
+      ASSERT_TRUE(opened.store.Save("kept", 1));
+      ASSERT_TRUE(opened.file.Flush());
+    }
+    const std::string bytes = ReadBytes(path);
+    const auto undo = item.block();
+    lines.Clear();
+    {
+      StoreOnFile opened(log, path, Testing::FailingVfs::Name);
+      EXPECT_EQ(opened.file.Open(), item.storage);
+      EXPECT_TRUE(lines.Contains(LogLevel::Error, "Save file " + path.string() + " cannot be used (" + item.reason));
+      EXPECT_TRUE(lines.Contains(LogLevel::Error, "left it as it is, and saved data is kept in memory only"));
+      EXPECT_FALSE(opened.store.HasKey("kept"));
+      EXPECT_TRUE(opened.store.Save("fresh", 2));
+      EXPECT_TRUE(opened.store.Save("fresh", 3));
+      EXPECT_EQ(opened.store.Load("fresh", 0), 3);
+      EXPECT_TRUE(opened.file.Flush());
+      EXPECT_EQ(lines.Count("it is not written to save file " + path.string()), 1u);
+    }
+    EXPECT_EQ(ReadBytes(path), bytes);
+    EXPECT_FALSE(std::filesystem::exists(path.string() + ".damaged-1"));
+    undo();
+    StoreOnFile reopened(log, path);
+    EXPECT_EQ(reopened.store.Load("kept", 0), 1);
+    EXPECT_FALSE(reopened.store.HasKey("fresh"));
+  }
+}
+
+TEST_F(KeyValueStoreTest, FolderAtTheSaveFileIsLeftAsItIs) {
+  std::filesystem::create_directories(path / "inside");
+  StoreOnFile opened(log, path);
+  EXPECT_EQ(opened.file.Open(), SaveFile::Storage::MemoryOnly);
+  EXPECT_TRUE(lines.Contains(LogLevel::Error, "Save file " + path.string() + " cannot be used ("));
+  EXPECT_TRUE(opened.store.Save("fresh", true));
+  EXPECT_TRUE(std::filesystem::is_directory(path / "inside"));
+  EXPECT_FALSE(std::filesystem::exists(path.string() + ".damaged-1"));
+}
+
+TEST_F(KeyValueStoreTest, FolderThatCannotBeSearchedKeepsSavesInMemory) {
+  // A folder without search permission, and a file where a folder belongs.
+  const std::filesystem::path closed = dir.Path() / "closed";
+  std::filesystem::create_directory(closed);
+  std::filesystem::permissions(closed, std::filesystem::perms::none);
+  std::filesystem::permissions(dir.Path(), std::filesystem::perms::all);
+  { std::ofstream(dir.Path() / "file") << "x"; }
+  for (const std::filesystem::path& file : {closed / "data" / "save.db", dir.Path() / "file" / "data" / "save.db"}) {
+    SCOPED_TRACE(file.string());
+    // In a child process, which drops the administrator's right to search any folder.
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+      if (getuid() == 0 && setuid(65534) != 0) _exit(3);
+      Engine::Log childLog(false);
+      Engine::LogCapture& childLines = childLog.Capture();
+      StoreOnFile opened(childLog, file);
+      const bool ok = opened.file.Open() == SaveFile::Storage::MemoryOnly &&
+                      childLines.Contains(LogLevel::Error, "Save file " + file.string() + " cannot be used (") &&
+                      opened.store.Save("fresh", 1) && opened.store.Load("fresh", 0) == 1;
+      _exit(ok ? 0 : 1);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "status " << status;
+  }
+  std::filesystem::permissions(closed, std::filesystem::perms::owner_all);
 }
 
 /// Reads one acknowledged key from the pipe; false at its end.
@@ -296,6 +407,47 @@ TEST(WorldStoreTest, LivesInTheDataDirectoryAndIsFlushedOnFocusLossAndQuit) {
   world.NotifyQuit();
   EXPECT_EQ(std::filesystem::file_size(log), 0u);
   EXPECT_EQ(IntegrityCheck(file), "ok");
+}
+
+TEST(WorldStoreTest, LogStaysShortOverALongRunOfSavesOneAFrame) {
+  Testing::TestWorld test;
+  Engine::World& world = test.World();
+  const std::filesystem::path file = world.Application().DataDirectory() / "save.db";
+  for (int i = 0; i < 2000; ++i) {
+    ASSERT_TRUE(world.Store().Save("Coins" + std::to_string(i % 50), i));
+    world.Frame();
+  }
+  // Unchecked, each save adds a page to the log: 2,000 of them would make about 8 MB.
+  EXPECT_LT(std::filesystem::file_size(file.string() + "-wal"), 2u * SaveFile::LogLimitBytes);
+  EXPECT_EQ(IntegrityCheck(file), "ok");
+}
+
+/// "frames in the log|frames copied into the file", as another connection sees them in a passive checkpoint.
+std::string LogFrames(const std::filesystem::path& path) {
+  sqlite3* connection = nullptr;
+  sqlite3_open_v2(path.c_str(), &connection, SQLITE_OPEN_READWRITE, nullptr);
+  // A read first, so the connection knows the file is in write-ahead mode.
+  sqlite3_exec(connection, "PRAGMA schema_version", nullptr, nullptr, nullptr);
+  int logFrames = -1;
+  int copied = -1;
+  const int rc = sqlite3_wal_checkpoint_v2(connection, nullptr, SQLITE_CHECKPOINT_PASSIVE, &logFrames, &copied);
+  if (rc != SQLITE_OK) return sqlite3_errmsg(connection);
+  sqlite3_close(connection);
+  return std::to_string(logFrames) + "|" + std::to_string(copied);
+}
+
+TEST(WorldStoreTest, SceneLoadCopiesTheLogIntoTheFileAndStartsItOver) {
+  Testing::TestWorld test;
+  Engine::World& world = test.World();
+  const std::filesystem::path file = world.Application().DataDirectory() / "save.db";
+  world.SceneManager().AddScene("Next", [](Engine::Scene&) {});
+  for (int i = 0; i < 20; ++i) ASSERT_TRUE(world.Store().Save("Coins", i));
+  world.Frame();
+  EXPECT_GE(std::stoi(LogFrames(file)), 20) << "a short log stays as it is after a frame";
+  world.SceneManager().LoadScene("Next");
+  // Only the file's rewritten version number is in the new log.
+  EXPECT_EQ(LogFrames(file), "1|1");
+  EXPECT_EQ(world.Store().Load("Coins", 0), 19);
 }
 
 }  // namespace
