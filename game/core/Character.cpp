@@ -53,8 +53,8 @@ void Character::OnCreate() {
 bool Character::HasCompanions() {
   if (health && _controller) return true;
   if (!_reportedMissingCompanion) {
-    World().Log().Error("Character on " + Object().Name() + ": needs a Health and a CapsuleController on its object" +
-                        "; it stands still");
+    World().Log().Error("Character on " + Object().Name() +
+                        ": needs a Health and a CapsuleController on its object; it stands still");
     _reportedMissingCompanion = true;
   }
   return false;

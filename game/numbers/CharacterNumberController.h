@@ -128,8 +128,6 @@ protected:
   NumberSystem::TeamManager* TeamManager() const { return _teamManager.Get(); }
   std::unordered_map<int, Engine::Ref<NumberBody>> NumbersDigit1;
   std::unordered_map<int, Engine::Ref<NumberBody>> NumbersDigit2;
-  /// Tokens collected, counted by token collection.
-  int CollectedCount = 0;
 
 private:
   /// Files the templates by `NumberIndex`; a repeated index keeps the first, with an error line.

@@ -1,6 +1,6 @@
 #include "game/player/JoystickRotator.h"
 
-#include <algorithm>
+#include <cmath>
 
 #include "engine/core/SceneObject.h"
 #include "engine/core/World.h"

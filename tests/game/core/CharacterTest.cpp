@@ -180,4 +180,15 @@ TEST_F(CharacterTest, LooseBodiesArePushedUnlessHitMovingSteeplyDown) {
   EXPECT_EQ(body.Velocity().y, 0.0f);
 }
 
+TEST_F(CharacterTest, ACharacterWithoutItsCompanionsSaysSoOnceAndStandsStill) {
+  Engine::SceneObject& object = world.Create("Lonely");
+  auto& character = object.AddComponent<Character>();
+  character.MoveController({1.0f, 0.0f, 0.0f});
+  world.Frames(3);
+  EXPECT_EQ(world.LogLines().Count("Character on Lonely: needs a Health and a CapsuleController"), 1u);
+  EXPECT_EQ(object.GetTransform().Position(), Vector3::Zero());
+  EXPECT_FALSE(character.IsMoving());
+  EXPECT_EQ(character.Damage({10.0f, nullptr, {}}).ActualDamageAmount, 0.0f);
+}
+
 }  // namespace
