@@ -1,15 +1,9 @@
 #include "game/numbers/CharacterItem.h"
 
 #include "engine/core/SceneObject.h"
-#include "engine/tween/TransformTweens.h"
+#include "game/numbers/ScalePop.h"
 
 namespace Ravlin::NumberSystem {
-
-namespace {
-
-constexpr float PopSeconds = 0.25f;
-
-}  // namespace
 
 void CharacterItem::OnCreate() { _mainScale = GetTransform().LocalScale(); }
 
@@ -18,8 +12,7 @@ void CharacterItem::SetActive(bool value) {
   Object().SetActive(true);
   const Engine::Vector3 from = value ? Engine::Vector3::Zero() : _mainScale;
   const Engine::Vector3 to = value ? _mainScale : Engine::Vector3::Zero();
-  Engine::Tween tween =
-      Engine::TransformTweens::LocalScale(GetTransform(), to, PopSeconds).SetEase(Engine::Ease::OutBack).From(from);
+  Engine::Tween tween = ScalePop(GetTransform(), from, to);
   if (!value) tween.OnComplete([this] { Object().SetActive(false); });
 }
 

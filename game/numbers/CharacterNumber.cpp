@@ -2,16 +2,10 @@
 
 #include "engine/core/SceneObject.h"
 #include "engine/core/World.h"
-#include "engine/tween/TransformTweens.h"
 #include "game/numbers/NumberBody.h"
+#include "game/numbers/ScalePop.h"
 
 namespace Ravlin::NumberSystem {
-
-namespace {
-
-constexpr float PopSeconds = 0.25f;
-
-}  // namespace
 
 void CharacterNumber::OnCreate() { MainScale(); }
 
@@ -40,18 +34,13 @@ void CharacterNumber::SetActive(bool active, bool force) {
   // Shown while it shrinks, so the shrink can be seen.
   Object().SetActive(true);
   if (active) {
-    Engine::TransformTweens::LocalScale(GetTransform(), mainScale, PopSeconds)
-        .SetEase(Engine::Ease::OutBack)
-        .From(Engine::Vector3::Zero());
+    ScalePop(GetTransform(), Engine::Vector3::Zero(), mainScale);
     return;
   }
-  Engine::TransformTweens::LocalScale(GetTransform(), Engine::Vector3::Zero(), PopSeconds)
-      .SetEase(Engine::Ease::OutBack)
-      .From(mainScale)
-      .OnComplete([this] {
-        // A slot shown again while it was still shrinking stays shown.
-        if (!_isActive) Object().SetActive(false);
-      });
+  ScalePop(GetTransform(), mainScale, Engine::Vector3::Zero()).OnComplete([this] {
+    // A slot shown again while it was still shrinking stays shown.
+    if (!_isActive) Object().SetActive(false);
+  });
 }
 
 void CharacterNumber::SetNumber(const NumberBody& numberBody, bool force) {

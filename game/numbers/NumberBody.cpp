@@ -7,16 +7,10 @@
 #include "engine/core/World.h"
 #include "engine/feedback/FeedbackSequence.h"
 #include "engine/render/MeshRenderer.h"
-#include "engine/tween/TransformTweens.h"
+#include "game/numbers/ScalePop.h"
 #include "game/numbers/TeamData.h"
 
 namespace Ravlin::NumberSystem {
-
-namespace {
-
-constexpr float PopSeconds = 0.25f;
-
-}  // namespace
 
 void NumberBody::Fields(Engine::FieldVisitor& visitor) {
   visitor("numberIndex", numberIndex);
@@ -37,9 +31,7 @@ void NumberBody::SetTeam(const TeamData& teamData) {
 void NumberBody::Spawn(bool force) {
   Object().SetActive(true);
   if (force) return;
-  Engine::TransformTweens::LocalScale(GetTransform(), Engine::Vector3::One(), PopSeconds)
-      .SetEase(Engine::Ease::OutBack)
-      .From(Engine::Vector3::Zero());
+  ScalePop(GetTransform(), Engine::Vector3::Zero(), Engine::Vector3::One());
 }
 
 void NumberBody::Die(bool force) {
@@ -47,10 +39,9 @@ void NumberBody::Die(bool force) {
     Vanish();
     return;
   }
-  Engine::TransformTweens::LocalScale(GetTransform(), Engine::Vector3::Zero(), PopSeconds)
-      .SetEase(Engine::Ease::InBack)
-      .From(Engine::Vector3::One())
-      .OnComplete([this] { Vanish(); });
+  ScalePop(GetTransform(), Engine::Vector3::One(), Engine::Vector3::Zero(), Engine::Ease::InBack).OnComplete([this] {
+    Vanish();
+  });
 }
 
 void NumberBody::Vanish() {
