@@ -60,7 +60,8 @@ Engine::SceneObject& Figure(Engine::World& world, std::string name, Engine::Tran
   Engine::SceneObject& root = world.CreateObject(std::move(name), parent);
   auto& animator = root.AddComponent<Engine::Animator>();
   animator.states = AnimatorStates();
-  animator.transitions = {{"Happy", "", BlockModelPose::HappyState}};
+  // A happy hop only interrupts walking, never the victory or the defeat.
+  animator.transitions = {{"Happy", BlockModelPose::LocomotionState, BlockModelPose::HappyState}};
   auto& pose = root.AddComponent<BlockModelPose>();
   pose.animator = animator;
   Engine::SceneObject& figureObject = world.CreateObject("Figure", &root.GetTransform());

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/animation/Animator.h"
+#include "engine/render/MeshRenderer.h"
 #include "game/core/Character.h"
 #include "game/core/Health.h"
 #include "tests/game/numbers/NumberRig.h"
@@ -214,6 +215,23 @@ TEST_F(CharacterNumberControllerTest, MissingOptionalPartsAreSkipped) {
   EXPECT_EQ(Shown(Slot1()), "Slot 1 Digit 3");
   EXPECT_EQ(Shown(Slot2()), "");
   EXPECT_FALSE(world.LogLines().Contains(Engine::LogLevel::Error, ""));
+}
+
+TEST_F(CharacterNumberControllerTest, AClonedCharacterRunsOnItsOwnParts) {
+  CharacterNumberController& original = MakeRival(7);
+  Settle();
+  Engine::SceneObject& copy = world.World().Clone(*built.object, {0.0f, 0.0f, 8.0f}, Engine::Quaternion::Identity());
+  auto& clone = *copy.Get<CharacterNumberController>();
+  EXPECT_TRUE(clone.characterNumberBody1->GetTransform().IsChildOf(copy.GetTransform()));
+  EXPECT_EQ(clone.character.Get(), copy.Get<Ravlin::Core::Character>());
+  EXPECT_EQ(clone.numbersDidgit1[4].Get(), original.numbersDidgit1[4].Get());
+  clone.AddNumber(5);
+  Settle();
+  EXPECT_EQ(original.CurrentNumber(), 7);
+  EXPECT_EQ(Shown(*clone.characterNumberBody2), "Slot 2 Digit 2");
+  for (const auto& skin : clone.characterNumberBody2->GetNumberBody()->bodySkin) {
+    EXPECT_TRUE(skin->GetTransform().IsChildOf(copy.GetTransform()));
+  }
 }
 
 }  // namespace
