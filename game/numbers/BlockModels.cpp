@@ -31,14 +31,14 @@ constexpr float Top = 0.79f;
 constexpr float LegHalfSpacing = 0.11f;
 constexpr float LegLength = 0.3f;
 
-// Segments a to g as the viewer in front of the model sees them (the viewer's right is the model's -x).
+// Segments a to g as a viewer behind the model sees them (the viewer's right is the model's +x).
 constexpr std::array<Segment, 7> Segments = {{
     {{0.0f, Top, 0.0f}, {2.0f * HalfWidth + Thickness, Thickness, Depth}},                // a: top
-    {{-HalfWidth, (Middle + Top) / 2.0f, 0.0f}, {Thickness, Top - Middle, Depth}},        // b: upper right
-    {{-HalfWidth, (Bottom + Middle) / 2.0f, 0.0f}, {Thickness, Middle - Bottom, Depth}},  // c: lower right
+    {{HalfWidth, (Middle + Top) / 2.0f, 0.0f}, {Thickness, Top - Middle, Depth}},         // b: upper right
+    {{HalfWidth, (Bottom + Middle) / 2.0f, 0.0f}, {Thickness, Middle - Bottom, Depth}},   // c: lower right
     {{0.0f, Bottom, 0.0f}, {2.0f * HalfWidth + Thickness, Thickness, Depth}},             // d: bottom
-    {{HalfWidth, (Bottom + Middle) / 2.0f, 0.0f}, {Thickness, Middle - Bottom, Depth}},   // e: lower left
-    {{HalfWidth, (Middle + Top) / 2.0f, 0.0f}, {Thickness, Top - Middle, Depth}},         // f: upper left
+    {{-HalfWidth, (Bottom + Middle) / 2.0f, 0.0f}, {Thickness, Middle - Bottom, Depth}},  // e: lower left
+    {{-HalfWidth, (Middle + Top) / 2.0f, 0.0f}, {Thickness, Top - Middle, Depth}},        // f: upper left
     {{0.0f, Middle, 0.0f}, {2.0f * HalfWidth + Thickness, Thickness, Depth}},             // g: middle
 }};
 

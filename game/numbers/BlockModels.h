@@ -19,7 +19,8 @@ class NumberBody;
 
 /// The game's block models: a digit drawn as the lit segments of a seven-segment figure, and a dollar sign,
 /// each on two legs, with an animator (states "locomotion", "happy", "victory", "defeat"; trigger "Happy")
-/// whose pose moves the blocks. The figures read from the front, standing on the model's origin.
+/// whose pose moves the blocks. The figures stand on the model's origin and read from behind, as the camera
+/// behind a racing character sees them (a character that turns round at the goal is mirrored).
 namespace BlockModels {
 
 /// The states every block model's animator has, the first being where it starts.

@@ -28,18 +28,19 @@ constexpr float CapsuleRadius = 0.45f;
 constexpr float CapsuleHeight = 1.4f;
 /// The digits stand on their legs over the feet.
 constexpr float BodyHeight = 0.3f;
-constexpr float DigitSpacing = 0.27f;
-constexpr float DollarSpacing = 0.45f;
+constexpr float DigitSpacing = 0.3f;
+constexpr float DollarSpacing = 0.55f;
 
+/// Read from behind (the model's +x on the viewer's right): the tens, the ones, then the dollar sign, "12$".
 void LayOut(CharacterNumberController& number) {
   number.oneDigitNumberPos = Vector3::Zero();
-  number.twoDigitsNumberFirstPos = {DigitSpacing, 0.0f, 0.0f};
-  number.twoDigitsNumberSecondPos = {-DigitSpacing, 0.0f, 0.0f};
+  number.twoDigitsNumberFirstPos = {-DigitSpacing, 0.0f, 0.0f};
+  number.twoDigitsNumberSecondPos = {DigitSpacing, 0.0f, 0.0f};
   number.dollar1Digit1 = {DigitSpacing, 0.0f, 0.0f};
   number.dollar1Digit2 = {-DigitSpacing, 0.0f, 0.0f};
   number.dollar2Digit1 = {DollarSpacing, 0.0f, 0.0f};
-  number.dollar2Digit2 = Vector3::Zero();
-  number.dollar2Digit3 = {-DollarSpacing, 0.0f, 0.0f};
+  number.dollar2Digit2 = {-DollarSpacing, 0.0f, 0.0f};
+  number.dollar2Digit3 = Vector3::Zero();
 }
 
 /// The two template sets of a team, shared by the team's characters: an inactive root object of the scene

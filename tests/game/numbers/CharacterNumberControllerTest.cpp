@@ -86,13 +86,13 @@ TEST_F(CharacterNumberControllerTest, TheDollarLayoutNeedsTheDollarSignAndTheSwi
     Vector3 slot1;
     Vector3 slot2;
   };
-  // The builder's layout: digits 0.27 off centre, the dollar sign 0.27 or 0.45 to the other side.
+  // The builder's layout: the digits side by side 0.3 off centre, or left of the dollar sign.
   const Case cases[] = {
-      {true, true, 5, {-0.27f, 0.0f, 0.0f}, {}},
-      {true, true, 42, {0.0f, 0.0f, 0.0f}, {-0.45f, 0.0f, 0.0f}},
+      {true, true, 5, {-0.3f, 0.0f, 0.0f}, {}},
+      {true, true, 42, {-0.55f, 0.0f, 0.0f}, {0.0f, 0.0f, 0.0f}},
       {true, false, 5, {0.0f, 0.0f, 0.0f}, {}},
-      {true, false, 42, {0.27f, 0.0f, 0.0f}, {-0.27f, 0.0f, 0.0f}},
-      {false, true, 42, {0.27f, 0.0f, 0.0f}, {-0.27f, 0.0f, 0.0f}},
+      {true, false, 42, {-0.3f, 0.0f, 0.0f}, {0.3f, 0.0f, 0.0f}},
+      {false, true, 42, {-0.3f, 0.0f, 0.0f}, {0.3f, 0.0f, 0.0f}},
   };
   for (const Case& item : cases) {
     SCOPED_TRACE(testing::Message() << "dollar " << item.withDollar << ", useDollar " << item.useDollar << ", "
