@@ -10,9 +10,11 @@ RAVLIN_PACKAGES=(
 
 ravlin_install_packages() {
   local missing=()
-  local package
+  local package installed
+  # One question to the package database for all of them, so a run with nothing to do stays quick.
+  installed=$'\n'$(dpkg-query -W -f='${Package} ${db:Status-Abbrev}\n' "${RAVLIN_PACKAGES[@]}" 2>/dev/null || true)
   for package in "${RAVLIN_PACKAGES[@]}"; do
-    dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'install ok installed' || missing+=("$package")
+    [[ $installed == *$'\n'"$package ii"* ]] || missing+=("$package")
   done
   [ ${#missing[@]} -eq 0 ] && return 0
   echo "Installing missing packages: ${missing[*]}"
@@ -26,6 +28,45 @@ ravlin_install_packages() {
 ravlin_configure() {
   local preset=$1
   if [ ! -f "build/$preset/CMakeCache.txt" ]; then
+    echo "Building the $preset build for the first time (about half a minute on 15 cores, some minutes on a small machine)." >&2
     cmake --preset "$preset" >/dev/null
   fi
+}
+
+# Builds PRESET (and the targets given after it), showing the build's progress on one line of stderr; prints
+# nothing when nothing changed, and the build's whole output when it fails.
+ravlin_build() {
+  local preset=$1
+  shift
+  local log
+  log=$(mktemp)
+  if cmake --build --preset "$preset" "$@" 2>&1 | tee "$log" | ravlin_progress; then
+    rm -f "$log"
+    return 0
+  fi
+  cat "$log" >&2
+  rm -f "$log"
+  return 1
+}
+
+# Turns the build tool's "[done/total] step" lines into "Building: 40% (77 of 193 steps)" on stderr: rewritten
+# in place on a terminal, one line per tenth otherwise. The step that only re-checks the source folders is no
+# progress and shows nothing.
+ravlin_progress() {
+  local line percent shown=-1
+  while IFS= read -r line; do
+    [[ $line =~ ^\[([0-9]+)/([0-9]+)\] ]] || continue
+    [ "${BASH_REMATCH[1]}" -gt 0 ] || continue
+    percent=$((100 * BASH_REMATCH[1] / BASH_REMATCH[2]))
+    if [ -t 2 ]; then
+      printf '\rBuilding: %3d%% (%d of %d steps)' "$percent" "${BASH_REMATCH[1]}" "${BASH_REMATCH[2]}" >&2
+    elif [ "$shown" -lt 0 ] || [ $((percent / 10)) -gt $((shown / 10)) ]; then
+      printf 'Building: %3d%% (%d of %d steps)\n' "$percent" "${BASH_REMATCH[1]}" "${BASH_REMATCH[2]}" >&2
+    else
+      continue
+    fi
+    shown=$percent
+  done
+  if [ -t 2 ] && [ "$shown" -ge 0 ]; then printf '\n' >&2; fi
+  return 0
 }

@@ -1,7 +1,10 @@
 #include "app/audio/OpenAlAudioOutput.h"
 
 #include <AL/al.h>
+#include <fcntl.h>
+#include <unistd.h>
 
+#include <cstdio>
 #include <string>
 
 #include "engine/audio/AudioClip.h"
@@ -10,9 +13,43 @@
 
 namespace App {
 
+namespace {
+
+/// While alive, the process's standard error goes nowhere. The sound libraries print their probing straight to
+/// it (a machine without a sound card gets a dozen lines of configuration errors); what matters of it, that no
+/// device opened, is said in one line of the game's own log.
+class QuietStandardError {
+public:
+  QuietStandardError() {
+    std::fflush(stderr);
+    _saved = dup(STDERR_FILENO);
+    const int nowhere = open("/dev/null", O_WRONLY | O_CLOEXEC);
+    if (_saved >= 0 && nowhere >= 0) dup2(nowhere, STDERR_FILENO);
+    if (nowhere >= 0) close(nowhere);
+  }
+  ~QuietStandardError() {
+    if (_saved < 0) return;
+    std::fflush(stderr);
+    dup2(_saved, STDERR_FILENO);
+    close(_saved);
+  }
+  QuietStandardError(const QuietStandardError&) = delete;
+  QuietStandardError& operator=(const QuietStandardError&) = delete;
+
+private:
+  int _saved = -1;
+};
+
+}  // namespace
+
 std::unique_ptr<Engine::AudioOutput> OpenAlAudioOutput::Open(Engine::Log& log, const char* deviceName) {
-  ALCdevice* device = alcOpenDevice(deviceName);
-  ALCcontext* context = device != nullptr ? alcCreateContext(device, nullptr) : nullptr;
+  ALCdevice* device = nullptr;
+  ALCcontext* context = nullptr;
+  {
+    const QuietStandardError quiet;
+    device = alcOpenDevice(deviceName);
+    context = device != nullptr ? alcCreateContext(device, nullptr) : nullptr;
+  }
   if (context == nullptr || alcMakeContextCurrent(context) == ALC_FALSE) {
     if (context != nullptr) alcDestroyContext(context);
     if (device != nullptr) alcCloseDevice(device);

@@ -78,6 +78,8 @@ ParsedRunOptions RunOptions::Parse(int argc, const char* const* argv) {
   RunOptions options;
   CLI::App app{"Ravlin: the number race. Plays in a window, or headless on a virtual clock."};
   app.add_flag("--headless", options.headless, "Run without a window, on the virtual clock");
+  app.add_flag("--autopilot", options.autopilot,
+               "In the window, let the seeded autopilot play until the first key or touch (headless: always)");
   std::string frames;
   std::string seed;
   double seconds = 0.0;
@@ -88,7 +90,8 @@ ParsedRunOptions RunOptions::Parse(int argc, const char* const* argv) {
   auto* secondsOption = app.add_option("--seconds", seconds, "End the run after S seconds of game time");
   framesOption->excludes(secondsOption);
   auto* dataDirOption =
-      app.add_option("--data-dir", dataDir, "Folder of the save file (default: the user's data folder)");
+      app.add_option("--data-dir", dataDir,
+                     "Folder of the save file (default: the user's data folder; headless: a fresh temporary one)");
   auto* seedOption = app.add_option("--seed", seed, "Seed of the random source and the autopilot");
   app.add_option("--size", size, "Window or screenshot size WxH (default 540x960)");
   app.add_option("--screenshot", screenshot, "Write the last frame to this PNG file");

@@ -12,6 +12,9 @@ struct ParsedRunOptions;
 /// How one run of the game goes, as the command line asks for it.
 struct RunOptions {
   bool headless = false;
+  /// In the window, the seeded autopilot plays (it stops at the first input of a person). Headless runs
+  /// always play with it.
+  bool autopilot = false;
   /// Ends the run after this many frames; unset: no frame limit.
   std::optional<std::int64_t> frames;
   /// Ends the run after this much game time; unset: no time limit (30 s when headless without frames).

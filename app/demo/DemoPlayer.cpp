@@ -5,6 +5,7 @@
 #include "engine/physics/CapsuleController.h"
 #include "engine/physics/ControllerHit.h"
 #include "engine/physics/PhysicsBody.h"
+#include "framework/sound/SoundManager.h"
 
 namespace App {
 
@@ -28,7 +29,11 @@ void DemoPlayer::OnFrame() {
   controller->Move((walk + Engine::Vector3::Down() * _fallSpeed) * deltaTime);
   if (!_pushedThisFrame) _pushing = false;
   const Engine::Vector3 moved = GetTransform().Position() - before;
+  const float walkedBefore = _distance;
   _distance += Engine::Vector3(moved.x, 0.0f, moved.z).Magnitude();
+  const auto steps = [this](float metres) { return stepLength > 0.0f ? static_cast<int>(metres / stepLength) : 0; };
+  auto* sound = Velkor::SoundSystem::SoundManager::Instance();
+  if (sound != nullptr && steps(_distance) > steps(walkedBefore)) sound->TryPlay(StepSound);
   if (walk.SqrMagnitude() > 1e-6f) GetTransform().SetRotation(Engine::Quaternion::LookRotation(walk));
 }
 

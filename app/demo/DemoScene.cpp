@@ -13,6 +13,8 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/ui/ScreenRect.h"
 #include "engine/ui/TextLabel.h"
+#include "framework/core/FrameworkDesign.h"
+#include "framework/core/FrameworkRoot.h"
 
 namespace App {
 
@@ -62,6 +64,10 @@ void DemoScene::Build(Engine::World& world) {
 
   Engine::Scene& scene = world.CreateScene("Demo");
   world.SetActiveScene(scene);
+  // The framework runs below the demo as it will below the game: its manager, saved switches and sound.
+  if (auto* design = world.Assets().Load<Velkor::Core::FrameworkDesign>(FrameworkAssetName)) {
+    Velkor::Core::FrameworkRoot::Build(scene, *design);
+  }
 
   Engine::SceneObject& camera = world.CreateObject("Main Camera");
   auto& view = camera.AddComponent<Engine::Camera>();

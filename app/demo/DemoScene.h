@@ -14,8 +14,9 @@ class DemoZone;
 
 /// A small scene that shows what the engine and the app can do, until the game's own scene exists: a walled
 /// floor with boxes in the three team colours, a capsule steered by the joystick or the keys, a zone that
-/// lights up while the capsule stands in it, a loose box to push, and the screen interface of `DemoScreen`.
-/// It counts its runs in the save store.
+/// lights up while the capsule stands in it, a loose box to push, and the screen interface of `DemoScreen`,
+/// all on the framework's root (so taps and steps sound through its sound module). It counts its runs in the
+/// save store.
 class DemoScene final : public RunnableScene {
 public:
   /// The colours a picture of the scene is checked against.
@@ -24,6 +25,8 @@ public:
   static constexpr Engine::Color BackgroundColor{0.55f, 0.75f, 0.95f};
   /// Save-store keys.
   static constexpr const char* RunCountKey = "DemoRunCount";
+  /// The framework's design asset the scene is built on.
+  static constexpr const char* FrameworkAssetName = "Framework";
 
   void Build(Engine::World& world) override;
   std::string Summary() const override;

@@ -7,6 +7,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/ScreenGroup.h"
 #include "engine/ui/ScreenRect.h"
+#include "framework/sound/SoundManager.h"
 
 namespace App {
 
@@ -67,7 +68,9 @@ DemoScreen DemoScreen::Build(Engine::World& world) {
   AddImage(stickArea, Engine::Color::Clear(), "", true);
   auto& joystick = stickArea.Object().AddComponent<Engine::OnScreenJoystick>();
   joystick.movementRange = 120.0f;
-  Engine::ScreenRect& stickBase = AddRect(world, "Stick Base", stickArea.Object(), {.size = {280.0f, 280.0f}});
+  // Its rest place, where the keys show it: low on the screen, clear of the capsule, above the slider.
+  Engine::ScreenRect& stickBase = AddRect(world, "Stick Base", stickArea.Object(),
+                                          {{0.5f, 0.0f}, {0.5f, 0.0f}, {0.5f, 0.5f}, {0.0f, 400.0f}, {280.0f, 280.0f}});
   AddImage(stickBase, {1.0f, 1.0f, 1.0f, 0.35f}, "Circle", false);
   Engine::ScreenRect& stickHandle = AddRect(world, "Stick Handle", stickBase.Object(), {.size = {130.0f, 130.0f}});
   AddImage(stickHandle, {1.0f, 1.0f, 1.0f, 0.85f}, "Circle", false);
@@ -82,7 +85,7 @@ DemoScreen DemoScreen::Build(Engine::World& world) {
 
   Engine::ScreenRect& buttonRect = AddRect(
       world, "Toast Button", root, {{1.0f, 0.0f}, {1.0f, 0.0f}, {1.0f, 0.0f}, {-60.0f, 70.0f}, {340.0f, 140.0f}});
-  auto& buttonImage = AddImage(buttonRect, {0.95f, 0.5f, 0.2f, 1.0f}, "Rounded", true);
+  auto& buttonImage = AddImage(buttonRect, ButtonColor, "Rounded", true);
   auto& button = buttonRect.Object().AddComponent<Engine::Button>();
   button.image = &buttonImage;
   AddLabel(world, buttonRect.Object(), "Toast", 60.0f);
@@ -111,6 +114,7 @@ DemoScreen DemoScreen::Build(Engine::World& world) {
   auto& toast = toastRect.Object().AddComponent<DemoToast>();
   screen.toast = &toast;
   button.onClick.Subscribe([shown = Engine::Ref<DemoToast>(&toast)] {
+    if (auto* sound = Velkor::SoundSystem::SoundManager::Instance()) sound->Click();
     if (shown) shown->Show();
   });
   return screen;

@@ -13,6 +13,9 @@ namespace App {
 /// The demo's screen interface: a title, a button that brings in a toast, a slider kept in the save store,
 /// and a floating joystick over the lower part of the screen.
 struct DemoScreen {
+  /// The toast button's colour, which a picture of the screen is checked against.
+  static constexpr Engine::Color ButtonColor{0.95f, 0.5f, 0.2f};
+
   Engine::Ref<Engine::TextLabel> title;
   Engine::Ref<Engine::Button> toastButton;
   Engine::Ref<DemoToast> toast;

@@ -61,7 +61,14 @@ std::unique_ptr<GlWindow> GlWindow::Open(Mode mode, int width, int height, std::
     return nullptr;
   }
   SDL_GL_MakeCurrent(window->_window, window->_context);
+  if (mode == Mode::Visible) SDL_SetWindowMinimumSize(window->_window, MinimumWidth, MinimumHeight);
   return window;
+}
+
+int GlWindow::RefreshRate() const {
+  SDL_DisplayMode mode{};
+  if (SDL_GetWindowDisplayMode(_window, &mode) != 0) return 0;
+  return mode.refresh_rate;
 }
 
 GlWindow::~GlWindow() {

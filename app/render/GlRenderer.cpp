@@ -274,11 +274,13 @@ void GlRenderer::DrawUi(const UiDrawList& ui, PixelRect viewport) {
       const float top = rect.y + (rect.height - textHeight) * 0.5f * static_cast<float>(alignment / 3);
       rect = {std::round(left), std::round(top), textWidth, textHeight};
     }
-    // Unit quad to clip space: pixels from the viewport's top left to [-1, 1] with y up.
+    // Unit quad to clip space: pixels from the picture's top left to [-1, 1] with y up. The items are laid out
+    // in the picture already and glViewport places the picture in the window, so the band's offset is not
+    // applied again here.
     const float sx = 2.0f * rect.width / viewport.width;
     const float sy = -2.0f * rect.height / viewport.height;
-    const float tx = 2.0f * (rect.x - viewport.x) / viewport.width - 1.0f;
-    const float ty = 1.0f - 2.0f * (rect.y - viewport.y) / viewport.height;
+    const float tx = 2.0f * rect.x / viewport.width - 1.0f;
+    const float ty = 1.0f - 2.0f * rect.y / viewport.height;
     const Matrix transform{sx, 0.0f, 0.0f, 0.0f, 0.0f, sy, 0.0f, 0.0f, 0.0f, 0.0f, 1.0f, 0.0f, tx, ty, 0.0f, 1.0f};
     DrawQuad(transform, item.color, rect.width, rect.height, item.cornerRadius, texture);
   }

@@ -13,6 +13,8 @@
 #include "app/render/FrameRenderer.h"
 #include "app/render/Screenshot.h"
 #include "app/run/Autopilot.h"
+#include "app/run/FramePacer.h"
+#include "app/run/TemporaryFolder.h"
 
 namespace App {
 
@@ -22,19 +24,6 @@ std::string Seconds(double seconds) {
   char text[32];
   std::snprintf(text, sizeof(text), "%.1f", seconds);
   return text;
-}
-
-/// Waits out the rest of the frame so the loop runs at `framesPerSecond`; with no rate set the display's
-/// refresh paces the loop instead.
-void Pace(GlWindow& window, int framesPerSecond, Uint64& frameStart) {
-  window.SetVsync(framesPerSecond <= 0);
-  const Uint64 frequency = SDL_GetPerformanceFrequency();
-  if (framesPerSecond > 0) {
-    const Uint64 frameTicks = frequency / static_cast<Uint64>(framesPerSecond);
-    const Uint64 elapsed = SDL_GetPerformanceCounter() - frameStart;
-    if (elapsed < frameTicks) SDL_Delay(static_cast<Uint32>((frameTicks - elapsed) * 1000 / frequency));
-  }
-  frameStart = SDL_GetPerformanceCounter();
 }
 
 }  // namespace
@@ -64,9 +53,18 @@ GameRunner::Result GameRunner::Run() {
     if (!window) return {1, "--screenshot: cannot draw offscreen (" + problem + ")"};
   }
 
+  // A headless run without a folder of its own plays on a save file nobody keeps.
+  std::optional<TemporaryFolder> scratch;
+  std::filesystem::path dataDirectory = _options.dataDir;
+  if (headless && dataDirectory.empty()) {
+    scratch.emplace(problem);
+    if (scratch->Path().empty()) return {1, "Cannot run headless without --data-dir: " + problem};
+    dataDirectory = scratch->Path();
+  }
+
   Engine::World::Options worldOptions;
   worldOptions.seed = _options.seed;
-  worldOptions.dataDirectory = _options.dataDir;
+  worldOptions.dataDirectory = dataDirectory;
   if (!headless) worldOptions.clock = std::make_unique<Engine::WallClock>();
   Engine::World world(std::move(worldOptions));
   // Two copies on one data folder would each overwrite what the other saved.
@@ -98,14 +96,18 @@ GameRunner::Result GameRunner::Run() {
   };
 
   Autopilot autopilot(_options.seed);
-  bool autopilotPlays = true;
+  // In the window a person plays, unless the autopilot was asked for.
+  bool autopilotPlays = headless || _options.autopilot;
   SdlEventPump events;
   // The person takes over: the autopilot lets go before their first input, and keeps out of their way.
   events.onPersonArrives.Subscribe([&] {
     autopilot.Release(world.Input());
     autopilotPlays = false;
   });
-  Uint64 frameStart = SDL_GetPerformanceCounter();
+  FramePacer pacer;
+  // Waiting for the display paces the loop only where the display runs at the game's rate; the pacer's own
+  // sleep holds the rate everywhere else.
+  if (!headless) window->SetVsync(window->RefreshRate() == FramePacer::RateFor(world.Time().TargetFrameRate()));
   while (!finished()) {
     if (!headless) {
       int windowWidth = 1;
@@ -124,7 +126,7 @@ GameRunner::Result GameRunner::Run() {
     if (!headless) {
       renderer->Render(world, width, height, viewport);
       window->Swap();
-      Pace(*window, world.Time().TargetFrameRate(), frameStart);
+      pacer.EndFrame(world.Time().TargetFrameRate());
     }
   }
   world.NotifyQuit();
@@ -141,6 +143,7 @@ GameRunner::Result GameRunner::Run() {
   std::string summary = "Played " + std::to_string(world.Time().FrameCount()) + " frames, " +
                         Seconds(world.Time().RealTime()) + " s " + clock + " with seed " +
                         std::to_string(_options.seed) + ". " + _scene->Summary();
+  if (!headless) summary.append(" ").append(pacer.Report());
   return {0, summary};
 }
 

@@ -70,6 +70,9 @@ void World::KeepAcrossLoads(SceneObject& object) {
   SceneObject* root = &object;
   while (root->Parent() != nullptr) root = root->Parent();
   if (root->GetScene() == _keptScene || root->IsDestroyed()) return;
+  // A plain move between two loaded scenes starts and stops nothing: a caller inside a creation step (the
+  // framework's manager) must not have the rest of its subtree created before it has finished.
+  const bool wasLoaded = root->GetScene()->IsLoaded();
   auto& roots = root->GetScene()->_roots;
   auto found = std::find_if(roots.begin(), roots.end(), [&](const auto& item) { return item.get() == root; });
   std::unique_ptr<SceneObject> moved = std::move(*found);
@@ -81,7 +84,7 @@ void World::KeepAcrossLoads(SceneObject& object) {
   setScene(*moved, setScene);
   _keptScene->_roots.push_back(std::move(moved));
   _lifecycle.OrderChanged();
-  _lifecycle.Refresh(*root);
+  if (!wasLoaded) _lifecycle.Refresh(*root);
 }
 
 SceneObject& World::CreateObject(std::string name, Transform* parent) {

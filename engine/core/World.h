@@ -88,7 +88,8 @@ public:
   void SetActiveScene(Scene& scene) { _activeScene = &scene; }
   /// The scene of objects kept across scene loads.
   Scene& KeptScene() const { return *_keptScene; }
-  /// Moves the object's root into the kept scene, so unloading scenes leaves it alone.
+  /// Moves the object's root into the kept scene, so unloading scenes leaves it alone. From a loaded scene
+  /// this is a plain move that creates and enables nothing; from a scene not yet loaded the subtree starts.
   void KeepAcrossLoads(SceneObject& object);
   const std::vector<std::unique_ptr<Scene>>& Scenes() const { return _scenes; }
 

@@ -64,6 +64,8 @@ public:
     }
     bool await_ready() const noexcept { return !child || child.done(); }
     std::coroutine_handle<> await_suspend(Handle parent) noexcept {
+      // A routine stopped while it ran ends here: the nested step never starts.
+      if (!IsRunning(parent)) return std::noop_coroutine();
       child.promise().state = parent.promise().state;
       child.promise().continuation = parent;
       return child;
@@ -73,6 +75,9 @@ public:
     }
   };
   NestedAwaiter operator co_await() && { return NestedAwaiter{Release()}; }
+
+  /// Whether the routine this coroutine runs in has not been stopped.
+  static bool IsRunning(Handle handle) noexcept;
 
 private:
   explicit Routine(Handle handle) : _handle(handle) {}
@@ -146,12 +151,16 @@ inline auto WaitUntil(std::function<bool()> condition) {
 inline auto operator co_await(const RoutineHandle& other) {
   struct Awaiter {
     std::shared_ptr<RoutineState> awaited;
-    bool await_ready() const noexcept { return !awaited || !awaited->running; }
-    void await_suspend(Routine::Handle waiting) {
+    // Always a suspension point, so a routine stopped while it ran ends here even when `other` has ended.
+    bool await_ready() const noexcept { return false; }
+    bool await_suspend(Routine::Handle waiting) {
+      const bool ended = !awaited || !awaited->running;
+      if (ended && Routine::IsRunning(waiting)) return false;
       RoutineState& state = *waiting.promise().state;
       state.resume = waiting;
       Detail::ParkOnTime(state, RoutineWait::Routine, 0.0);
       state.awaited = awaited;
+      return true;
     }
     void await_resume() const noexcept {}
   };

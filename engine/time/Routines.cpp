@@ -11,6 +11,11 @@ namespace Engine {
 
 bool RoutineHandle::IsRunning() const { return _state != nullptr && _state->running; }
 
+bool Routine::IsRunning(Handle handle) noexcept {
+  const RoutineState* state = handle.promise().state;
+  return state != nullptr && state->running;
+}
+
 std::coroutine_handle<> Routine::FinalAwaiter::await_suspend(Handle finished) noexcept {
   // A nested routine hands control back to the routine that awaited it; the outermost one just stops.
   if (auto continuation = finished.promise().continuation) return continuation;

@@ -14,6 +14,10 @@ void OnScreenJoystick::Fields(FieldVisitor& visitor) {
   visitor("handle", handle);
 }
 
+void OnScreenJoystick::OnFirstFrame() {
+  if (background) _restPosition = background->anchoredPosition;
+}
+
 void OnScreenJoystick::OnPointerDown(const PointerEventData& event) {
   _pointerDown = true;
   _centre = event.position;
@@ -36,6 +40,7 @@ void OnScreenJoystick::OnFrame() {
     _value = range > 0.0f && std::isfinite(range) ? offset / range : Vector2::Zero();
   } else {
     _value = useKeys ? KeyDirection() : Vector2::Zero();
+    if (_value != Vector2::Zero() && background) background->anchoredPosition = _restPosition;
   }
   if (_value.SqrMagnitude() > 1.0f) _value = _value.Normalized();
   ShowHandle();

@@ -12,7 +12,8 @@ class ScreenRect;
 
 /// A floating stick over a screen area (the object's `ScreenRect` with a raycast `Graphic`): where the pointer
 /// goes down becomes the stick's centre, and the pointer's offset from it, up to `movementRange` layout units,
-/// is the deflection. Arrow keys and W, A, S, D drive the same values while the pointer is not pressing.
+/// is the deflection. Arrow keys and W, A, S, D drive the same values while the pointer is not pressing; the
+/// keys show the stick at its rest place, where the base was laid out (not where the last press left it).
 class OnScreenJoystick : public Component, public IPointerDownHandler, public IPointerUpHandler {
 public:
   /// Layout units the stick travels from its centre to a full deflection.
@@ -37,6 +38,7 @@ public:
   void OnPointerUp(const PointerEventData& event) override;
 
 protected:
+  void OnFirstFrame() override;
   void OnFrame() override;
   void OnDisabled() override;
 
@@ -47,6 +49,8 @@ private:
 
   Vector2 _value;
   Vector2 _centre;
+  /// The base's anchored position as laid out.
+  Vector2 _restPosition;
   bool _pointerDown = false;
   bool _pressed = false;
 };

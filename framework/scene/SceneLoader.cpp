@@ -29,6 +29,9 @@ void SceneLoader::Setup(Core::VelkorManager&) {
 
 void SceneLoader::ReloadCurrentScene(std::function<void()> onComplete) {
   StopAllRoutines();
+  // An abandoned reload may already have allowed its scene in: held again, it would not swap behind a cover
+  // that starts over from transparent.
+  if (_load && !_load->IsDone()) _load->allowSceneActivation = false;
   StartRoutine(LoadScene(World().SceneManager().ActiveSceneIndex(), ReloadDelay, std::move(onComplete)));
 }
 

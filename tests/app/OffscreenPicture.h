@@ -14,15 +14,21 @@
 
 namespace Testing {
 
-/// An offscreen GL ES context of a small portrait size, and pixel reads from it (from the top left).
+/// An offscreen GL ES context, of a small portrait size unless a fixture asks for another, and pixel reads from
+/// it (from the top left).
 class OffscreenPicture : public testing::Test {
 protected:
   static constexpr int Width = 180;
   static constexpr int Height = 320;
 
+  /// The size of the context `SetUp` opens.
+  virtual std::array<int, 2> PictureSize() const { return {Width, Height}; }
+
   void SetUp() override {
     std::string problem;
-    _window = App::GlWindow::Open(App::GlWindow::Mode::Offscreen, Width, Height, problem);
+    const auto [width, height] = PictureSize();
+    _pictureHeight = height;
+    _window = App::GlWindow::Open(App::GlWindow::Mode::Offscreen, width, height, problem);
     if (!_window) GTEST_SKIP() << "no offscreen GL ES context here: " << problem;
     // The GL driver keeps some allocations for the life of the process; unloaded when SDL closes video,
     // they would read as leaks to the leak checker. Keeping every library loaded now keeps them reachable.
@@ -36,9 +42,9 @@ protected:
         nullptr);
   }
 
-  static std::array<int, 3> Pixel(int x, int y) {
+  std::array<int, 3> Pixel(int x, int y) const {
     std::array<unsigned char, 4> rgba{};
-    glReadPixels(x, Height - 1 - y, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, rgba.data());
+    glReadPixels(x, _pictureHeight - 1 - y, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, rgba.data());
     return {rgba[0], rgba[1], rgba[2]};
   }
 
@@ -68,6 +74,7 @@ protected:
   }
 
 private:
+  int _pictureHeight = Height;
   std::unique_ptr<App::GlWindow> _window;
 };
 

@@ -23,6 +23,7 @@ TEST(RunOptionsTest, DefaultsAreAWindowOfPortraitSizeWithNoLimit) {
   auto parsed = Parse({});
   ASSERT_TRUE(parsed.options);
   EXPECT_FALSE(parsed.options->headless);
+  EXPECT_FALSE(parsed.options->autopilot) << "in the window the person plays unless asked";
   EXPECT_FALSE(parsed.options->frames);
   EXPECT_FALSE(parsed.options->seconds);
   EXPECT_EQ(parsed.options->width, 540);
@@ -33,10 +34,11 @@ TEST(RunOptionsTest, DefaultsAreAWindowOfPortraitSizeWithNoLimit) {
 TEST(RunOptionsTest, ReadsEveryOption) {
   Testing::TempDir dir;
   const std::string shot = (dir.Path() / "shot.png").string();
-  auto parsed = Parse({"--headless", "--frames", "120", "--data-dir", (dir.Path() / "save").string(), "--seed", "7",
-                       "--size", "300x400", "--screenshot", shot});
+  auto parsed = Parse({"--headless", "--autopilot", "--frames", "120", "--data-dir", (dir.Path() / "save").string(),
+                       "--seed", "7", "--size", "300x400", "--screenshot", shot});
   ASSERT_TRUE(parsed.options) << parsed.message;
   EXPECT_TRUE(parsed.options->headless);
+  EXPECT_TRUE(parsed.options->autopilot);
   EXPECT_EQ(parsed.options->frames, 120);
   EXPECT_EQ(parsed.options->seed, 7u);
   EXPECT_EQ(parsed.options->width, 300);

@@ -9,6 +9,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/ui/ScreenGroup.h"
 #include "engine/ui/ScreenRect.h"
+#include "tests/framework/sound/RecordAudio.h"
 #include "tests/support/TestWorld.h"
 
 namespace {
@@ -18,7 +19,10 @@ protected:
   Testing::TestWorld test;
   App::DemoScene demo;
 
+  Engine::NullAudioOutput* audio = nullptr;
+
   void SetUp() override {
+    audio = &Testing::RecordAudio(test.World());
     test.World().Screen().SetWindowSize(540.0f, 960.0f);
     demo.Build(test.World());
   }
@@ -104,6 +108,21 @@ TEST_F(DemoPlayTest, TheSliderKeepsItsValueInTheStore) {
   again.Build(test.World());
   test.Frames(1);
   EXPECT_FLOAT_EQ(again.Screen().slider->Value(), 0.8f);
+}
+
+TEST_F(DemoPlayTest, TapsAndStepsSoundThroughTheFrameworksSoundModule) {
+  test.Frames(2);
+  const auto played = [&](const std::string& clip) {
+    std::size_t count = 0;
+    for (const auto& voice : audio->Voices()) count += voice.clipName == clip ? 1 : 0;
+    return count;
+  };
+  EXPECT_EQ(played("StepClip"), 0u) << "standing still is silent";
+  Hold(Engine::Key::Right, 1.1);  // 4.4 m at 4 m/s: five steps of 0.8 m
+  EXPECT_EQ(played("StepClip"), 5u);
+  Tap(*demo.Screen().toastButton->Get<Engine::ScreenRect>());
+  EXPECT_EQ(played("ClickClip"), 1u);
+  EXPECT_FALSE(test.LogLines().Contains(Engine::LogLevel::Error, "")) << "the framework below the demo is complete";
 }
 
 }  // namespace

@@ -50,11 +50,27 @@ public:
     co_await Engine::NextFrame();
     throw std::runtime_error("bad step");
   }
-  Routine StopSelf() {
+  enum class NextWait { Frame, NestedRoutine, EndedRoutine };
+  /// Stops itself (all routines of the component, or its own handle) and then meets the given wait.
+  Routine StopSelf(bool byHandle, NextWait next) {
     co_await Engine::NextFrame();
-    StopAllRoutines();
+    if (byHandle) {
+      StopRoutine(last);
+    } else {
+      StopAllRoutines();
+    }
     steps.push_back("after stop");  // runs until the next wait, which never resumes
-    co_await Engine::NextFrame();
+    switch (next) {
+      case NextWait::Frame:
+        co_await Engine::NextFrame();
+        break;
+      case NextWait::NestedRoutine:
+        co_await Inner();
+        break;
+      case NextWait::EndedRoutine:
+        co_await Engine::RoutineHandle{};
+        break;
+    }
     steps.push_back("never");
   }
 };
@@ -153,12 +169,19 @@ TEST(Routines, AnExceptionEndsOnlyThatRoutineWithAnErrorLine) {
   EXPECT_EQ(runner.steps.size(), 3u);
 }
 
-TEST(Routines, ARoutineStoppingItselfEndsAtItsNextWait) {
-  TestWorld test;
-  auto& runner = test.Create("runner").AddComponent<Runner>();
-  runner.StartRoutine(runner.StopSelf());
-  test.Frames(3);
-  EXPECT_EQ(runner.steps, (std::vector<std::string>{"after stop"}));
+TEST(Routines, ARoutineStoppedFromInsideItselfEndsAtItsNextWaitWhateverItAwaits) {
+  using NextWait = Runner::NextWait;
+  for (bool byHandle : {false, true}) {
+    for (NextWait next : {NextWait::Frame, NextWait::NestedRoutine, NextWait::EndedRoutine}) {
+      SCOPED_TRACE(::testing::Message() << "by handle " << byHandle << ", wait " << static_cast<int>(next));
+      TestWorld test;
+      auto& runner = test.Create("runner").AddComponent<Runner>();
+      runner.last = runner.StartRoutine(runner.StopSelf(byHandle, next));
+      test.Frames(3);
+      EXPECT_EQ(runner.steps, (std::vector<std::string>{"after stop"})) << "a nested routine does not even start";
+      EXPECT_EQ(test.World().Routines().RunningCount(), 0u);
+    }
+  }
 }
 
 TEST(Routines, StartingOnAnInactiveObjectIsRefusedWithAnErrorLine) {

@@ -112,10 +112,35 @@ TEST_F(ControlsTest, ArrowKeysAndLettersDriveTheJoystick) {
     EXPECT_EQ(joystick.Direction(), Vector2::Zero());
   }
   EXPECT_EQ(presses.size(), 16u);
+  EXPECT_EQ(joystick.background, nullptr) << "keys drive a stick without visuals too";
   world.World().Input().SetKey(Key::W, true);
   Key(Key::D, true);
   EXPECT_NEAR(joystick.Direction().Magnitude(), 1.0f, 1e-5f);
   EXPECT_NEAR(joystick.Horizontal(), std::sqrt(0.5f), 1e-5f);
+}
+
+TEST_F(ControlsTest, KeysShowTheStickAtItsRestPlaceNotWhereTheLastPressLeftIt) {
+  world.World().Screen().SetWindowSize(540, 960);
+  auto& joystick = Area({0, 0}).AddComponent<Engine::OnScreenJoystick>();
+  auto& area = *joystick.Get<Engine::ScreenRect>();
+  area.anchorMin = {0, 0};
+  area.anchorMax = {1, 1};
+  Engine::SceneObject& base = world.Create("base", &area.Object().GetTransform());
+  auto& baseRect = base.AddComponent<Engine::ScreenRect>();
+  baseRect.size = {200, 200};
+  // Laid out at the bottom before the stick's first frame.
+  baseRect.anchorMin = baseRect.anchorMax = {0.5f, 0.0f};
+  baseRect.anchoredPosition = {0, 180};
+  joystick.background = &baseRect;
+  world.Frames(1);
+
+  Pointer(true, {270, 600});
+  Pointer(false, {270, 600});
+  EXPECT_NE(baseRect.anchoredPosition, Vector2(0, 180)) << "a press moves the base to the finger";
+  Key(Key::Up, true);
+  EXPECT_EQ(baseRect.anchoredPosition, Vector2(0, 180));
+  EXPECT_EQ(joystick.Direction(), Vector2(0, 1));
+  Key(Key::Up, false);
 }
 
 }  // namespace

@@ -56,6 +56,25 @@ protected:
   void OnCreate() override { journal->push_back("scene component created"); }
 };
 
+/// A component below the manager that notes its creation (with the frame rate it finds) and its enabling, and
+/// starts listening to the action channel when enabled.
+class JournalComponent final : public Engine::Component, public Velkor::Core::IGameActionEventListener {
+public:
+  std::vector<GameActionType> heard;
+
+  void OnActionTriggered(GameActionType action) override { heard.push_back(action); }
+
+protected:
+  void OnCreate() override {
+    journal->push_back("create " + Object().Name() + " at " + std::to_string(World().Time().TargetFrameRate()));
+  }
+  void OnEnabled() override {
+    journal->push_back("enable " + Object().Name());
+    GameActionEvent::AddListener(this);
+  }
+  void OnDisabled() override { GameActionEvent::RemoveListener(this); }
+};
+
 class Listener final : public Velkor::Core::IGameActionEventListener,
                        public Velkor::GameLoopSystem::IGameLoopEventListener {
 public:
@@ -130,6 +149,26 @@ TEST_F(VelkorManagerTest, StartUpSetsUpEveryModuleInHierarchyOrderBeforeOtherCom
   EXPECT_EQ(lines, (std::vector<std::string>{"save root", "save first"})) << "the inactive module is not saved";
   EXPECT_EQ(world.LogLines().Lines().back().text, "Trigger new Action => <color=green>Save</color>");
   EXPECT_EQ(GameActionEvent::CurrentGameActionType(), GameActionType::Save);
+}
+
+TEST_F(VelkorManagerTest, StartUpJournalSetsUpEveryModuleBeforeAnyComponentBelowTheManagerStarts) {
+  Engine::Scene& scene = BootScene(&settings);
+  Engine::SceneObject& root = *scene.Roots().front();
+  JournalComponent& onRoot = root.AddComponent<JournalComponent>();
+  Child(root, "sound").AddComponent<SetupModule>();
+  JournalComponent& below = Child(root, "switches").AddComponent<JournalComponent>();
+  Child(root, "time").AddComponent<SetupModule>();
+  world.World().ActivateScene(scene);
+
+  EXPECT_EQ(lines, (std::vector<std::string>{"setup sound", "setup time", "create Velkor at 60", "enable Velkor",
+                                             "create switches at 60", "enable switches"}));
+  GameActionEvent::Trigger(GameActionType::StartGame);
+  EXPECT_EQ(onRoot.heard, std::vector<GameActionType>{GameActionType::StartGame})
+      << "a listener registered when enabled survives the channel's reset";
+  EXPECT_EQ(below.heard, std::vector<GameActionType>{GameActionType::StartGame});
+  // The channel is shared by the whole program: nothing of this world may stay in it.
+  GameActionEvent::RemoveListener(&onRoot);
+  GameActionEvent::RemoveListener(&below);
 }
 
 TEST_F(VelkorManagerTest, ASecondManagerDestroysItsOwnObjectAndSetsUpNothing) {

@@ -184,6 +184,35 @@ TEST_F(SceneLoaderTest, ASecondReloadAbandonsTheFirstAndStartsAgainFromTheFadeIn
   }
 }
 
+TEST_F(SceneLoaderTest, AReloadStartedFromTheCompletionCallbackKeepsTheScreenCoveredUntilItsOwnFadeOut) {
+  Boot();
+  int completions = 0;
+  loader->ReloadCurrentScene([&] {
+    ++completions;
+    loader->ReloadCurrentScene([&] { ++completions; });
+  });
+  bool coveredAgain = false;
+  std::vector<int> completionsAtSceneChange;
+  for (int frame = 0; frame < 300; ++frame) {
+    const std::size_t changes = listener.times.size();
+    test.Frames(1);
+    if (listener.times.size() > changes) completionsAtSceneChange.push_back(completions);
+    if (completions != 1) continue;
+    // Between the two callbacks only the second reload runs: its fade-in, then a cover nothing lifts.
+    if (coveredAgain) {
+      ASSERT_FLOAT_EQ(Cover().alpha, 1.0f) << "uncovered at frame " << frame << " before the second fade-out";
+    }
+    coveredAgain = coveredAgain || Cover().alpha == 1.0f;
+  }
+  EXPECT_TRUE(coveredAgain);
+  EXPECT_EQ(completions, 2);
+  EXPECT_EQ(completionsAtSceneChange, std::vector<int>{2})
+      << "the abandoned reload's scene change is held back: one change, made by the second reload";
+  EXPECT_FLOAT_EQ(Cover().alpha, 0.0f);
+  EXPECT_FALSE(Cover().interactable || Cover().blocksRaycasts);
+  EXPECT_FALSE(level);
+}
+
 TEST_F(SceneLoaderTest, BothCoversHideTheLoadAndLetInputThroughAfterwards) {
   struct Step {
     double seconds;

@@ -27,6 +27,7 @@ protected:
       if (design != nullptr) Velkor::Core::FrameworkRoot::Build(scene, *design);
     });
     engine.SceneManager().LoadScene(0);
+    effectsMutedAtStart = engine.Audio().EffectsMuted();
     world.Frames(1);
   }
   SaveDataBool& Switch(const char* name) { return *world.World().Assets().Load<SaveDataBool>(name); }
@@ -34,6 +35,8 @@ protected:
   Testing::TestWorld world;
   Engine::NullAudioOutput& output;
   Velkor::Core::FrameworkDesign* design = nullptr;
+  /// Before the first frame: the settings component started after the switches were loaded.
+  bool effectsMutedAtStart = true;
 };
 
 TEST_F(ShippedSoundSettingsTest, TheSwitchesAreLoadedAndApplied) {
@@ -44,6 +47,7 @@ TEST_F(ShippedSoundSettingsTest, TheSwitchesAreLoadedAndApplied) {
   EXPECT_TRUE(Switch("SoundSettings").CurrentValue());
   EXPECT_FALSE(world.World().Haptics().IsEnabled());
   EXPECT_FALSE(world.World().Audio().EffectsMuted());
+  EXPECT_FALSE(effectsMutedAtStart) << "the sound switch reads on from the start, so the effects are never muted";
 
   ASSERT_EQ(output.Playing().size(), 1u);
   EXPECT_EQ(output.Playing()[0]->clipName, "AmbientLoop");
