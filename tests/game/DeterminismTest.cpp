@@ -86,8 +86,8 @@ protected:
   }
 };
 
-// The value of this race on each processor: 64-bit Arm fuses multiplications and additions, which changes the
-// last bits of the physics. Elsewhere each race is only compared with the first of the process.
+// The value of this race on each processor: the 64-bit Arm build may fuse multiplications and additions, which
+// changes the last bits of the physics. Elsewhere each race is only compared with the first of the process.
 #if defined(__x86_64__)
 constexpr std::uint64_t RaceHash = 18274465788690417789u;
 #elif defined(__aarch64__)
