@@ -36,7 +36,7 @@ protected:
     auto& listener = object.AddComponent<MessageJournal>();
     listener.journal = &journal;
     health.OnCurrentHealthChanged.Subscribe([this](float value) { journal.emplace_back("health " + Text(value)); });
-    health.OnDie.Subscribe([this] { journal.push_back("OnDie"); });
+    health.OnDie.Subscribe([this] { journal.emplace_back("OnDie"); });
     health.OnDamage.Subscribe([this](const DamageResultData&) { journal.emplace_back("OnDamage"); });
     object.SetActive(true);
     journal.clear();
