@@ -12,11 +12,11 @@
 
 #include "bench/support/AllocationCounter.h"
 #include "engine/core/SceneObject.h"
-#include "engine/core/World.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Material.h"
 #include "engine/ui/OnScreenJoystick.h"
+#include "engine/world/World.h"
 #include "framework/core/GameActionEvent.h"
 #include "framework/core/GameManager.h"
 #include "game/core/Character.h"

@@ -4,12 +4,12 @@
 
 #include "engine/animation/Animator.h"
 #include "engine/core/SceneObject.h"
-#include "engine/core/World.h"
 #include "engine/feedback/FeedbackSequence.h"
 #include "engine/physics/CapsuleController.h"
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/tween/TransformTweens.h"
+#include "engine/world/World.h"
 #include "game/core/Character.h"
 #include "game/core/Directions.h"
 #include "game/numbers/CharacterNumber.h"
