@@ -14,32 +14,11 @@
 #include "game/numbers/CharacterNumberController.h"
 #include "game/numbers/NumberBody.h"
 #include "tests/game/LevelFixture.h"
+#include "tests/support/StateHash.h"
 
 namespace {
 
 using Engine::Vector3;
-
-/// FNV-1a over whole numbers.
-class StateHash {
-public:
-  void Add(std::int64_t value) {
-    for (int byte = 0; byte < 8; ++byte) {
-      _hash ^= static_cast<std::uint64_t>(value >> (8 * byte)) & 0xffu;
-      _hash *= 0x100000001b3u;
-    }
-  }
-  /// Positions to a tenth of a millimetre.
-  void Add(float value) { Add(static_cast<std::int64_t>(std::lround(value * 10000.0f))); }
-  void Add(Vector3 v) {
-    Add(v.x);
-    Add(v.y);
-    Add(v.z);
-  }
-  std::uint64_t Value() const { return _hash; }
-
-private:
-  std::uint64_t _hash = 0xcbf29ce484222325u;
-};
 
 class DeterminismTest : public Testing::LevelFixture {
 protected:
@@ -48,7 +27,8 @@ protected:
         AddPlayer(), AddRival({3.0f, 0.0f, 2.0f}, 1), AddRival({-3.0f, 0.0f, 2.0f}, 0, Ravlin::Core::TeamType::Team2)};
     Engine::Random random(2026);
     std::vector<Vector3> rivalWalks(racers.size());
-    StateHash hash;
+    // Positions to a tenth of a millimetre.
+    Testing::StateHash hash(10000.0);
     for (int frame = 0; frame < 600; ++frame) {
       if (frame % 30 == 0) HoldStick({random.Range(-0.6f, 0.6f), random.Range(-0.6f, 0.6f)});
       if (frame % 45 == 0) {
