@@ -28,7 +28,7 @@ protected:
     Engine::Random random(2026);
     std::vector<Vector3> rivalWalks(racers.size());
     // Positions to a tenth of a millimetre.
-    Testing::StateHash hash(10000.0);
+    Testing::StateHash hash(10000.0f);
     for (int frame = 0; frame < 600; ++frame) {
       if (frame % 30 == 0) HoldStick({random.Range(-0.6f, 0.6f), random.Range(-0.6f, 0.6f)});
       if (frame % 45 == 0) {
