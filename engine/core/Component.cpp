@@ -33,7 +33,7 @@ const std::string& Component::TypeName() const {
 }
 
 RoutineHandle Component::StartRoutine(Routine routine) {
-  if (IsDestroyed() || !_object->IsRunning()) {
+  if (IsDestroyed() || _destroying || !_object->IsRunning()) {
     World().Log().Error(
         Log::ExceptionLine("StartRoutine", this, "the object is not active; the routine does not start"));
     return {};

@@ -30,7 +30,7 @@ void Lifecycle::Refresh(const std::vector<SceneObject*>& roots) {
   for (SceneObject* root : roots) {
     auto update = [&](SceneObject& object, bool parentActive, auto& self) -> void {
       object._activeInHierarchy = parentActive && object._activeSelf;
-      const bool running = object.IsRunning() && !object._destroying;
+      const bool running = object.IsRunning();
       for (const auto& component : object._components) {
         Component& c = *component;
         if (c.IsDestroyed() || c._destroying) continue;
@@ -43,13 +43,33 @@ void Lifecycle::Refresh(const std::vector<SceneObject*>& roots) {
     SceneObject* parent = root->Parent();
     update(*root, parent == nullptr || parent->ActiveInHierarchy(), update);
   }
-  for (Component* component : stopping) Stop(*component);
+  // An earlier component's OnDisabled may have made its object run again.
+  for (Component* component : stopping) {
+    if (!component->_object->IsRunning()) Stop(*component);
+  }
   SortByPriority(starting);
   for (Component* component : starting) Start(*component);
 }
 
+void Lifecycle::Placed(SceneObject& object) {
+  SceneObject* parent = object.Parent();
+  if (parent != nullptr && parent->IsDying()) {
+    Destroy(object);
+  } else {
+    Refresh(object);
+  }
+}
+
 void Lifecycle::Attached(Component& component) {
   OrderChanged();
+  if (component._object->IsDying()) {
+    // It would be freed with the object at frame end, so it never runs and its refs read empty.
+    _world->Log().Error(
+        Log::ExceptionLine("AddComponent", &component, "the object is being destroyed; the component is not added"));
+    component._destroying = true;
+    component.MarkDestroyed();
+    return;
+  }
   if (component._object->IsRunning()) Start(component);
 }
 
@@ -129,9 +149,13 @@ void Lifecycle::Destroy(Component& component) {
 
 void Lifecycle::RunFirstFrames() {
   if (_firstFrameQueue.empty()) return;
+  // Priority, then hierarchy order, whatever the order they were queued in.
+  if (_orderDirty) RebuildOrder();
   std::vector<Component*> due;
-  due.swap(_firstFrameQueue);
-  SortByPriority(due);
+  for (Component* component : _allOrder) {
+    if (component->_firstFrameQueued) due.push_back(component);
+  }
+  _firstFrameQueue.clear();
   for (Component* component : due) {
     component->_firstFrameQueued = false;
     // One disabled again before its first frame gets it when it is next enabled.

@@ -20,6 +20,9 @@ public:
   /// components that start running are created and enabled in priority order, the others disabled.
   void Refresh(const std::vector<SceneObject*>& roots);
   void Refresh(SceneObject& root) { Refresh(std::vector<SceneObject*>{&root}); }
+  /// The object was just put under its parent: under a dying parent it is destroyed with it at once (nothing
+  /// of it may outlive the parent's memory), otherwise its running state is brought up to date.
+  void Placed(SceneObject& object);
   void Attached(Component& component);
   void SetEnabled(Component& component, bool enabled);
   void Destroy(SceneObject& object);

@@ -24,7 +24,7 @@ void SceneObject::SetActive(bool active) {
 void SceneObject::SetLayer(int layer) { _layer = std::clamp(layer, 0, 31); }
 
 bool SceneObject::IsRunning() const {
-  return !IsDestroyed() && _activeInHierarchy && _scene != nullptr && _scene->IsLoaded();
+  return !IsDying() && _activeInHierarchy && _scene != nullptr && _scene->IsLoaded();
 }
 
 Component& SceneObject::Attach(std::unique_ptr<Component> component, int priority, Component::Factory factory) {

@@ -60,8 +60,10 @@ public:
   template <class Handler, class Deliver>
   void SendMessage(Deliver&& deliver);
 
-  /// True while the object is in a loaded scene, active in hierarchy and not destroyed.
+  /// True while the object is in a loaded scene, active in hierarchy and neither destroyed nor being destroyed.
   bool IsRunning() const;
+  /// True from the moment its destruction begins (its components' `OnDisabled` and `OnDestroyed` run then).
+  bool IsDying() const { return IsDestroyed() || _destroying; }
 
 private:
   friend class Transform;

@@ -123,7 +123,7 @@ bool Transform::IsChildOf(const Transform& ancestor) const {
 
 void Transform::SetParent(Transform* parent, bool keepWorldPosition) {
   SceneObject& object = *_object;
-  if (object.IsDestroyed() || parent == Parent()) return;
+  if (object.IsDying() || parent == Parent()) return;
   if (parent != nullptr && parent->IsChildOf(*this)) {
     throw std::invalid_argument("cannot parent " + object.Name() + " under itself or its own child");
   }
@@ -166,7 +166,7 @@ void Transform::SetParent(Transform* parent, bool keepWorldPosition) {
   Invalidate();
   World& world = object.GetWorld();
   world._lifecycle.OrderChanged();
-  world._lifecycle.Refresh(object);
+  world._lifecycle.Placed(object);
 }
 
 void Transform::Invalidate() {

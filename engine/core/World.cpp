@@ -101,6 +101,7 @@ SceneObject& World::CreateObject(std::string name, Transform* parent) {
   owner._children.push_back(std::move(object));
   created.GetTransform().Invalidate();
   _lifecycle.OrderChanged();
+  _lifecycle.Placed(created);
   return created;
 }
 
@@ -174,7 +175,7 @@ SceneObject& World::CloneTree(const SceneObject& original, Transform* parent, co
   placed.GetTransform().Invalidate();
   if (placement != nullptr) placed.GetTransform().SetPositionAndRotation(placement->position, placement->rotation);
   _lifecycle.OrderChanged();
-  _lifecycle.Refresh(placed);
+  _lifecycle.Placed(placed);
   return placed;
 }
 

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <cstring>
 #include <functional>
+#include <memory>
 #include <type_traits>
 #include <utility>
 #include <vector>
@@ -26,7 +27,6 @@ public:
   Event() = default;
   Event(const Event&) = delete;
   Event& operator=(const Event&) = delete;
-  ~Event() { Release(_list); }
 
   Token Subscribe(Callback callback) {
     Entry entry;
@@ -52,17 +52,18 @@ public:
   template <class T>
   void Unsubscribe(T* object, void (T::*method)(Args...)) {
     Entry probe = MemberEntry(object, method);
+    // Only live entries: a destroyed subscriber's entry may name the address of a new object.
     RemoveFirst([&](const Entry& entry) {
-      return entry.token == 0 && entry.object == probe.object && entry.method == probe.method;
+      return entry.token == 0 && !entry.Dead() && entry.object == probe.object && entry.method == probe.method;
     });
   }
 
   void Raise(Args... args) {
-    List* list = _list;
+    // Held by the raise, so a subscriber may change or even delete the event meanwhile.
+    const std::shared_ptr<const List> list = _list;
     if (list == nullptr) return;
-    RaiseScope scope{this, list};
     for (const Entry& entry : list->entries) {
-      if (entry.tracked && !entry.alive) continue;
+      if (entry.Dead()) continue;
       entry.invoke(entry, args...);
     }
   }
@@ -83,21 +84,13 @@ private:
     bool tracked = false;
     void (*invoke)(const Entry&, Args...) = nullptr;
     Callback callback;
+
+    /// A subscriber that was destroyed without unsubscribing.
+    bool Dead() const { return tracked && !alive; }
   };
 
   struct List {
     std::vector<Entry> entries;
-    int raisers = 0;
-  };
-
-  struct RaiseScope {
-    Event* event;
-    List* list;
-    RaiseScope(Event* e, List* l) : event(e), list(l) { ++list->raisers; }
-    ~RaiseScope() {
-      // A list replaced during the raise belongs to the last raiser walking it.
-      if (--list->raisers == 0 && list != event->_list) delete list;
-    }
   };
 
   template <class T>
@@ -117,9 +110,9 @@ private:
   /// The list to change: copied first when a raise is walking the current one.
   List& Writable() {
     if (_list == nullptr) {
-      _list = new List();
-    } else if (_list->raisers > 0) {
-      _list = new List{_list->entries, 0};
+      _list = std::make_shared<List>();
+    } else if (_list.use_count() > 1) {
+      _list = std::make_shared<List>(*_list);
     }
     return *_list;
   }
@@ -136,11 +129,7 @@ private:
     }
   }
 
-  static void Release(List* list) {
-    if (list != nullptr && list->raisers == 0) delete list;
-  }
-
-  List* _list = nullptr;
+  std::shared_ptr<List> _list;
   Token _lastToken = 0;
 };
 

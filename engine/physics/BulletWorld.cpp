@@ -2,6 +2,8 @@
 
 #include <btBulletDynamicsCommon.h>
 
+#include "engine/core/SceneObject.h"
+#include "engine/physics/Collider.h"
 #include "engine/physics/LayerMatrix.h"
 
 namespace Engine {
@@ -14,7 +16,7 @@ public:
       : btCollisionDispatcher(configuration), _layers(&layers) {}
 
   bool needsCollision(const btCollisionObject* a, const btCollisionObject* b) override {
-    return _layers->Collide(a->getUserIndex(), b->getUserIndex()) && btCollisionDispatcher::needsCollision(a, b);
+    return _layers->Collide(LayerOf(*a), LayerOf(*b)) && btCollisionDispatcher::needsCollision(a, b);
   }
 
 private:
@@ -22,6 +24,10 @@ private:
 };
 
 }  // namespace
+
+int LayerOf(const btCollisionObject& object) {
+  return static_cast<const Collider*>(object.getUserPointer())->Object().Layer();
+}
 
 BulletWorld::BulletWorld(const LayerMatrix& layers) {
   btDefaultCollisionConstructionInfo info;

@@ -16,7 +16,7 @@ class LayerMatrix;
 
 /// The Bullet objects of one physics service. Pairs of objects whose layers are set to ignore each
 /// other are dropped before the narrow phase, so a change of the layer matrix counts at the next step.
-/// Each Bullet object keeps its layer in its user index and its collider in its user pointer.
+/// Each Bullet object keeps its collider in its user pointer.
 class BulletWorld {
 public:
   explicit BulletWorld(const LayerMatrix& layers);
@@ -41,5 +41,9 @@ private:
   std::unique_ptr<btConstraintSolver> _solver;
   std::unique_ptr<btDiscreteDynamicsWorld> _world;
 };
+
+/// The layer of the Bullet object's collider, read from its scene object, so a change of layer counts at once
+/// for sweeps and queries as well as for the next step.
+int LayerOf(const btCollisionObject& object);
 
 }  // namespace Engine

@@ -19,7 +19,19 @@ namespace {
 constexpr int MaxSlides = 4;
 constexpr int MaxDepenetrations = 4;
 constexpr float SmallestMove = 1e-6f;
+// The longest move swept at once. Longer finite moves are shortened to it: their length would lose the
+// precision a sweep needs, or overflow to infinity and leave no direction to sweep along.
+constexpr float LongestMove = 10000.0f;
 constexpr std::size_t NoTouch = std::numeric_limits<std::size_t>::max();
+Vector3 ShortenedToLongestMove(Vector3 displacement) {
+  // Scaled by its largest component first, so measuring its length cannot overflow.
+  const float largest = std::max({std::fabs(displacement.x), std::fabs(displacement.y), std::fabs(displacement.z)});
+  if (largest <= LongestMove / 2.0f) return displacement;
+  const Vector3 scaled = displacement / largest;
+  const float scaledLength = scaled.Magnitude();
+  return scaledLength * largest <= LongestMove ? displacement : scaled * (LongestMove / scaledLength);
+}
+
 // How far the capsule may sit off its resting height and still count as standing on a remembered face.
 constexpr float RestTolerance = 0.01f;
 
@@ -39,7 +51,7 @@ public:
 
   bool needsCollision(btBroadphaseProxy* proxy) const override {
     const auto* other = static_cast<const btCollisionObject*>(proxy->m_clientObject);
-    return other != _self && !IsTrigger(*other) && _layers->Collide(_layer, other->getUserIndex());
+    return other != _self && !IsTrigger(*other) && _layers->Collide(_layer, LayerOf(*other));
   }
 
   btScalar addSingleResult(btManifoldPoint& point, const btCollisionObjectWrapper* a, int, int,
@@ -72,7 +84,7 @@ public:
 
   bool needsCollision(btBroadphaseProxy* proxy) const override {
     const auto* other = static_cast<const btCollisionObject*>(proxy->m_clientObject);
-    return other != _controller->_body.get() && _layers->Collide(_layer, other->getUserIndex());
+    return other != _controller->_body.get() && _layers->Collide(_layer, LayerOf(*other));
   }
 
   btScalar addSingleResult(btCollisionWorld::LocalConvexResult& result, bool) override {
@@ -130,6 +142,7 @@ CollisionFlags CapsuleController::Move(Vector3 displacement) {
     World().Log().Error("CapsuleController on " + Object().Name() + ": the displacement is not finite; no move made");
     displacement = Vector3::Zero();
   }
+  displacement = ShortenedToLongestMove(displacement);
   Physics& physics = World().Physics();
   BulletWorld& bullet = physics.Bullet();
   // Moved or reshaped by someone else since the last move: it may now stand inside something.

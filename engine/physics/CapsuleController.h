@@ -40,7 +40,8 @@ public:
   void Fields(FieldVisitor& visitor) override;
 
   /// Moves by `displacement` (world units) as far as the colliders around allow. A displacement that is not
-  /// finite is refused with an error line and counts as no move.
+  /// finite is refused with an error line and counts as no move; one longer than 10 000 units is shortened to
+  /// that length, so every move is swept.
   CollisionFlags Move(Vector3 displacement);
   /// True when the last move ended on ground no steeper than `slopeLimit`.
   bool IsGrounded() const { return HasFlag(_flags, CollisionFlags::Below); }

@@ -102,7 +102,6 @@ void Collider::Sync(BulletWorld& world) {
     Build(world);
     return;
   }
-  _body->setUserIndex(Object().Layer());
   if (GetTransform().Version() == _syncedVersion) return;
   PlaceBody();
   if (_motion == Motion::Dynamic) _body->activate(true);
@@ -128,7 +127,6 @@ void Collider::Build(BulletWorld& world) {
   }
   _body = std::make_unique<btRigidBody>(btRigidBody::btRigidBodyConstructionInfo(mass, nullptr, _shape.get(), inertia));
   _body->setUserPointer(this);
-  _body->setUserIndex(Object().Layer());
   int flags = _body->getCollisionFlags();
   if (_motion == Motion::Kinematic) {
     flags = (flags & ~btCollisionObject::CF_STATIC_OBJECT) | btCollisionObject::CF_KINEMATIC_OBJECT;

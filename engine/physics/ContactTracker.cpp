@@ -64,7 +64,12 @@ void ContactTracker::Forget(Collider& collider, bool report) {
   std::erase_if(_current, involves);
   std::vector<Pair> ended;
   for (const Pair& pair : _active) {
-    if (involves(pair) && pair.begun) ended.push_back(pair);
+    if (!involves(pair) || !pair.begun) continue;
+    if (pair.key == _beginning) {
+      _endAfterBegin = report;
+    } else {
+      ended.push_back(pair);
+    }
   }
   std::erase_if(_active, involves);
   if (!report) return;
@@ -72,8 +77,19 @@ void ContactTracker::Forget(Collider& collider, bool report) {
 }
 
 void ContactTracker::Report(const Pair& pair, Phase phase) {
-  Send(*pair.a, *pair.b, phase);
-  if (phase == Phase::End || StillRegistered(pair)) Send(*pair.b, *pair.a, phase);
+  if (phase != Phase::Begin) {
+    Send(*pair.a, *pair.b, phase);
+    if (phase == Phase::End || StillRegistered(pair)) Send(*pair.b, *pair.a, phase);
+    return;
+  }
+  // Both parties begin before either ends, even when the first one's handler removes a collider of the pair
+  // (a pickup that destroys itself on touch is still seen by the one that touched it).
+  _beginning = pair.key;
+  _endAfterBegin = false;
+  Send(*pair.a, *pair.b, Phase::Begin);
+  Send(*pair.b, *pair.a, Phase::Begin);
+  _beginning = 0;
+  if (_endAfterBegin) Report(pair, Phase::End);
 }
 
 void ContactTracker::Send(Collider& to, Collider& other, Phase phase) {

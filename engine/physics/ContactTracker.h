@@ -51,6 +51,9 @@ private:
   std::vector<Pair> _current;
   std::vector<Pair> _crossed;
   std::vector<Event> _events;
+  /// The pair whose begin is being delivered: an end it gets meanwhile waits until both parties have begun.
+  std::uint64_t _beginning = 0;
+  bool _endAfterBegin = false;
 };
 
 }  // namespace Engine

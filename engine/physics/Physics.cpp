@@ -168,7 +168,7 @@ void Physics::FindTriggerContacts(BulletWorld& bullet) {
     const btCollisionObject& body = *collider->_body;
     const bool isTrigger = IsTrigger(body);
     auto pairs = [&](const btCollisionObject& other) {
-      return (isTrigger || IsTrigger(other)) && _layers.Collide(body.getUserIndex(), other.getUserIndex());
+      return (isTrigger || IsTrigger(other)) && _layers.Collide(LayerOf(body), LayerOf(other));
     };
     ForEachOverlap(bullet, body, pairs, [&](Collider& other) {
       _contacts.Touch(*collider, other);
@@ -203,7 +203,7 @@ void Physics::QuerySphere(Vector3 centre, float radius, std::uint32_t layerMask,
   _queryObject->setWorldTransform(btTransform(btQuaternion::getIdentity(), ToBullet(centre)));
   const bool seesTriggers = SeesTriggers(triggerQuery);
   auto wanted = [&](const btCollisionObject& other) {
-    return (layerMask >> other.getUserIndex() & 1u) != 0 && (seesTriggers || !IsTrigger(other));
+    return (layerMask >> LayerOf(other) & 1u) != 0 && (seesTriggers || !IsTrigger(other));
   };
   ForEachOverlap(bullet, *_queryObject, wanted, found);
 }

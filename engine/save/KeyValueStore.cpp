@@ -75,7 +75,8 @@ bool KeyValueStore::Write(std::string_view key, Value value) {
                 " is not available");
     return false;
   }
-  sqlite3_bind_text(_write, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
+  // A default-made view has no data pointer, which would bind NULL: the empty key is an empty text.
+  sqlite3_bind_text(_write, 1, key.data() != nullptr ? key.data() : "", static_cast<int>(key.size()), SQLITE_STATIC);
   sqlite3_bind_int(_write, 2, static_cast<int>(value.type));
   if (value.type == Type::Float || value.type == Type::Double) {
     sqlite3_bind_double(_write, 3, value.number);

@@ -1,28 +1,24 @@
 #include "engine/tween/Sequence.h"
 
-#include <algorithm>
 #include <cmath>
 
 #include "engine/tween/Tweens.h"
 
 namespace Engine {
 
-Sequence& Sequence::Append(Tween member) { return Add(member, false); }
+Sequence& Sequence::Append(Tween member) { return Add(member, SequencePlace::Append); }
 
-Sequence& Sequence::Join(Tween member) { return Add(member, true); }
+Sequence& Sequence::Join(Tween member) { return Add(member, SequencePlace::Join); }
 
-Sequence& Sequence::Add(Tween member, bool join) {
+Sequence& Sequence::Add(Tween member, SequencePlace place) {
   TweenSlot* sequence = Slot();
   TweenSlot* slot = member.Slot();
   if (sequence == nullptr || slot == nullptr || slot == sequence || slot->sequence != TweenSlot::NoSequence ||
       member._tweens != _tweens || slot->state != TweenState::Playing) {
     return *this;
   }
-  const double at = join ? sequence->lastAppendAt : static_cast<double>(sequence->duration);
-  sequence->lastAppendAt = at;
-  sequence->members.push_back({member._index, member._generation, at});
-  sequence->duration =
-      static_cast<float>(std::max(static_cast<double>(sequence->duration), at + Tweens::Length(*slot)));
+  sequence->members.push_back({member._index, member._generation, place, 0.0f, 0.0});
+  _tweens->Place(*sequence, sequence->members.back());
   slot->sequence = _index;
   slot->elapsed = 0.0;
   return *this;
@@ -30,7 +26,8 @@ Sequence& Sequence::Add(Tween member, bool join) {
 
 Sequence& Sequence::AppendInterval(float seconds) {
   if (TweenSlot* sequence = Slot(); sequence != nullptr && std::isfinite(seconds) && seconds > 0.0f) {
-    sequence->duration += seconds;
+    sequence->members.push_back({0, 0, SequencePlace::Interval, seconds, 0.0});
+    _tweens->Place(*sequence, sequence->members.back());
   }
   return *this;
 }

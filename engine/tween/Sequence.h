@@ -6,8 +6,9 @@ namespace Engine {
 
 /// A tween made of tweens on one timeline: appended members play one after another, joined ones together
 /// with the member appended last. The sequence drives its members on its own clock and completes once, after
-/// its last member. A tween belongs to at most one sequence; adding it again does nothing. A member's delay and
-/// loops are read when it is added; easing and loops of the sequence itself have no effect.
+/// its last member. A tween belongs to at most one sequence; adding it again does nothing. The timeline is laid
+/// out again when the sequence starts, so members' delays and loops set after adding them count; easing and loops
+/// of the sequence itself have no effect. However the sequence ends, its members end with it.
 class Sequence : public Tween {
 public:
   Sequence() = default;
@@ -22,7 +23,7 @@ public:
 private:
   friend class Tweens;
   using Tween::Tween;
-  Sequence& Add(Tween member, bool join);
+  Sequence& Add(Tween member, SequencePlace place);
 };
 
 }  // namespace Engine

@@ -41,10 +41,22 @@ using AnyTweenTrack = std::variant<std::monostate, TweenTrack<float>, TweenTrack
 enum class TweenShape { Interpolate, Punch, Path, Sequence };
 enum class TweenState { Free, Playing, Ended };
 
+enum class SequencePlace {
+  /// After everything added before it.
+  Append,
+  /// Together with the member appended last.
+  Join,
+  /// A pause at the end of the timeline; no tween.
+  Interval
+};
+
 /// One place of a sequence's timeline.
 struct SequenceMember {
   std::uint32_t index = 0;
   std::uint32_t generation = 0;
+  SequencePlace place = SequencePlace::Append;
+  /// The pause of an interval, in seconds.
+  float interval = 0.0f;
   /// Seconds from the sequence's start at which the member starts.
   double at = 0.0;
 };

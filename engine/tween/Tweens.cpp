@@ -1,5 +1,6 @@
 #include "engine/tween/Tweens.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <type_traits>
@@ -170,7 +171,7 @@ void Tweens::Update() {
 
 void Tweens::Step(TweenSlot& slot, double elapsed) {
   if (slot.tracksAlive && !slot.alive) {
-    slot.state = TweenState::Ended;
+    End(slot);
     return;
   }
   bool done = false;
@@ -180,7 +181,7 @@ void Tweens::Step(TweenSlot& slot, double elapsed) {
     failed = false;
   });
   if (failed) {
-    slot.state = TweenState::Ended;
+    End(slot);
   } else if (done && slot.state == TweenState::Playing) {
     Finish(slot);
   }
@@ -193,12 +194,16 @@ bool Tweens::Advance(TweenSlot& slot, double elapsed) {
   if (!slot.started) {
     slot.started = true;
     CaptureStart(slot);
+    if (slot.shape == TweenShape::Sequence) Layout(slot);
     Fire(slot, slot.onStart);
     if (slot.state != TweenState::Playing) return false;  // stopped from its own start callback
   }
   if (slot.shape == TweenShape::Sequence) {
     AdvanceMembers(slot, playing);
-    return playing >= slot.duration;
+    if (playing < slot.duration) return false;
+    // A member may still play by a rounding step of the timeline: it completes with the sequence.
+    ApplyEnd(slot);
+    return true;
   }
   const double duration = slot.duration;
   if (duration <= 0.0 || (slot.loops > 0 && playing >= duration * slot.loops)) {
@@ -255,9 +260,17 @@ void Tweens::ApplyEnd(TweenSlot& slot) {
     }
     return;
   }
-  // A yoyo that plays an even number of times ends where it started.
-  const bool endsAtStart = slot.loopType == LoopType::Yoyo && slot.loops > 0 && slot.loops % 2 == 0;
-  Apply(slot, endsAtStart ? 0.0f : 1.0f);
+  // A yoyo that plays an even number of times ends where it started, and a punch always does. The value is
+  // assigned, not interpolated, so it is exact.
+  const bool endsAtStart =
+      slot.shape == TweenShape::Punch || (slot.loopType == LoopType::Yoyo && slot.loops > 0 && slot.loops % 2 == 0);
+  std::visit(
+      [endsAtStart](auto& track) {
+        if constexpr (!std::is_same_v<std::decay_t<decltype(track)>, std::monostate>) {
+          track.set(endsAtStart ? track.start : track.end);
+        }
+      },
+      slot.track);
 }
 
 void Tweens::CaptureStart(TweenSlot& slot) {
@@ -275,13 +288,17 @@ void Tweens::Finish(TweenSlot& slot) {
   Fire(slot, slot.onComplete);
 }
 
+void Tweens::End(TweenSlot& slot) {
+  slot.state = TweenState::Ended;
+  for (const SequenceMember& member : slot.members) {
+    if (TweenSlot* found = Find(member.index, member.generation)) Stop(*found, false);
+  }
+}
+
 void Tweens::Stop(TweenSlot& slot, bool complete) {
   if (slot.state != TweenState::Playing) return;
   if (!complete) {
-    slot.state = TweenState::Ended;
-    for (const SequenceMember& member : slot.members) {
-      if (TweenSlot* found = Find(member.index, member.generation)) Stop(*found, false);
-    }
+    End(slot);
     return;
   }
   if (!slot.started) {
@@ -301,6 +318,25 @@ void Tweens::Fire(TweenSlot& slot, std::function<void()>& callback) {
 }
 
 void Tweens::ReportError(const char* text) { _world->Log().Error(text); }
+
+void Tweens::Place(TweenSlot& sequence, SequenceMember& member) {
+  double end = sequence.duration;
+  if (member.place == SequencePlace::Interval) {
+    end += member.interval;
+  } else {
+    const TweenSlot* slot = Find(member.index, member.generation);
+    member.at = member.place == SequencePlace::Join ? sequence.lastAppendAt : end;
+    if (member.place == SequencePlace::Append) sequence.lastAppendAt = member.at;
+    end = std::max(end, member.at + (slot != nullptr ? Length(*slot) : 0.0));
+  }
+  sequence.duration = static_cast<float>(end);
+}
+
+void Tweens::Layout(TweenSlot& sequence) {
+  sequence.duration = 0.0f;
+  sequence.lastAppendAt = 0.0;
+  for (SequenceMember& member : sequence.members) Place(sequence, member);
+}
 
 double Tweens::Length(const TweenSlot& slot) {
   if (slot.loops < 0) return std::numeric_limits<double>::infinity();

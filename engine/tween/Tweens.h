@@ -68,9 +68,15 @@ private:
   void ApplyEnd(TweenSlot& slot);
   void CaptureStart(TweenSlot& slot);
   void Finish(TweenSlot& slot);
+  /// Ends the tween without completing it; a sequence's members end with it.
+  void End(TweenSlot& slot);
   void Stop(TweenSlot& slot, bool complete);
   void Fire(TweenSlot& slot, std::function<void()>& callback);
   void ReportError(const char* text);
+  /// Puts the member at the end of the sequence's timeline as laid out so far.
+  void Place(TweenSlot& sequence, SequenceMember& member);
+  /// Lays the whole timeline out again from the members' current delays and loops.
+  void Layout(TweenSlot& sequence);
   /// Seconds a member takes on its sequence's timeline.
   static double Length(const TweenSlot& slot);
 

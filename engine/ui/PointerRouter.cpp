@@ -72,8 +72,9 @@ void PointerRouter::HitTestBelow(SceneObject& object, const ScreenLayout& parent
   const ScreenLayout layout = rect != nullptr ? rect->LayoutIn(parent) : parent;
   const ScreenGroupState state = groups.Under(group);
   if (rect != nullptr && graphic != nullptr && graphic->raycastTarget && graphic->IsActiveAndEnabled() &&
-      state.TakesInput() && layout.Contains(point)) {
-    hit = &object;
+      state.blocksRaycasts && layout.Contains(point)) {
+    // It hides what lies behind it either way; only an element that reacts becomes the target.
+    hit = state.interactable ? &object : nullptr;
   }
   for (const auto& child : object.Children()) HitTestBelow(*child, layout, state, point, hit);
 }

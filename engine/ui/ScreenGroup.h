@@ -15,14 +15,13 @@ struct ScreenGroupState {
 
   /// The state of an element that lies under `group` (null: no group) and under this state.
   ScreenGroupState Under(const ScreenGroup* group) const;
-  /// Whether the element can be the pointer's target: both switches on.
-  bool TakesInput() const { return interactable && blocksRaycasts; }
 };
 
 /// A container of screen elements with a common opacity and two switches: whether its elements react to input,
 /// and whether they block input from reaching what lies behind. Both multiply down the tree: an element is as
-/// opaque as the product of its groups' opacities, and takes input only when every group over it agrees. An
-/// element that does not take input lets the pointer through to what lies behind it.
+/// opaque as the product of its groups' opacities, and a switch is on only when every group over it agrees. An
+/// element that blocks but does not react takes the pointer from what lies behind it and does nothing with it;
+/// one that does not block lets the pointer through.
 class ScreenGroup : public Component {
 public:
   /// Opacity, 0 to 1.

@@ -25,6 +25,7 @@ public:
   Engine::Ref<Engine::SceneObject> outside;
   Engine::Ref<Linker> self;
   std::vector<Waypoint> route;
+  std::vector<Engine::Ref<Engine::SceneObject>> markers;
   int runtimeOnly = 0;  // not a designer field: the copy starts from the default
 
   void Fields(Engine::FieldVisitor& v) override {
@@ -33,6 +34,7 @@ public:
     v("outside", outside);
     v("self", self);
     v("route", route);
+    v("markers", markers);
   }
 };
 
@@ -49,6 +51,7 @@ TEST(Clone, RemapsReferencesIntoTheCopiedSubtreeAndKeepsTheOthers) {
   linker.outside = &elsewhere;
   linker.self = &linker;
   linker.route = {{0.5f, &hand}, {1.5f, &elsewhere}};
+  linker.markers = {&hand, &elsewhere};
   linker.runtimeOnly = 9;
   linker.SetEnabled(false);
 
@@ -65,6 +68,9 @@ TEST(Clone, RemapsReferencesIntoTheCopiedSubtreeAndKeepsTheOthers) {
   EXPECT_EQ(copied->route[0].marker.Get(), &copiedHand);
   EXPECT_EQ(copied->route[1].marker.Get(), &elsewhere);
   EXPECT_FLOAT_EQ(copied->route[1].wait, 1.5f);
+  ASSERT_EQ(copied->markers.size(), 2u);
+  EXPECT_EQ(copied->markers[0].Get(), &copiedHand);
+  EXPECT_EQ(copied->markers[1].Get(), &elsewhere);
   EXPECT_EQ(copied->runtimeOnly, 0);
   EXPECT_FALSE(copied->Enabled());
   EXPECT_EQ(copiedHand.Layer(), 7);

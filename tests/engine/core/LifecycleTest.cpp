@@ -294,4 +294,49 @@ TEST(Lifecycle, KeptObjectsSurviveUnloadingTheirScene) {
   EXPECT_TRUE(kept.IsRunning());
 }
 
+TEST(Lifecycle, FirstFramesQueuedInOneFrameRunInHierarchyOrderOnTies) {
+  TestWorld test;
+  std::vector<std::string> journal;
+  auto& parent = test.Create("parent");
+  auto& child = test.Create("child", &parent.GetTransform());
+  auto& second = test.Create("second");
+  AddRecorder<Recorder>(second, journal, "second");
+  AddRecorder<Recorder>(child, journal, "child");
+  AddRecorder<Recorder>(parent, journal, "parent");
+  AddRecorder<Early>(second, journal, "early");
+  journal.clear();
+  test.Frames(1);
+  EXPECT_EQ(journal, (std::vector<std::string>{"early.first", "parent.first", "child.first", "second.first",
+                                               "early.frame", "parent.frame", "child.frame", "second.frame"}));
+}
+
+/// Turns its object back on from inside its own OnDisabled, once.
+class Reviver final : public Recorder {
+protected:
+  void OnDisabled() override {
+    Recorder::OnDisabled();
+    if (!revived) {
+      revived = true;
+      Object().SetActive(true);
+    }
+  }
+
+private:
+  bool revived = false;
+};
+
+TEST(Lifecycle, ReactivatingTheObjectFromInsideOnDisabledLeavesEveryComponentRunning) {
+  TestWorld test;
+  std::vector<std::string> journal;
+  auto& object = test.Create("object");
+  AddRecorder<Reviver>(object, journal, "reviver");
+  AddRecorder<Recorder>(object, journal, "later");
+  test.Frames(1);
+  journal.clear();
+  object.SetActive(false);
+  test.Frames(1);
+  EXPECT_TRUE(object.ActiveInHierarchy());
+  EXPECT_EQ(journal, (std::vector<std::string>{"reviver.disable", "reviver.enable", "reviver.frame", "later.frame"}));
+}
+
 }  // namespace

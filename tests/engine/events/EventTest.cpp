@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <new>
 #include <string>
 #include <vector>
 
@@ -89,6 +90,38 @@ TEST(Event, ADestroyedComponentSubscriberIsSkipped) {
   EXPECT_EQ(counter.calls, 1);
   test.Frames(1);
   event.Raise();  // freed: must not be touched
+}
+
+/// A trackable subscriber built and torn down by hand, so a second one can take the first one's address.
+struct TrackedListener final : Engine::Trackable {
+  int calls = 0;
+  void Hear() { ++calls; }
+};
+
+TEST(Event, UnsubscribingSkipsTheDeadEntryOfAnEarlierSubscriberAtTheSameAddress) {
+  Engine::Event<> event;
+  alignas(TrackedListener) unsigned char place[sizeof(TrackedListener)];
+  auto* first = new (place) TrackedListener();
+  event.Subscribe(first, &TrackedListener::Hear);
+  first->~TrackedListener();  // gone without unsubscribing, which is allowed
+  auto* second = new (place) TrackedListener();
+  event.Subscribe(second, &TrackedListener::Hear);
+  event.Unsubscribe(second, &TrackedListener::Hear);
+  event.Raise();
+  EXPECT_EQ(second->calls, 0);
+  second->~TrackedListener();
+}
+
+TEST(Event, ASubscriberMayDeleteTheEventDuringItsRaise) {
+  auto* event = new Engine::Event<int>();
+  std::vector<int> heard;
+  event->Subscribe([&](int value) {
+    heard.push_back(value);
+    delete event;
+  });
+  event->Subscribe([&](int value) { heard.push_back(value + 1); });
+  event->Raise(1);
+  EXPECT_EQ(heard, (std::vector<int>{1, 2}));  // the raise walks the list as it was
 }
 
 }  // namespace

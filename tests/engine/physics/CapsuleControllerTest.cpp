@@ -214,6 +214,43 @@ TEST_F(CapsuleControllerTest, IgnoredLayersLetItThroughAndRestoredOnesBlockAgain
   EXPECT_TRUE(LogLines().Contains(Engine::LogLevel::Error, "layers run from 0 to 31"));
 }
 
+TEST_F(CapsuleControllerTest, ALayerChangeCountsForTheNextMoveAtOnce) {
+  for (bool ontoIgnored : {true, false}) {
+    SCOPED_TRACE(ontoIgnored ? "onto an ignored layer" : "onto a solid layer");
+    Testing::PhysicsScene scene;
+    scene.World().Physics().IgnoreLayerCollision(0, 8, true);
+    auto& wall = scene.Box("Wall", {2.0f, 0.0f, 0.0f}, {1.0f, 6.0f, 10.0f});
+    wall.Object().SetLayer(ontoIgnored ? 0 : 8);
+    auto& capsule = scene.Capsule({0.0f, 0.0f, 0.0f});
+    scene.Frames(2);
+    wall.Object().SetLayer(ontoIgnored ? 8 : 0);
+    capsule.Move({4.0f, 0.0f, 0.0f});
+    if (ontoIgnored) {
+      EXPECT_NEAR(Position(capsule).x, 4.0f, 1e-4f);
+    } else {
+      EXPECT_NEAR(Position(capsule).x, 1.5f - capsule.radius - capsule.skinWidth, 0.01f);
+    }
+  }
+}
+
+TEST_F(CapsuleControllerTest, HugeFiniteMovesAreSweptAndNeverPassWallsOrFloors) {
+  Floor();
+  Box("Wall", {2.0f, 1.0f, 0.0f}, {1.0f, 6.0f, 40.0f});  // face at x = 1.5
+  auto& capsule = Capsule({0.0f, 0.0f, 0.0f});
+  const float most = std::numeric_limits<float>::max();
+  for (Vector3 move : {Vector3(1e20f, 0.0f, 0.0f), Vector3(1e20f, -1e20f, 0.0f), Vector3(0.0f, -1e20f, 0.0f),
+                       Vector3(most, -most, 0.0f)}) {
+    SCOPED_TRACE(testing::Message() << move.x << ", " << move.y << ", " << move.z);
+    capsule.GetTransform().SetPosition({0.0f, 0.0f, 0.0f});
+    Frames(1);
+    capsule.Move(move);
+    const Vector3 end = Position(capsule);
+    EXPECT_TRUE(end.IsFinite());
+    EXPECT_LT(end.x, 1.5f - capsule.radius);
+    EXPECT_GT(end.y, -0.01f);
+  }
+}
+
 TEST_F(CapsuleControllerTest, RefusesDisplacementsThatAreNotFinite) {
   auto& capsule = Capsule({1.0f, 2.0f, 3.0f});
   const float nan = std::numeric_limits<float>::quiet_NaN();

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "engine/core/SceneObject.h"
 #include "engine/core/World.h"
 #include "engine/physics/PhysicsBody.h"
@@ -165,5 +168,76 @@ TEST_F(TriggerContactTest, CollidersDestroyedInsideAHandlerAreSafe) {
     EXPECT_FALSE(scene.LogLines().Contains(Engine::LogLevel::Error, "Exception"));
   }
 }
+
+enum class Removal { Destroy, Disable, Deactivate };
+
+// A pickup: takes its own collider out of play the moment something touches it.
+class Pickup final : public Engine::Component {
+public:
+  Removal removal = Removal::Destroy;
+
+protected:
+  void OnContactBegin(Engine::Collider&) override {
+    switch (removal) {
+      case Removal::Destroy:
+        World().Destroy(Object());
+        break;
+      case Removal::Disable:
+        Get<Engine::Collider>()->SetEnabled(false);
+        break;
+      case Removal::Deactivate:
+        Object().SetActive(false);
+        break;
+    }
+  }
+};
+
+// Writes the order of the contact steps it receives.
+class ContactJournal final : public Engine::Component {
+public:
+  std::vector<std::string> steps;
+
+protected:
+  void OnContactBegin(Engine::Collider&) override { steps.emplace_back("begin"); }
+  void OnContactStay(Engine::Collider&) override { steps.emplace_back("stay"); }
+  void OnContactEnd(Engine::Collider&) override { steps.emplace_back("end"); }
+};
+
+struct SelfRemoval {
+  const char* name;
+  Removal removal;
+  bool triggerFirst;
+};
+
+class TriggerRemovedInItsBeginTest : public TriggerContactTest, public ::testing::WithParamInterface<SelfRemoval> {};
+
+TEST_P(TriggerRemovedInItsBeginTest, TheOtherPartyBeginsBeforeItEnds) {
+  const SelfRemoval& param = GetParam();
+  auto makeTrigger = [&]() -> Engine::BoxCollider& {
+    auto& trigger = Box("Pickup", {0.0f, 1.0f, 0.0f}, {1.0f, 1.0f, 1.0f}, true);
+    trigger.Object().AddComponent<Pickup>().removal = param.removal;
+    return trigger;
+  };
+  if (param.triggerFirst) makeTrigger();
+  auto& capsule = Capsule({-3.0f, 0.0f, 0.0f});
+  auto& journal = capsule.Object().AddComponent<ContactJournal>();
+  if (!param.triggerFirst) makeTrigger();
+
+  for (int frame = 0; frame < 6; ++frame) {
+    capsule.Move({1.0f, 0.0f, 0.0f});
+    Frames(1);
+  }
+  EXPECT_EQ(journal.steps, (std::vector<std::string>{"begin", "end"}));
+  EXPECT_FALSE(LogLines().Contains(Engine::LogLevel::Error, "Exception"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Pickups, TriggerRemovedInItsBeginTest,
+                         ::testing::Values(SelfRemoval{"DestroyedCreatedFirst", Removal::Destroy, true},
+                                           SelfRemoval{"DestroyedCreatedLast", Removal::Destroy, false},
+                                           SelfRemoval{"DisabledCreatedFirst", Removal::Disable, true},
+                                           SelfRemoval{"DisabledCreatedLast", Removal::Disable, false},
+                                           SelfRemoval{"DeactivatedCreatedFirst", Removal::Deactivate, true},
+                                           SelfRemoval{"DeactivatedCreatedLast", Removal::Deactivate, false}),
+                         [](const auto& test) { return std::string(test.param.name); });
 
 }  // namespace

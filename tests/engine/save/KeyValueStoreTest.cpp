@@ -97,6 +97,17 @@ TEST_F(KeyValueStoreTest, TypedValuesRoundTripInMemoryAndAfterReopening) {
   EXPECT_TRUE(lines.Lines().empty());
 }
 
+TEST_F(KeyValueStoreTest, TheEmptyKeyWithoutCharactersIsTheSameKeyAsAnEmptyText) {
+  {
+    StoreOnFile opened(log, path);
+    EXPECT_TRUE(opened.store.Save(std::string_view(), 5));
+  }
+  StoreOnFile reopened(log, path);
+  EXPECT_EQ(reopened.store.Load("", 0), 5);
+  EXPECT_EQ(reopened.store.Load(std::string_view(), 0), 5);
+  EXPECT_TRUE(lines.Lines().empty());
+}
+
 TEST_F(KeyValueStoreTest, ReadingAnotherTypeGivesTheDefaultAndAnErrorLine) {
   StoreOnFile opened(log, path);
   ASSERT_TRUE(opened.store.Save("Coins", std::int32_t{5}));

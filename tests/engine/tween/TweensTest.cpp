@@ -309,4 +309,36 @@ TEST_F(TweensTest, AThrowingCallbackBecomesAnErrorLineAndOthersGoOn) {
   EXPECT_EQ(Tweens().PlayingCount(), 0u);
 }
 
+struct ExactEnd {
+  const char* name;
+  int loops;
+  LoopType loopType;
+  bool killCompleting;
+  float expected;
+};
+
+class TweenExactEndTest : public TweensTest, public ::testing::WithParamInterface<ExactEnd> {};
+
+// 3 + (0.1 - 3) is one float step below 0.1: the end value is assigned, not interpolated.
+TEST_P(TweenExactEndTest, EndsOnTheExactEndValue) {
+  const ExactEnd& param = GetParam();
+  value = 3.0f;
+  Tween tween = Tweens()
+                    .To<float>([this] { return value; }, [this](float v) { value = v; }, 0.1f, 0.3f)
+                    .SetLoops(param.loops, param.loopType);
+  Run(0.1);
+  if (param.killCompleting) tween.Kill(true);
+  Run(1.0);
+  EXPECT_FALSE(tween.IsActive());
+  EXPECT_EQ(value, param.expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Ends, TweenExactEndTest,
+                         ::testing::Values(ExactEnd{"PlayedOut", 1, LoopType::Restart, false, 0.1f},
+                                           ExactEnd{"KilledCompleting", 1, LoopType::Restart, true, 0.1f},
+                                           ExactEnd{"Restarted", 2, LoopType::Restart, false, 0.1f},
+                                           ExactEnd{"YoyoOdd", 3, LoopType::Yoyo, false, 0.1f},
+                                           ExactEnd{"YoyoEvenEndsOnItsStart", 2, LoopType::Yoyo, false, 3.0f}),
+                         [](const auto& test) { return std::string(test.param.name); });
+
 }  // namespace

@@ -105,18 +105,30 @@ TEST_F(PointerRouterTest, TheTopMostElementGetsTheTap) {
   EXPECT_EQ(events, std::vector<std::string>{"below:exit"});
 }
 
-TEST_F(PointerRouterTest, GroupsThatDoNotReactOrDoNotBlockLetThePointerThrough) {
-  for (bool reacting : {false, true}) {
-    SCOPED_TRACE(reacting ? "not blocking" : "not reacting");
+TEST_F(PointerRouterTest, AGroupThatBlocksStopsThePointerAndOnlyOneThatAlsoReactsTakesIt) {
+  struct Case {
+    const char* name;
+    bool reacting;
+    bool blocking;
+    std::vector<std::string> clicks;
+  };
+  const std::vector<Case> cases = {
+      {"reacting and blocking", true, true, {"inside:click"}},
+      {"blocking only: a modal fading in", false, true, {}},
+      {"reacting only", true, false, {"below:click"}},
+      {"neither", false, false, {"below:click"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
     events.clear();
     Engine::SceneObject& below = Element("below", {500, 500}, {200, 200});
     Engine::SceneObject& panel = Element("panel", {500, 500}, {400, 400});
     auto& group = panel.AddComponent<Engine::ScreenGroup>();
-    group.interactable = reacting;
-    group.blocksRaycasts = !reacting;
+    group.interactable = c.reacting;
+    group.blocksRaycasts = c.blocking;
     Element("inside", {500, 500}, {100, 100}, &panel.GetTransform());
     Tap({500, 500});
-    EXPECT_EQ(Taken("click"), std::vector<std::string>{"below:click"});
+    EXPECT_EQ(Taken("click"), c.clicks);
     world.World().Destroy(below);
     world.World().Destroy(panel);
     world.Frames(1);
