@@ -147,9 +147,10 @@ struct FieldTraits<std::vector<T>> {
     destination.resize(source.size());
     for (std::size_t i = 0; i < source.size(); ++i) FieldTraits<T>::Copy(destination[i], source[i], map);
   }
-  // Only for elements designer data can set: a list of references is read where references are resolved.
-  static void Read(std::vector<T>& destination, FieldReader& reader) requires requires(T& element) {
-    FieldTraits<T>::Read(element, reader);
+  // Only for elements designer data can set; a list of references is copied (and remapped) but not read.
+  static void Read(std::vector<T>& destination, FieldReader& reader) requires
+      requires(T& element, FieldReader& elementReader) {
+    FieldTraits<T>::Read(element, elementReader);
   }
   {
     if (reader.ValueKind() != FieldReader::Kind::List) return reader.Expected("a list");
