@@ -28,6 +28,8 @@ void Goal::OnContactBegin(Engine::Collider& other) {
   character->Win();
   const Engine::Ref<Engine::SceneObject> point =
       static_cast<std::size_t>(_stagesIndex) < stages.size() ? stages[static_cast<std::size_t>(_stagesIndex)] : nullptr;
+  // Each arrival takes the next point while there is one: two characters cannot stand on one point.
+  if (static_cast<std::size_t>(_stagesIndex) + 1 < stages.size()) ++_stagesIndex;
   if (!point) {
     World().Log().Error("Goal on " + Object().Name() + ": no finishing point; " + character->Object().Name() +
                         " stays where it is");

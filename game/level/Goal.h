@@ -15,12 +15,13 @@ class CharacterNumberController;
 namespace Ravlin::LevelSystem {
 
 /// The finish: the first character to reach it decides the match; each arriving character walks to a
-/// finishing point, is lifted on it and celebrates. Each character is handled once.
+/// finishing point (the next one for each arrival, the last one for every arrival beyond them), is lifted on
+/// it and celebrates. Each character is handled once.
 class Goal final : public Engine::Component {
 public:
   /// Played once, when the first character settles on its finishing point.
   Engine::Ref<Engine::FeedbackSequence> winFeedbacks;
-  /// The finishing points.
+  /// The finishing points, in the order of arrival.
   std::vector<Engine::Ref<Engine::SceneObject>> stages;
 
   void Fields(Engine::FieldVisitor& visitor) override;
