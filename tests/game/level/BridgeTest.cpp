@@ -110,7 +110,7 @@ TEST_F(BridgeTest, TheMainTeamHoldsStrictlyTheMostSteps) {
     TeamType main;
   };
   const Case cases[] = {
-      {0, 0, 0, TeamType::None}, {3, 3, 0, TeamType::None},  {3, 4, 0, TeamType::Team1},
+      {0, 0, 0, TeamType::None},   {3, 3, 0, TeamType::None}, {3, 4, 0, TeamType::Team1},
       {1, 0, 0, TeamType::Player}, {1, 2, 2, TeamType::None}, {0, 1, 2, TeamType::Team2},
   };
   for (const Case& item : cases) {

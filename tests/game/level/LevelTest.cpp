@@ -40,7 +40,8 @@ protected:
     Engine::SceneObject& overlay = world.Create("Level UI");
     overlay.SetActive(false);
     ui = &overlay.AddComponent<Ravlin::LevelSystem::LevelUI>();
-    for (int i = 0; i < 3; ++i) ui->stages.emplace_back(world.Create("Marker", &overlay.GetTransform()).AddComponent<Engine::Image>());
+    for (int i = 0; i < 3; ++i)
+      ui->stages.emplace_back(world.Create("Marker", &overlay.GetTransform()).AddComponent<Engine::Image>());
     overlay.SetActive(true);
   }
   int Lit() const {
