@@ -86,14 +86,18 @@ protected:
   }
 };
 
-// The value of this race on x86-64. Other processors may fuse multiplications and additions, which changes
-// the last bits of the physics; there each race is only compared with the first of the process.
+// The value of this race on each processor: the 64-bit Arm build may fuse multiplications and additions, which
+// changes the last bits of the physics. Elsewhere each race is only compared with the first of the process.
+#if defined(__x86_64__)
 constexpr std::uint64_t RaceHash = 18274465788690417789u;
+#elif defined(__aarch64__)
+constexpr std::uint64_t RaceHash = 5288622119462037195u;
+#endif
 
 void ExpectTheSameRace(std::uint64_t hash) {
   static const std::uint64_t first = hash;
   EXPECT_EQ(hash, first);
-#if defined(__x86_64__)
+#if defined(__x86_64__) || defined(__aarch64__)
   EXPECT_EQ(hash, RaceHash);
 #endif
 }
