@@ -20,7 +20,7 @@ protected:
   /// A rival starting at `startValue`; `prepare` runs on it before it is created.
   template <class Prepare>
   Ravlin::NumberSystem::CharacterNumberController& MakeRival(int startValue, Prepare&& prepare,
-                                                             bool withDollar = true) {
+                                                              bool withDollar = true) {
     Engine::SceneObject& holder = world.Create("Holder " + std::to_string(++_rivals));
     holder.SetActive(false);
     Ravlin::Player::CharacterDescription description;
