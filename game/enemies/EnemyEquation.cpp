@@ -93,8 +93,7 @@ void EnemyEquation::OnFrame() {
 
 void EnemyEquation::Walk(EquationSystem::EquationGate* gate) {
   if (gate == nullptr) {
-    if (!_reportedEmpty) World().Log().Error("EnemyEquation on " + Object().Name() + ": no gate to try; it stays");
-    _reportedEmpty = true;
+    ReportMissing("gate to try", _reportedNoGate);
     return;
   }
   const Engine::Transform& at = gate->GetTransform();
@@ -106,13 +105,18 @@ void EnemyEquation::Walk(EquationSystem::EquationGate* gate) {
 
 void EnemyEquation::Walk(PickupSystem::NumberPickupIdle* pickup) {
   if (pickup == nullptr) {
-    if (!_reportedEmpty) World().Log().Error("EnemyEquation on " + Object().Name() + ": no token to walk to; it stays");
-    _reportedEmpty = true;
+    ReportMissing("token to walk to", _reportedNoToken);
     return;
   }
   if (WalkTowards(pickup->GetTransform().Position())) return;
   _currentGate = nullptr;
   _pickup = nullptr;
+}
+
+void EnemyEquation::ReportMissing(const char* what, bool& reported) {
+  if (reported) return;
+  reported = true;
+  World().Log().Error("EnemyEquation on " + Object().Name() + ": no " + what + "; it stays");
 }
 
 bool EnemyEquation::WalkTowards(Engine::Vector3 point) {

@@ -57,6 +57,8 @@ private:
   void Walk(PickupSystem::NumberPickupIdle* pickup);
   /// Walks along the ground towards `point`; false once within 0.5 of it.
   bool WalkTowards(Engine::Vector3 point);
+  /// One error line per missing kind.
+  void ReportMissing(const char* what, bool& reported);
 
   Engine::Ref<Core::Character> _subscribedCharacter;
   Engine::Ref<NumberSystem::CharacterNumberController> _subscribedNumber;
@@ -64,7 +66,8 @@ private:
   Engine::Ref<PickupSystem::NumberPickupIdle> _pickup;
   int _collectedCount = 0;
   EnemyState _currentState = EnemyState::Collect;
-  bool _reportedEmpty = false;
+  bool _reportedNoGate = false;
+  bool _reportedNoToken = false;
 };
 
 }  // namespace Ravlin::EnemySystem

@@ -9,6 +9,7 @@
 #include "game/enemies/EnemyEquation.h"
 #include "game/level/EquationGate.h"
 #include "game/level/NumberPickupIdle.h"
+#include "game/numbers/CharacterNumberController.h"
 
 namespace Ravlin::EnemySystem::RivalBuilder {
 
@@ -22,6 +23,16 @@ Player::CharacterParts BridgeRacerParts(Engine::SceneObject& object) {
   auto& motor = object.AddComponent<Enemy>();
   auto& number = object.AddComponent<EnemyAI>();
   number.enemy = motor;
+  return {&motor, &number};
+}
+
+/// A plain motor and number controller with the equation rival's steering beside them.
+Player::CharacterParts EquationRivalParts(Engine::SceneObject& object) {
+  auto& motor = object.AddComponent<Core::Character>();
+  auto& number = object.AddComponent<NumberSystem::CharacterNumberController>();
+  auto& rival = object.AddComponent<EnemyEquation>();
+  rival.character = motor;
+  rival.numberController = number;
   return {&motor, &number};
 }
 
@@ -52,12 +63,11 @@ EnemyEquation& BuildEquationRival(Engine::World& world, Player::CharacterDescrip
                                   const std::vector<Engine::Ref<EquationSystem::EquationGate>>& gates,
                                   Engine::Transform* parent) {
   description.isPlayer = false;
-  description.makeParts = nullptr;
+  description.makeParts = &EquationRivalParts;
   const Player::BuiltCharacter built = Player::CharacterBuilder::Build(world, description, parent);
   AddTrip(world, built);
-  auto& rival = built.object->AddComponent<EnemyEquation>();
-  rival.character = built.motor;
-  rival.numberController = built.number;
+  // Read from its first frame on.
+  auto& rival = *built.object->Get<EnemyEquation>();
   rival.pickups = pickups;
   rival.gates = gates;
   return rival;
