@@ -86,6 +86,15 @@ void EnemyAI::OnContactBegin(Engine::Collider& other) {
   if (auto* step = other.GetInParents<BridgeSystem::BridgeStep>()) step->ForceUnlock();
 }
 
+void EnemyAI::OnContactStay(Engine::Collider& other) {
+  CharacterNumberController::OnContactStay(other);
+  // A barrier raised behind a rival walking down (by another character's refusal, or after an earlier
+  // lowering ran out while it was stunned) would shut it in on the bridge for good.
+  if (_enemyState != EnemyState::Bridge || _enemyBridgeState != EnemyBridgeState::Down) return;
+  auto* step = other.GetInParents<BridgeSystem::BridgeStep>();
+  if (step != nullptr && step->block && step->block->ActiveSelf()) step->ForceUnlock();
+}
+
 void EnemyAI::OnFrame() {
   CharacterNumberController::OnFrame();
   if (!isActive || CustomMoveTo()) return;

@@ -51,6 +51,8 @@ protected:
   void OnFirstFrame() override;
   void OnFrame() override;
   void OnContactBegin(Engine::Collider& other) override;
+  /// Token collection, and walking down: a barrier raised on a step the rival still stands in is lowered.
+  void OnContactStay(Engine::Collider& other) override;
 
 private:
   void DecideOnBridge();

@@ -66,8 +66,10 @@ protected:
     return static_cast<RecordingNumber&>(*AddCharacter(std::move(description)).number);
   }
   /// A bridge-racing rival, listed in the match manager.
-  Ravlin::EnemySystem::EnemyAI& AddRacer(Ravlin::Core::TeamType team, Engine::Vector3 position, int startValue = 1) {
+  Ravlin::EnemySystem::EnemyAI& AddRacer(Ravlin::Core::TeamType team, Engine::Vector3 position, int startValue = 1,
+                                         int priority = 0) {
     Ravlin::Player::CharacterDescription description = Describe(team, position, startValue);
+    description.priority = priority;
     description.groundLayer = GroundMask;
     description.layer = CharacterLayer;
     auto& racer = Ravlin::EnemySystem::RivalBuilder::BuildBridgeRacer(world.World(), std::move(description));
