@@ -84,7 +84,10 @@ public:
 
   bool needsCollision(btBroadphaseProxy* proxy) const override {
     const auto* other = static_cast<const btCollisionObject*>(proxy->m_clientObject);
-    return other != _controller->_body.get() && _layers->Collide(_layer, LayerOf(*other));
+    if (other == _controller->_body.get() || !_layers->Collide(_layer, LayerOf(*other))) return false;
+    // A trigger the capsule carries moves with it: it is never crossed, and a sweep that starts inside it
+    // would pay for a penetration depth on every move.
+    return !IsTrigger(*other) || !ColliderOf(*other).GetTransform().IsChildOf(_controller->GetTransform());
   }
 
   btScalar addSingleResult(btCollisionWorld::LocalConvexResult& result, bool) override {
@@ -147,7 +150,7 @@ CollisionFlags CapsuleController::Move(Vector3 displacement) {
   BulletWorld& bullet = physics.Bullet();
   // Moved or reshaped by someone else since the last move: it may now stand inside something.
   const Vector3 dimensions = _dimensions;
-  const bool placedByOthers = GetTransform().Version() != _syncedVersion;
+  const bool placedByOthers = GetTransform().Position() != _placedAt;
   Sync(bullet);
   if (placedByOthers || dimensions != _dimensions) {
     _needsDepenetration = true;
@@ -173,6 +176,7 @@ CollisionFlags CapsuleController::Move(Vector3 displacement) {
   _body->setWorldTransform(At(position));
   bullet.Moved(*_body);
   _syncedVersion = transform.Version();
+  _placedAt = transform.Position();
   const float step = World().Time().DeltaTime();
   _velocity = step > 0.0f ? (position - start) / step : Vector3::Zero();
 

@@ -105,6 +105,9 @@ private:
   Vector3 _groundNormal;
   CollisionFlags _flags = CollisionFlags::None;
   Vector3 _velocity;
+  /// Where the last move left the object; the capsule stays upright, so only a new place can put it inside
+  /// something (turning the object does not).
+  Vector3 _placedAt;
   bool _needsDepenetration = true;
   bool _reporting = false;
 };
