@@ -5,8 +5,6 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <cstdio>
-#include "game/core/Health.h"
 #include <array>
 #include <chrono>
 #include <filesystem>
@@ -202,7 +200,6 @@ void BM_StageFrame(benchmark::State& state) {
   std::sort(micros.begin(), micros.end());
   state.counters["median_us"] = micros[micros.size() / 2];
   state.counters["p99_us"] = micros[micros.size() * 99 / 100];
-  for (auto& c : Ravlin::Core::LevelManager::Instance()->allCharacters) std::fprintf(stderr, "DBG %s alive=%d pos %.1f %.1f %.1f\n", c->Object().Name().c_str(), int(c->health->IsAlive()), c->GetTransform().Position().x, c->GetTransform().Position().y, c->GetTransform().Position().z);
   state.counters["match_on"] = Ravlin::Core::LevelManager::Instance()->IsGameCompleted() ? 0.0 : 1.0;
 }
 

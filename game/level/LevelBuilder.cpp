@@ -50,6 +50,18 @@ Engine::SceneObject& Box(Engine::World& world, std::string name, Engine::Transfo
   return object;
 }
 
+/// A trigger volume of `size` standing on the object's origin, over a floor of its width and depth whose top is
+/// the origin.
+void VolumeOnFloor(Engine::World& world, Engine::SceneObject& object, Vector3 size, int groundLayer) {
+  auto& volume = object.AddComponent<Engine::BoxCollider>();
+  volume.isTrigger = true;
+  volume.size = size;
+  volume.center = {0.0f, size.y / 2.0f, 0.0f};
+  Box(world, "Floor", object.GetTransform(), {0.0f, -FloorThickness / 2.0f, 0.0f}, {size.x, FloorThickness, size.z},
+      false)
+      .SetLayer(groundLayer);
+}
+
 Engine::TextLabel& WorldLabel(Engine::World& world, std::string name, Engine::Transform& parent, Vector3 localPosition,
                               std::string text) {
   Engine::SceneObject& object = world.CreateObject(std::move(name), &parent);
@@ -74,15 +86,9 @@ Level& BuildLevel(Engine::World& world, std::string name, Engine::Transform* par
 Stage& BuildStage(Engine::World& world, const StageDescription& description, Engine::Transform* parent) {
   Engine::SceneObject& object = Begin(world, description.name, parent);
   object.GetTransform().SetPosition(description.centre);
-  auto& volume = object.AddComponent<Engine::BoxCollider>();
-  volume.isTrigger = true;
-  volume.size = description.size;
-  volume.center = {0.0f, description.size.y / 2.0f, 0.0f};
+  VolumeOnFloor(world, object, description.size, description.groundLayer);
   auto& stage = object.AddComponent<Stage>();
   stage.isFirstStage = description.isFirstStage;
-  Engine::SceneObject& floor = Box(world, "Floor", object.GetTransform(), {0.0f, -FloorThickness / 2.0f, 0.0f},
-                                   {description.size.x, FloorThickness, description.size.z}, false);
-  floor.SetLayer(description.groundLayer);
   object.SetActive(true);
   return stage;
 }
@@ -186,14 +192,8 @@ EquationSystem::EquationGate& BuildEquationGate(Engine::World& world, const Equa
 Goal& BuildGoal(Engine::World& world, const GoalDescription& description, Engine::Transform* parent) {
   Engine::SceneObject& object = Begin(world, description.name, parent);
   object.GetTransform().SetPosition(description.position);
-  auto& volume = object.AddComponent<Engine::BoxCollider>();
-  volume.isTrigger = true;
-  volume.size = description.size;
-  volume.center = {0.0f, description.size.y / 2.0f, 0.0f};
+  VolumeOnFloor(world, object, description.size, description.groundLayer);
   auto& goal = object.AddComponent<Goal>();
-  Box(world, "Floor", object.GetTransform(), {0.0f, -FloorThickness / 2.0f, 0.0f},
-      {description.size.x, FloorThickness, description.size.z}, false)
-      .SetLayer(description.groundLayer);
   for (std::size_t i = 0; i < description.finishingPoints.size(); ++i) {
     Engine::SceneObject& point = world.CreateObject("Finish " + std::to_string(i + 1), &object.GetTransform());
     point.GetTransform().SetPosition(description.finishingPoints[i]);

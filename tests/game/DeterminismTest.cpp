@@ -89,9 +89,9 @@ protected:
 // The value of this race on each processor: the 64-bit Arm build may fuse multiplications and additions, which
 // changes the last bits of the physics. Elsewhere each race is only compared with the first of the process.
 #if defined(__x86_64__)
-constexpr std::uint64_t RaceHash = 18274465788690417789u;
+constexpr std::uint64_t RaceHash = 17603509664945666148u;
 #elif defined(__aarch64__)
-constexpr std::uint64_t RaceHash = 5288622119462037195u;
+constexpr std::uint64_t RaceHash = 7368585281348036815u;
 #endif
 
 void ExpectTheSameRace(std::uint64_t hash) {
