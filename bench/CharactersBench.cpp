@@ -79,8 +79,9 @@ struct Race {
       description.startValue = 1 + (i * 7) % 99;
       description.groundLayer = 1u << GroundLayer;
       description.layer = CharacterLayer;
-      description.position = {static_cast<float>(i % side - side / 2) * Spacing, 0.0f,
-                              static_cast<float>(i / side) * Spacing};
+      const int column = i % side - side / 2;
+      const int row = i / side;
+      description.position = {static_cast<float>(column) * Spacing, 0.0f, static_cast<float>(row) * Spacing};
       racers.push_back(Ravlin::Player::CharacterBuilder::Build(*world, description));
       level.allCharacters.emplace_back(racers.back().motor);
     }

@@ -74,8 +74,10 @@ protected:
         hash.Add(racer.object->GetTransform().Position());
         hash.Add(racer.object->GetTransform().Forward());
         hash.Add(std::int64_t{racer.number->CurrentNumber()});
-        hash.Add(std::int64_t{racer.motor->IsGrounded() * 1 + racer.motor->IsFalling() * 2 +
-                              racer.motor->IsGameOn() * 4 + racer.health->IsAlive() * 8});
+        hash.Add(std::int64_t{racer.motor->IsGrounded() ? 1 : 0});
+        hash.Add(std::int64_t{racer.motor->IsFalling() ? 1 : 0});
+        hash.Add(std::int64_t{racer.motor->IsGameOn() ? 1 : 0});
+        hash.Add(std::int64_t{racer.health->IsAlive() ? 1 : 0});
         for (const auto* slot : {racer.number->characterNumberBody1.Get(), racer.number->characterNumberBody2.Get()}) {
           hash.Add(std::int64_t{slot->GetNumberBody() != nullptr ? slot->GetNumberBody()->NumberIndex() : -1});
         }
@@ -89,9 +91,9 @@ protected:
 // The value of this race on each processor: the 64-bit Arm build may fuse multiplications and additions, which
 // changes the last bits of the physics. Elsewhere each race is only compared with the first of the process.
 #if defined(__x86_64__)
-constexpr std::uint64_t RaceHash = 17603509664945666148u;
+constexpr std::uint64_t RaceHash = 8455822247072399227u;
 #elif defined(__aarch64__)
-constexpr std::uint64_t RaceHash = 7368585281348036815u;
+constexpr std::uint64_t RaceHash = 18414490731284419992u;
 #endif
 
 void ExpectTheSameRace(std::uint64_t hash) {

@@ -45,7 +45,7 @@ protected:
 
     level = &world.Create("Level Manager").AddComponent<Ravlin::Core::LevelManager>();
     teams = &world.Create("Team Manager").AddComponent<Ravlin::NumberSystem::TeamManager>();
-    teams->playerTeamData = {Ravlin::Core::TeamType::Player, {0.0f, 1.0f, 1.0f, 1.0f}, &materials[0]};
+    teams->playerTeamData = {Ravlin::Core::TeamType::Player, {0.0f, 1.0f, 1.0f, 1.0f}, materials.data()};
     teams->team1Data = {Ravlin::Core::TeamType::Team1, {1.0f, 0.3f, 0.2f, 1.0f}, &materials[1]};
     teams->team2Data = {Ravlin::Core::TeamType::Team2, {0.3f, 0.9f, 0.2f, 1.0f}, &materials[2]};
     teams->teamNone = {Ravlin::Core::TeamType::None, {1.0f, 1.0f, 1.0f, 1.0f}, &materials[3]};

@@ -35,9 +35,9 @@ protected:
     health.maxHealth = maxHealth;
     auto& listener = object.AddComponent<MessageJournal>();
     listener.journal = &journal;
-    health.OnCurrentHealthChanged.Subscribe([this](float value) { journal.push_back("health " + Text(value)); });
-    health.OnDie.Subscribe([this] { journal.push_back("OnDie"); });
-    health.OnDamage.Subscribe([this](DamageResultData) { journal.push_back("OnDamage"); });
+    health.OnCurrentHealthChanged.Subscribe([this](float value) { journal.emplace_back("health " + Text(value)); });
+    health.OnDie.Subscribe([this] { journal.emplace_back("OnDie"); });
+    health.OnDamage.Subscribe([this](const DamageResultData&) { journal.emplace_back("OnDamage"); });
     object.SetActive(true);
     journal.clear();
     return health;
@@ -93,7 +93,7 @@ TEST_F(HealthTest, ForceDieIsTenThousandFromTheHealthsOwnObject) {
   Health& normal = MakeHealth(100.0f);
   normal.GetTransform().SetPosition({1.0f, 2.0f, 3.0f});
   DamageResultData seen;
-  normal.OnDamage.Subscribe([&seen](DamageResultData result) { seen = result; });
+  normal.OnDamage.Subscribe([&seen](const DamageResultData& result) { seen = result; });
   normal.ForceDie();
   EXPECT_FALSE(normal.IsAlive());
   EXPECT_EQ(seen.DamageData.DamageAmount, 10000.0f);
