@@ -123,12 +123,9 @@ void EnemyAI::DecideOnBridge() {
       if (h < FootReached) _enemyBridgeState = EnemyBridgeState::Up;
       break;
     case EnemyBridgeState::Up: {
+      // The bridge said on its creation that it has no last step; the rival stays.
       const BridgeSystem::BridgeStep* last = bridge->LastStep();
-      if (last == nullptr) {
-        World().Log().Error("EnemyAI on " + Object().Name() + ": bridge " + bridge->Object().Name() +
-                            " has no last step to climb to; it stays");
-        return;
-      }
+      if (last == nullptr) return;
       const Engine::Vector3 climb = last->GetTransform().Position() + last->GetTransform().Forward() * 2.0f;
       const Engine::Vector3 v = Core::UnitOrZero(climb - GetTransform().Position());
       MoveAndTurn(v);

@@ -51,7 +51,10 @@ void Bridge::OnCreate() {
     _maxCost += price;
     if (allSteps[i]) allSteps[i]->Setup(price);
   }
-  if (allSteps.empty()) World().Log().Error("Bridge on " + Object().Name() + ": no steps; nothing can be built");
+  if (allSteps.empty() || !lastStep) {
+    World().Log().Error("Bridge on " + Object().Name() +
+                        ": expected steps and a last step among them; rivals sent to it stay at its foot");
+  }
 }
 
 void Bridge::OnEnabled() {

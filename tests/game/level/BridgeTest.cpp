@@ -172,4 +172,11 @@ TEST_F(BridgeTest, ForceUnlockLowersTheBarrierForHalfASecondOfRealTime) {
   EXPECT_TRUE(step.IsLocked());
 }
 
+TEST_F(BridgeTest, ABridgeWithoutStepsSaysSo) {
+  Bridge& bridge = AddBridge(nullptr, {0.0f, 0.0f, 0.0f}, 0);
+  EXPECT_EQ(bridge.GetCountOfSteps(), 0);
+  EXPECT_EQ(Label(bridge), "");
+  EXPECT_TRUE(world.LogLines().Contains(Engine::LogLevel::Error, "Bridge on Bridge: expected steps and a last step"));
+}
+
 }  // namespace
