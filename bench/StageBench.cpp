@@ -5,21 +5,16 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <array>
 #include <chrono>
-#include <filesystem>
-#include <memory>
 #include <string>
 #include <vector>
 
 #include "bench/support/AllocationCounter.h"
+#include "bench/support/LevelWorld.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/World.h"
 #include "engine/physics/BoxCollider.h"
-#include "engine/render/Camera.h"
-#include "engine/render/Material.h"
 #include "engine/ui/OnScreenJoystick.h"
-#include "framework/core/GameActionEvent.h"
 #include "framework/core/GameManager.h"
 #include "game/core/Character.h"
 #include "game/core/LevelManager.h"
@@ -30,7 +25,6 @@
 #include "game/level/NumberPickup.h"
 #include "game/level/PickupArea.h"
 #include "game/level/Stage.h"
-#include "game/numbers/TeamManager.h"
 #include "game/player/CharacterBuilder.h"
 
 namespace {
@@ -45,34 +39,12 @@ constexpr float PlayerRange = 12.0f;
 
 /// The stage, its characters and the match.
 struct Race {
-  std::filesystem::path dataDirectory = std::filesystem::temp_directory_path() / "ravlin-stage-bench";
-  std::unique_ptr<Engine::World> world;
-  std::array<Engine::Material, 4> materials;
+  Bench::LevelWorld base{"stage", 7};
+  Engine::World* world = base.world.get();
   Engine::SceneObject* player = nullptr;
   int frame = 0;
 
   Race() {
-    Velkor::Core::GameActionEvent::ResetEvent();
-    Engine::World::Options options;
-    options.logToConsole = false;
-    options.dataDirectory = dataDirectory;
-    options.seed = 7;
-    world = std::make_unique<Engine::World>(std::move(options));
-    Engine::Scene& scene = world->CreateScene("Stage");
-    world->SetActiveScene(scene);
-    world->ActivateScene(scene);
-
-    world->CreateObject("Game Manager").AddComponent<Velkor::GameLoopSystem::GameManager>();
-    auto& level = world->CreateObject("Level Manager").AddComponent<Ravlin::Core::LevelManager>();
-    auto& teams = world->CreateObject("Team Manager").AddComponent<Ravlin::NumberSystem::TeamManager>();
-    teams.playerTeamData = {Ravlin::Core::TeamType::Player, {0.0f, 1.0f, 1.0f, 1.0f}, &materials[0]};
-    teams.team1Data = {Ravlin::Core::TeamType::Team1, {1.0f, 0.3f, 0.2f, 1.0f}, &materials[1]};
-    teams.team2Data = {Ravlin::Core::TeamType::Team2, {0.3f, 0.9f, 0.2f, 1.0f}, &materials[2]};
-    teams.teamNone = {Ravlin::Core::TeamType::None, {1.0f, 1.0f, 1.0f, 1.0f}, &materials[3]};
-    Engine::SceneObject& camera = world->CreateObject("Camera");
-    camera.AddComponent<Engine::Camera>().isMain = true;
-    camera.GetTransform().SetPosition({0.0f, 30.0f, -40.0f});
-    camera.GetTransform().SetLocalEulerAngles({40.0f, 0.0f, 0.0f});
     auto& joystick = world->CreateObject("Joystick").AddComponent<Engine::OnScreenJoystick>();
 
     BuildStage();
@@ -92,19 +64,13 @@ struct Race {
         Ravlin::Player::BuiltCharacter built = Ravlin::Player::CharacterBuilder::Build(*world, description);
         Ravlin::EnemySystem::RivalBuilder::AddTrip(*world, built);
         player = built.object;
-        level.allCharacters.emplace_back(built.motor);
+        base.level->allCharacters.emplace_back(built.motor);
       } else {
         auto& rival = Ravlin::EnemySystem::RivalBuilder::BuildBridgeRacer(*world, description);
-        level.allCharacters.emplace_back(rival.character);
+        base.level->allCharacters.emplace_back(rival.character);
       }
     }
     Velkor::GameLoopSystem::GameManager::Instance()->StartGame();
-  }
-  ~Race() {
-    world.reset();
-    Velkor::Core::GameActionEvent::ResetEvent();
-    std::error_code ignored;
-    std::filesystem::remove_all(dataDirectory, ignored);
   }
 
   void BuildStage() {
