@@ -9,9 +9,9 @@
 #include <utility>
 
 #include "engine/core/SceneObject.h"
-#include "engine/core/World.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Material.h"
+#include "engine/world/World.h"
 #include "framework/core/GameActionEvent.h"
 #include "framework/core/GameManager.h"
 #include "game/core/LevelManager.h"

@@ -3,10 +3,10 @@
 #include <algorithm>
 
 #include "engine/core/SceneObject.h"
-#include "engine/core/World.h"
 #include "engine/physics/CapsuleController.h"
 #include "engine/physics/ControllerHit.h"
 #include "engine/physics/PhysicsBody.h"
+#include "engine/world/World.h"
 #include "game/core/Directions.h"
 #include "game/core/Health.h"
 #include "game/core/LevelManager.h"

@@ -1,6 +1,6 @@
 #include "game/core/LevelManager.h"
 
-#include "engine/core/World.h"
+#include "engine/world/World.h"
 #include "framework/core/GameActionEvent.h"
 #include "framework/core/GameManager.h"
 #include "game/core/Character.h"

@@ -4,9 +4,9 @@
 #include <string>
 
 #include "engine/core/SceneObject.h"
-#include "engine/core/World.h"
 #include "engine/physics/Collider.h"
 #include "engine/time/Routine.h"
+#include "engine/world/World.h"
 #include "game/core/Character.h"
 
 namespace Ravlin::Core {

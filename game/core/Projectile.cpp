@@ -1,9 +1,9 @@
 #include "game/core/Projectile.h"
 
 #include "engine/core/SceneObject.h"
-#include "engine/core/World.h"
 #include "engine/physics/Collider.h"
 #include "engine/pool/ObjectPool.h"
+#include "engine/world/World.h"
 #include "game/numbers/CharacterNumberController.h"
 
 namespace Ravlin::WeaponSystem {

@@ -1,8 +1,8 @@
 #include "game/core/Shredder.h"
 
 #include "engine/core/SceneObject.h"
-#include "engine/core/World.h"
 #include "engine/physics/Collider.h"
+#include "engine/world/World.h"
 #include "game/core/Character.h"
 #include "game/core/Health.h"
 

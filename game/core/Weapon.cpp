@@ -1,8 +1,8 @@
 #include "game/core/Weapon.h"
 
 #include "engine/core/SceneObject.h"
-#include "engine/core/World.h"
 #include "engine/pool/ObjectPool.h"
+#include "engine/world/World.h"
 #include "game/core/PoolManager.h"
 #include "game/core/Projectile.h"
 

@@ -1,7 +1,7 @@
 #include "game/enemies/EnemyEquation.h"
 
 #include "engine/core/SceneObject.h"
-#include "engine/core/World.h"
+#include "engine/world/World.h"
 #include "game/core/Character.h"
 #include "game/core/Directions.h"
 #include "game/enemies/Steering.h"

@@ -1,8 +1,8 @@
 #include "game/enemies/RivalBuilder.h"
 
 #include "engine/core/SceneObject.h"
-#include "engine/core/World.h"
 #include "engine/physics/SphereCollider.h"
+#include "engine/world/World.h"
 #include "game/core/CharacterTrip.h"
 #include "game/enemies/Enemy.h"
 #include "game/enemies/EnemyAI.h"

@@ -4,10 +4,10 @@
 #include <string>
 
 #include "engine/core/SceneObject.h"
-#include "engine/core/World.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/ui/TextLabel.h"
+#include "engine/world/World.h"
 #include "game/level/BridgeGate.h"
 #include "game/level/BridgeStep.h"
 #include "game/level/LabelPunch.h"

@@ -3,12 +3,12 @@
 #include <string>
 
 #include "engine/core/SceneObject.h"
-#include "engine/core/World.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/time/Routine.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/ui/TextLabel.h"
+#include "engine/world/World.h"
 #include "game/level/Bridge.h"
 #include "game/level/LabelPunch.h"
 #include "game/numbers/CharacterNumberController.h"

@@ -1,10 +1,10 @@
 #include "game/level/EquationGate.h"
 
 #include "engine/core/SceneObject.h"
-#include "engine/core/World.h"
 #include "engine/feedback/FeedbackSequence.h"
 #include "engine/physics/Collider.h"
 #include "engine/ui/TextLabel.h"
+#include "engine/world/World.h"
 #include "game/level/LabelPunch.h"
 #include "game/numbers/CharacterNumberController.h"
 

@@ -3,10 +3,10 @@
 #include <algorithm>
 
 #include "engine/core/SceneObject.h"
-#include "engine/core/World.h"
 #include "engine/feedback/FeedbackSequence.h"
 #include "engine/physics/Collider.h"
 #include "engine/tween/TransformTweens.h"
+#include "engine/world/World.h"
 #include "game/numbers/CharacterNumberController.h"
 
 namespace Ravlin::LevelSystem {

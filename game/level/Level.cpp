@@ -1,7 +1,7 @@
 #include "game/level/Level.h"
 
 #include "engine/core/SceneObject.h"
-#include "engine/core/World.h"
+#include "engine/world/World.h"
 #include "game/level/Stage.h"
 
 namespace Ravlin::LevelSystem {

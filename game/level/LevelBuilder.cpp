@@ -3,11 +3,11 @@
 #include <string>
 
 #include "engine/core/SceneObject.h"
-#include "engine/core/World.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/SphereCollider.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/ui/TextLabel.h"
+#include "engine/world/World.h"
 #include "game/level/Bridge.h"
 #include "game/level/BridgeGate.h"
 #include "game/level/BridgeStep.h"

@@ -1,8 +1,8 @@
 #include "game/level/LevelUI.h"
 
 #include "engine/core/SceneObject.h"
-#include "engine/core/World.h"
 #include "engine/ui/Image.h"
+#include "engine/world/World.h"
 #include "game/level/Level.h"
 
 namespace Ravlin::LevelSystem {

@@ -1,9 +1,9 @@
 #include "game/level/NumberPickup.h"
 
 #include "engine/core/SceneObject.h"
-#include "engine/core/World.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/tween/TransformTweens.h"
+#include "engine/world/World.h"
 #include "game/numbers/CharacterNumberController.h"
 #include "game/numbers/TeamData.h"
 

@@ -1,7 +1,7 @@
 #include "game/level/NumberPickupIdle.h"
 
 #include "engine/core/SceneObject.h"
-#include "engine/core/World.h"
+#include "engine/world/World.h"
 #include "game/numbers/TeamManager.h"
 
 namespace Ravlin::PickupSystem {

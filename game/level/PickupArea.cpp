@@ -3,7 +3,7 @@
 #include <limits>
 
 #include "engine/core/SceneObject.h"
-#include "engine/core/World.h"
+#include "engine/world/World.h"
 #include "game/level/NumberPickup.h"
 #include "game/level/Stage.h"
 #include "game/numbers/TeamManager.h"

@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "engine/core/SceneObject.h"
-#include "engine/core/World.h"
 #include "engine/physics/Collider.h"
+#include "engine/world/World.h"
 #include "game/level/Bridge.h"
 #include "game/level/Level.h"
 #include "game/level/PickupArea.h"

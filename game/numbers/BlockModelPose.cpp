@@ -5,8 +5,8 @@
 
 #include "engine/animation/Animator.h"
 #include "engine/core/SceneObject.h"
-#include "engine/core/World.h"
 #include "engine/math/Mathf.h"
+#include "engine/world/World.h"
 
 namespace Ravlin::NumberSystem {
 

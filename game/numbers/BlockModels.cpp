@@ -5,8 +5,8 @@
 
 #include "engine/animation/Animator.h"
 #include "engine/core/SceneObject.h"
-#include "engine/core/World.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/world/World.h"
 #include "game/numbers/BlockModelPose.h"
 #include "game/numbers/NumberBody.h"
 

@@ -1,7 +1,7 @@
 #include "game/numbers/CharacterNumber.h"
 
 #include "engine/core/SceneObject.h"
-#include "engine/core/World.h"
+#include "engine/world/World.h"
 #include "game/numbers/NumberBody.h"
 #include "game/numbers/ScalePop.h"
 

@@ -4,9 +4,9 @@
 
 #include "engine/animation/Animator.h"
 #include "engine/core/SceneObject.h"
-#include "engine/core/World.h"
 #include "engine/feedback/FeedbackSequence.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/world/World.h"
 #include "game/numbers/ScalePop.h"
 #include "game/numbers/TeamData.h"
 

@@ -1,6 +1,6 @@
 #include "game/numbers/TeamManager.h"
 
-#include "engine/core/World.h"
+#include "engine/world/World.h"
 
 namespace Ravlin::NumberSystem {
 

@@ -3,10 +3,10 @@
 #include <cmath>
 
 #include "engine/core/SceneObject.h"
-#include "engine/core/World.h"
 #include "engine/math/Mathf.h"
 #include "engine/ui/OnScreenJoystick.h"
 #include "engine/ui/ScreenGroup.h"
+#include "engine/world/World.h"
 
 namespace Ravlin::Player {
 

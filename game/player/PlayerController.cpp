@@ -1,7 +1,7 @@
 #include "game/player/PlayerController.h"
 
 #include "engine/core/SceneObject.h"
-#include "engine/core/World.h"
+#include "engine/world/World.h"
 #include "framework/core/GameManager.h"
 #include "game/core/Directions.h"
 #include "game/player/PlayerInputs.h"

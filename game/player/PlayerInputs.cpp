@@ -1,9 +1,9 @@
 #include "game/player/PlayerInputs.h"
 
 #include "engine/core/SceneObject.h"
-#include "engine/core/World.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/OnScreenJoystick.h"
+#include "engine/world/World.h"
 #include "game/core/Directions.h"
 
 namespace Ravlin::Player {

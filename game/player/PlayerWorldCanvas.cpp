@@ -3,11 +3,11 @@
 #include <string>
 
 #include "engine/core/SceneObject.h"
-#include "engine/core/World.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/ScreenGroup.h"
 #include "engine/ui/TextLabel.h"
 #include "engine/ui/UiTweens.h"
+#include "engine/world/World.h"
 #include "game/player/PlayerNumber.h"
 
 namespace Ravlin::Player {

@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "engine/core/Random.h"
+#include "engine/math/Random.h"
 #include "engine/physics/CapsuleController.h"
 #include "game/core/Health.h"
 #include "game/numbers/CharacterNumber.h"
