@@ -82,9 +82,13 @@ struct Race {
     stageDescription.isFirstStage = true;
     stageDescription.groundLayer = GroundLayer;
     Ravlin::LevelSystem::Stage& stage = Builder::BuildStage(*world, stageDescription, root);
+    // Six rows of ten, 3 apart.
     std::vector<Vector3> spots;
-    for (int i = 0; i < 60; ++i) {
-      spots.push_back({-15.0f + 3.0f * static_cast<float>(i % 10), 0.0f, -12.0f + 3.0f * static_cast<float>(i / 10)});
+    spots.reserve(60);
+    for (int row = 0; row < 6; ++row) {
+      for (int column = 0; column < 10; ++column) {
+        spots.emplace_back(-15.0f + 3.0f * static_cast<float>(column), 0.0f, -12.0f + 3.0f * static_cast<float>(row));
+      }
     }
     Ravlin::PickupSystem::PickupArea& area = Builder::BuildPickupArea(*world, stage, spots);
     for (const auto& token : area.pickups) token->respawnDelay = 4.0f;

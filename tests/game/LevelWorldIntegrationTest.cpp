@@ -31,9 +31,8 @@ protected:
     first = &AddStage({0.0f, 0.0f, 0.0f}, {20.0f, 4.0f, 20.0f}, true, root);
     second = &AddStage({0.0f, 0.0f, 26.0f}, {20.0f, 4.0f, 20.0f}, false, root);
     for (auto* stage : {first, second}) {
-      std::vector<Vector3> spots;
       const float z = stage->GetTransform().Position().z;
-      for (int i = 0; i < 9; ++i) spots.push_back({-8.0f + 2.0f * static_cast<float>(i), 0.0f, z - 5.0f});
+      const std::vector<Vector3> spots = Row({-8.0f, 0.0f, z - 5.0f}, {2.0f, 0.0f, 0.0f}, 9);
       auto& area = Ravlin::LevelSystem::LevelBuilder::BuildPickupArea(world.World(), *stage, spots);
       for (const auto& token : area.pickups) token->respawnDelay = 3.0f;
       level_->stages.emplace_back(stage);

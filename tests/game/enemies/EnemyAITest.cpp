@@ -30,8 +30,7 @@ protected:
   void SetUp() override {
     WorldRig::SetUp();
     stage = &AddStage({0.0f, 0.0f, 0.0f}, {20.0f, 4.0f, 20.0f}, true);
-    std::vector<Vector3> spots;
-    for (int i = 0; i < 9; ++i) spots.push_back({-8.0f + 2.0f * static_cast<float>(i), 0.0f, -4.0f});
+    const std::vector<Vector3> spots = Row({-8.0f, 0.0f, -4.0f}, {2.0f, 0.0f, 0.0f}, 9);
     auto& area = Ravlin::LevelSystem::LevelBuilder::BuildPickupArea(world.World(), *stage, spots);
     for (const auto& token : area.pickups) token->respawnDelay = 1.0f;
     bridge = &AddBridge(stage, {0.0f, 0.0f, 10.0f}, 10);

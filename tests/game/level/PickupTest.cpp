@@ -25,8 +25,7 @@ class PickupTest : public Testing::WorldRig {
 protected:
   /// An area of `count` tokens in a row along x, 2 units apart, starting at x = 2, in a stage at the origin.
   PickupArea& AddArea(int count, int number = 1) {
-    std::vector<Vector3> positions;
-    for (int i = 0; i < count; ++i) positions.push_back({2.0f + 2.0f * static_cast<float>(i), 0.0f, 5.0f});
+    const std::vector<Vector3> positions = Row({2.0f, 0.0f, 5.0f}, {2.0f, 0.0f, 0.0f}, count);
     stage = &AddStage({0.0f, 0.0f, 0.0f});
     return Ravlin::LevelSystem::LevelBuilder::BuildPickupArea(world.World(), *stage, positions, number);
   }

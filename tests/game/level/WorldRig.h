@@ -87,6 +87,14 @@ protected:
     return feedback;
   }
 
+  /// `count` points from `first` on, `step` apart.
+  static std::vector<Engine::Vector3> Row(Engine::Vector3 first, Engine::Vector3 step, int count) {
+    std::vector<Engine::Vector3> points;
+    points.reserve(static_cast<std::size_t>(count));
+    for (int i = 0; i < count; ++i) points.emplace_back(first + step * static_cast<float>(i));
+    return points;
+  }
+
   /// A few physics steps, so that a new contact has begun and stayed.
   void Touch() { world.Frames(4); }
 
