@@ -17,6 +17,17 @@
 #include "framework/sound/GameSettings.h"
 #include "framework/sound/SoundData.h"
 #include "framework/sound/SoundManager.h"
+#include "framework/ui/UIManager.h"
+#include "framework/ui/buttons/ActionButton.h"
+#include "framework/ui/buttons/ButtonAnimation.h"
+#include "framework/ui/buttons/MenuButton.h"
+#include "framework/ui/menus/GameLoopUI.h"
+#include "framework/ui/menus/InGameMenu.h"
+#include "framework/ui/menus/MenuManager.h"
+#include "framework/ui/menus/PopupAnimation.h"
+#include "framework/ui/widgets/Test.h"
+#include "framework/ui/widgets/WidgetAnimation.h"
+#include "framework/ui/widgets/WidgetManager.h"
 
 namespace Velkor {
 
@@ -39,6 +50,21 @@ void RegisterFrameworkTypes(Engine::Registry& registry) {
   components.Add<SceneLoaderSystem::SceneLoaderAnimation>("SceneLoaderAnimation");
   components.Add<SceneLoaderSystem::SceneLoaderAnimation2>("SceneLoaderAnimation2");
   components.Add<SoundSystem::SoundManager>("SoundManager");
+  components.Add<UI::UIManager>("UIManager");
+  components.Add<UI::WidgetSystem::WidgetManager>("WidgetManager");
+  components.Add<UI::WidgetSystem::Widget>("Widget");
+  components.Add<UI::WidgetSystem::WidgetAnimation>("WidgetAnimation");
+  components.Add<Test>("Test");
+  components.Add<UI::MenuSystem::MenuManager>("MenuManager");
+  components.Add<UI::MenuSystem::Menu>("Menu");
+  components.Add<UI::MenuSystem::InGameMenu>("InGameMenu");
+  components.Add<UI::MenuSystem::MenuAnimation>("MenuAnimation");
+  components.Add<UI::MenuSystem::PopupAnimation>("PopupAnimation");
+  components.Add<UI::Components::SimpleButton>("SimpleButton");
+  components.Add<UI::MenuSystem::MenuButton>("MenuButton");
+  components.Add<UI::Core::ActionButton>("ActionButton");
+  components.Add<UI::AnimationSystem::ButtonAnimation>("ButtonAnimation");
+  components.Add<GameLoopSystem::GameLoopUI>("GameLoopUI");
 }
 
 }  // namespace Velkor
