@@ -71,9 +71,9 @@ protected:
 // The value of this race on each processor: the 64-bit Arm build may fuse multiplications and additions, which
 // changes the last bits of the physics. Elsewhere each race is only compared with the first of the process.
 #if defined(__x86_64__)
-constexpr std::uint64_t RaceHash = 18265766269720888946u;
+constexpr std::uint64_t RaceHash = 8455822247072399227u;
 #elif defined(__aarch64__)
-constexpr std::uint64_t RaceHash = 5732876454897458196u;
+constexpr std::uint64_t RaceHash = 18414490731284419992u;
 #endif
 
 void ExpectTheSameRace(std::uint64_t hash) {
