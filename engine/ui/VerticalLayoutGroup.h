@@ -1,0 +1,18 @@
+#pragma once
+
+#include "engine/ui/LayoutGroup.h"
+
+namespace Engine {
+
+/// Children in a column, top to bottom, each keeping its size, `spacing` units apart.
+class VerticalLayoutGroup : public LayoutGroup {
+public:
+  float spacing = 0.0f;
+
+  void Fields(FieldVisitor& visitor) override;
+
+protected:
+  void Arrange(const std::vector<ScreenRect*>& children, float width) override;
+};
+
+}  // namespace Engine
