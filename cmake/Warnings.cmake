@@ -1,7 +1,9 @@
-# Warnings are errors everywhere in our own code.
+# Warnings are errors everywhere in our own code. GCC checks pointer casts for alignment only when the
+# processor demands it; "strict" makes every build catch a cast to a more strictly aligned type.
 function(ravlin_warnings target)
   target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic -Wshadow -Wnon-virtual-dtor
-                                           -Wold-style-cast -Wcast-align -Woverloaded-virtual -Werror)
+                                           -Wold-style-cast $<IF:$<CXX_COMPILER_ID:GNU>,-Wcast-align=strict,-Wcast-align>
+                                           -Woverloaded-virtual -Werror)
 endfunction()
 
 if(RAVLIN_SANITIZE)

@@ -8,20 +8,45 @@ RAVLIN_PACKAGES=(
   libbullet-dev libsqlite3-dev nlohmann-json3-dev libspdlog-dev libfmt-dev libstb-dev libcli11-dev libglm-dev
 )
 
-ravlin_install_packages() {
+# What `./check arm64` needs on top: the cross compiler, qemu to run its programs, and the arm64 builds of the
+# libraries that the engine, the framework, the game and their tests link (multiarch).
+RAVLIN_ARM64_PACKAGES=(
+  g++-aarch64-linux-gnu qemu-user
+  libgtest-dev:arm64 libgmock-dev:arm64 libbullet-dev:arm64 libsqlite3-dev:arm64 libspdlog-dev:arm64 libfmt-dev:arm64
+)
+
+ravlin_install_packages() { ravlin_install_missing "${RAVLIN_PACKAGES[@]}"; }
+
+ravlin_install_arm64_packages() {
+  if ! dpkg --print-foreign-architectures | grep -qx arm64; then
+    echo "Adding the arm64 package architecture"
+    ravlin_as_root dpkg --add-architecture arm64
+  fi
+  ravlin_install_missing "${RAVLIN_ARM64_PACKAGES[@]}"
+}
+
+ravlin_install_missing() {
   local missing=()
-  local package installed
-  # One question to the package database for all of them, so a run with nothing to do stays quick.
-  installed=$'\n'$(dpkg-query -W -f='${Package} ${db:Status-Abbrev}\n' "${RAVLIN_PACKAGES[@]}" 2>/dev/null || true)
-  for package in "${RAVLIN_PACKAGES[@]}"; do
-    [[ $installed == *$'\n'"$package ii"* ]] || missing+=("$package")
+  local package installed native
+  native=$(dpkg --print-architecture)
+  # One question to the package database for all of them, so a run with nothing to do stays quick. A library
+  # installed for this machine and for arm64 answers as "name:amd64" and "name:arm64", other packages by name.
+  installed=$'\n'$(dpkg-query -W -f='${binary:Package} ${db:Status-Abbrev}\n' "$@" 2>/dev/null || true)
+  for package in "$@"; do
+    [[ $installed == *$'\n'"$package ii"* || $installed == *$'\n'"$package:$native ii"* ]] || missing+=("$package")
   done
   [ ${#missing[@]} -eq 0 ] && return 0
   echo "Installing missing packages: ${missing[*]}"
-  local sudo=()
-  [ "$(id -u)" -eq 0 ] || sudo=(sudo)
-  "${sudo[@]}" apt-get update -qq
-  DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
+  ravlin_as_root apt-get update -qq
+  ravlin_as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}"
+}
+
+ravlin_as_root() {
+  if [ "$(id -u)" -eq 0 ]; then
+    "$@"
+  else
+    sudo "$@"
+  fi
 }
 
 # Configures build/PRESET once; later runs let the build tool notice changes by itself.

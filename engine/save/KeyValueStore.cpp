@@ -2,9 +2,23 @@
 
 #include <sqlite3.h>
 
+#include <limits>
+
 #include "engine/log/Log.h"
 
 namespace Engine {
+
+namespace {
+
+/// Whether the column holds an integer that a 32-bit key can take. Anything wider (or a fraction, or a text)
+/// would otherwise be narrowed by a conversion whose result differs from one processor to another.
+bool HoldsInt32(sqlite3_stmt* row, int column) {
+  if (sqlite3_column_type(row, column) != SQLITE_INTEGER) return false;
+  const sqlite3_int64 value = sqlite3_column_int64(row, column);
+  return value >= std::numeric_limits<std::int32_t>::min() && value <= std::numeric_limits<std::int32_t>::max();
+}
+
+}  // namespace
 
 KeyValueStore::KeyValueStore(SaveFile& file, Log& log, std::string table)
     : _file(&file), _log(&log), _table(std::move(table)) {}
@@ -153,7 +167,14 @@ bool KeyValueStore::Prepare() {
       continue;
     }
     const std::size_t length = static_cast<std::size_t>(sqlite3_column_bytes(read, 0));
-    _values[std::string(key, length)] = {static_cast<Type>(type), sqlite3_column_double(read, 2)};
+    std::string name(key, length);
+    if (static_cast<Type>(type) == Type::Int32 && !HoldsInt32(read, 2)) {
+      const auto* held = reinterpret_cast<const char*>(sqlite3_column_text(read, 2));
+      _log->Error("Save file " + _file->Path().string() + ", table " + _table + ": skipped key \"" + name +
+                  "\", which holds " + (held != nullptr ? held : "nothing") + " where a 32-bit integer was expected");
+      continue;
+    }
+    _values[std::move(name)] = {static_cast<Type>(type), sqlite3_column_double(read, 2)};
   }
   if (result != SQLITE_DONE) _file->ReportError("Reading saved data failed");
   sqlite3_finalize(read);

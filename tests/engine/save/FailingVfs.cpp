@@ -82,7 +82,8 @@ const sqlite3_io_methods methods = {3,
 
 int Open(sqlite3_vfs*, sqlite3_filename name, sqlite3_file* file, int flags, int* outFlags) {
   auto* wrapper = reinterpret_cast<FailingFile*>(file);
-  wrapper->inner = reinterpret_cast<sqlite3_file*>(reinterpret_cast<char*>(file) + sizeof(FailingFile));
+  // Stepping over our file as a whole keeps the wrapped one as aligned as ours.
+  wrapper->inner = reinterpret_cast<sqlite3_file*>(wrapper + 1);
   const int result = real->xOpen(real, name, wrapper->inner, flags, outFlags);
   wrapper->base.pMethods = result == SQLITE_OK ? &methods : nullptr;
   return result;

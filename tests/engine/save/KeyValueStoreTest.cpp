@@ -119,6 +119,44 @@ TEST_F(KeyValueStoreTest, ReadingAnotherTypeGivesTheDefaultAndAnErrorLine) {
   EXPECT_EQ(opened.store.Load("Coins", 3), 3);
 }
 
+// A 64-bit number under an integer key (a hand-edited file, or a build whose integers are longer) must read the
+// same on every processor: converting it to 32 bits would give the lowest integer on one and the highest on
+// another.
+TEST_F(KeyValueStoreTest, IntegerRowsThatDoNotFitThirtyTwoBitsAreSkippedAndKeptInTheFile) {
+  {
+    StoreOnFile opened(log, path);
+    ASSERT_TRUE(opened.store.Save("Kept", std::int32_t{3}));
+  }
+  const std::vector<std::pair<std::string, std::string>> rows = {
+      {"Too big", "1099511627776"}, {"Too small", "-2147483649"}, {"Fraction", "2.5"}, {"Text", "'many'"}};
+  sqlite3* connection = nullptr;
+  ASSERT_EQ(sqlite3_open(path.c_str(), &connection), SQLITE_OK);
+  for (const auto& [key, value] : rows) {
+    const std::string insert = "INSERT INTO saved_values VALUES ('" + key + "', 1, " + value + ")";
+    EXPECT_EQ(sqlite3_exec(connection, insert.c_str(), nullptr, nullptr, nullptr), SQLITE_OK) << key;
+  }
+  sqlite3_close(connection);
+
+  {
+    StoreOnFile reopened(log, path);
+    EXPECT_EQ(reopened.store.Load("Kept", 0), 3);
+    for (const auto& [key, value] : rows) {
+      EXPECT_EQ(reopened.store.Load(key, 7), 7) << key;
+      EXPECT_TRUE(lines.Contains(
+          LogLevel::Error,
+          "Save file " + path.string() + ", table saved_values: skipped key \"" + key + "\", which holds "))
+          << key;
+    }
+    EXPECT_TRUE(lines.Contains("which holds 1099511627776 where a 32-bit integer was expected"));
+    // The file keeps the rows until the keys are saved again.
+    ASSERT_TRUE(reopened.store.Save("Too big", 9));
+  }
+  StoreOnFile again(log, path);
+  EXPECT_EQ(again.store.Load("Too big", 0), 9);
+  EXPECT_EQ(lines.Count("skipped key \"Too big\""), 1u);
+  EXPECT_EQ(lines.Count("skipped key \"Too small\""), 2u);
+}
+
 TEST_F(KeyValueStoreTest, DeleteAllEmptiesOneTableAndTheStoreGoesOn) {
   {
     StoreOnFile opened(log, path);
