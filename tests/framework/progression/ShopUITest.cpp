@@ -97,6 +97,20 @@ TEST_F(ShopUITest, TheFirstStartShowsTheFreeItemSelectedAndTheOthersLockedWithTh
   EXPECT_EQ(Picture(1).LocalScale(), (Engine::Vector3{0.75f, 0.75f, 0.75f}));
 }
 
+TEST_F(ShopUITest, EveryEnablingRebuildsTheSlots) {
+  Open(15);
+  const Engine::Ref<Velkor::ItemSystem::ShopItemSlot> first = &screen.Slot(0);
+  screen.object->SetActive(false);
+  shop.Select(&items[0]);
+  EXPECT_TRUE(first) << "the slots stay while the screen is hidden";
+  screen.object->SetActive(true);
+  EXPECT_FALSE(first);
+  ASSERT_EQ(screen.ui->Slots().size(), 3u);
+  world.Frames(1);
+  EXPECT_EQ(screen.ui->shopItemSlotPrefab->Object().Parent()->Children().size(), 4u) << "three copies and the template";
+  EXPECT_EQ(States(), (std::vector<State>{State::Selected, State::Locked, State::Locked}));
+}
+
 TEST_F(ShopUITest, TooLittleMoneyBuysNothing) {
   Open(15);
   Tap(1);
