@@ -1,18 +1,13 @@
 #pragma once
 
-#include "engine/ui/LayoutGroup.h"
+#include "engine/ui/LinearLayoutGroup.h"
 
 namespace Engine {
 
 /// Children in a row, left to right, each keeping its size, `spacing` units apart.
-class HorizontalLayoutGroup : public LayoutGroup {
+class HorizontalLayoutGroup : public LinearLayoutGroup {
 public:
-  float spacing = 0.0f;
-
-  void Fields(FieldVisitor& visitor) override;
-
-protected:
-  void Arrange(const std::vector<ScreenRect*>& children, float width) override;
+  HorizontalLayoutGroup() : LinearLayoutGroup(true) {}
 };
 
 }  // namespace Engine

@@ -1,18 +1,13 @@
 #pragma once
 
-#include "engine/ui/LayoutGroup.h"
+#include "engine/ui/LinearLayoutGroup.h"
 
 namespace Engine {
 
 /// Children in a column, top to bottom, each keeping its size, `spacing` units apart.
-class VerticalLayoutGroup : public LayoutGroup {
+class VerticalLayoutGroup : public LinearLayoutGroup {
 public:
-  float spacing = 0.0f;
-
-  void Fields(FieldVisitor& visitor) override;
-
-protected:
-  void Arrange(const std::vector<ScreenRect*>& children, float width) override;
+  VerticalLayoutGroup() : LinearLayoutGroup(false) {}
 };
 
 }  // namespace Engine
