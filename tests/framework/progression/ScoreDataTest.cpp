@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/save/KeyValueStore.h"
+#include "tests/framework/progression/HeldSaveFile.h"
 #include "tests/support/TestWorld.h"
 
 namespace Velkor::ScoreSystem {
@@ -155,6 +156,18 @@ TEST_F(ScoreDataTest, SaveWritesOnlyAfterAChangeOrWhenForced) {
   Store().DeleteAll();
   score.Save();
   EXPECT_FALSE(Store().HasKey(key));
+}
+
+TEST_F(ScoreDataTest, AFailedSaveKeepsTheScoreMarkedChanged) {
+  Load();
+  score.Add(1);
+  {
+    Testing::HeldSaveFile held(Store());
+    score.Save();
+  }
+  Store().DeleteAll();
+  score.Save();
+  EXPECT_EQ(Store().Load(key, 0), 1) << "written by the next save";
 }
 
 TEST_F(ScoreDataTest, ResetsReturnToTheStartAmount) {

@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 #include <signal.h>
-#include <sqlite3.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -13,6 +12,7 @@
 
 #include "engine/save/KeyValueStore.h"
 #include "framework/progression/AmountText.h"
+#include "tests/framework/progression/HeldSaveFile.h"
 #include "tests/support/TestWorld.h"
 
 namespace Velkor::WalletSystem {
@@ -206,14 +206,11 @@ TEST_F(WalletTest, NonFiniteAmountsAreRefused) {
 TEST_F(WalletTest, AFailedWriteKeepsTheWalletMarkedChanged) {
   Load();
   wallet.Add(5);
-  // Another connection holds the file's write lock, so the store's writes fail (after its busy wait).
-  sqlite3* other = nullptr;
-  ASSERT_EQ(sqlite3_open(Store().File().Path().c_str(), &other), SQLITE_OK);
-  ASSERT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
-  wallet.Save();
-  EXPECT_TRUE(wallet.HasChanged());
-  sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
-  sqlite3_close(other);
+  {
+    Testing::HeldSaveFile held(Store());
+    wallet.Save();
+    EXPECT_TRUE(wallet.HasChanged());
+  }
   wallet.Save();
   EXPECT_FALSE(wallet.HasChanged());
 }
