@@ -30,6 +30,10 @@ std::string CostText(float cost) {
 }  // namespace
 
 void ShopItemSlot::Setup(Shop& shop, Item& item) {
+  if (!unlockButton || !image || !selectedObject) {
+    World().Log().Error("ShopItemSlot on " + Object().Name() +
+                        ": expected unlockButton, image and selectedObject assigned; the slot shows what it can");
+  }
   if (unlockButton) unlockButton->onClick.Subscribe(this, &ShopItemSlot::Click);
   _shop = &shop;
   _item = &item;

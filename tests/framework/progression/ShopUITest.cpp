@@ -184,6 +184,15 @@ TEST_F(ShopUITest, AnItemPricedZeroOrLessOpensWithoutTouchingTheWallet) {
   EXPECT_FALSE(Store().HasKey("WalletKEY_Money"));
 }
 
+TEST_F(ShopUITest, ASlotWithoutItsRequiredPartsSaysSoAndTheScreenStillWorks) {
+  screen.ui->shopItemSlotPrefab->image = nullptr;
+  Open(25);
+  EXPECT_TRUE(world.LogLines().Contains(Engine::LogLevel::Error,
+                                        "ShopItemSlot on Slot: expected unlockButton, image and selectedObject"));
+  Tap(1);
+  EXPECT_TRUE(items[1].IsOpen().Value());
+}
+
 TEST_F(ShopUITest, WithUnselectingAllowedNothingStartsSelected) {
   shop.canUnSelectAll = true;
   Open(0);
