@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "animation/sky/SkyboxManager.h"
 #include "app/demo/DemoPlayer.h"
 #include "app/demo/DemoSliderSetting.h"
 #include "app/demo/DemoZone.h"
@@ -68,6 +69,19 @@ void DemoScene::Build(Engine::World& world) {
   if (auto* design = world.Assets().Load<Velkor::Core::FrameworkDesign>(FrameworkAssetName)) {
     Velkor::Core::FrameworkRoot::Build(scene, *design);
   }
+
+  // Day, dusk and night: straight up, then down towards the horizon and below.
+  const Engine::Color skyColors[][2] = {{{0.3f, 0.55f, 0.95f}, {0.85f, 0.92f, 1.0f}},
+                                        {{0.25f, 0.2f, 0.55f}, {1.0f, 0.62f, 0.4f}},
+                                        {{0.04f, 0.05f, 0.16f}, {0.22f, 0.27f, 0.48f}}};
+  for (std::size_t i = 0; i < _skies.size(); ++i) {
+    _skies[i].SetColor(Engine::Material::SkyTopColor, skyColors[i][0]);
+    _skies[i].SetColor(Engine::Material::SkyBottomColor, skyColors[i][1]);
+  }
+  scene.SetSkyMaterial(&_skies[0]);
+  auto& skyCycle = world.CreateObject("Sky").AddComponent<GradientSkybox::SkyboxManager>();
+  for (Engine::Material& sky : _skies) skyCycle.materials.push_back(&sky);
+  skyCycle.delay = SkySeconds;
 
   Engine::SceneObject& camera = world.CreateObject("Main Camera");
   auto& view = camera.AddComponent<Engine::Camera>();

@@ -12,6 +12,7 @@ DrawList::DrawList() {
 void DrawList::Clear() {
   for (DrawBatch& batch : _batches) batch.instances.clear();
   _labels.clear();
+  _sky.reset();
 }
 
 void DrawList::Add(Engine::MeshShape mesh, bool transparent, Engine::Vector3 position, Engine::Quaternion rotation,

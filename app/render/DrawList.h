@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -34,6 +35,13 @@ struct WorldLabel {
   Engine::Color color;
 };
 
+/// The sky behind the world: a gradient from `bottom` straight down to `top` straight up, blended evenly by
+/// the height of the view direction.
+struct SkyGradient {
+  Engine::Color top;
+  Engine::Color bottom;
+};
+
 /// The world part of one frame, built on the CPU from the scene and then handed to the GL side.
 /// Clearing keeps every buffer's capacity, so rebuilding a frame of the same scene allocates nothing.
 class DrawList {
@@ -47,6 +55,10 @@ public:
            Engine::Vector3 scale, Engine::Color color);
   void AddLabel(WorldLabel label) { _labels.push_back(std::move(label)); }
 
+  /// None: the camera's background colour fills the space behind the world.
+  const std::optional<SkyGradient>& Sky() const { return _sky; }
+  void SetSky(SkyGradient sky) { _sky = sky; }
+
   CameraView& Camera() { return _camera; }
   const CameraView& Camera() const { return _camera; }
   /// One batch per mesh kind and material kind, opaque before transparent; empty batches included.
@@ -58,6 +70,7 @@ private:
   std::array<DrawBatch, 2 * MeshShapeCount> _batches;
   std::vector<WorldLabel> _labels;
   CameraView _camera;
+  std::optional<SkyGradient> _sky;
 };
 
 }  // namespace App

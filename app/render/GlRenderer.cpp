@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstring>
+#include <numbers>
 #include <vector>
 
 #include "app/render/MeshData.h"
@@ -84,6 +85,32 @@ void main() {
 }
 )";
 
+// The sky fills the picture: each pixel's view direction from the camera's axes, and the gradient by its height.
+constexpr const char* SkyVertexShader = R"(#version 300 es
+layout(location = 0) in vec2 aCorner;
+out vec2 vClip;
+void main() {
+  vClip = aCorner * 2.0 - 1.0;
+  gl_Position = vec4(vClip, 0.0, 1.0);
+}
+)";
+
+constexpr const char* SkyFragmentShader = R"(#version 300 es
+precision highp float;
+in vec2 vClip;
+uniform vec3 uRight;
+uniform vec3 uUp;
+uniform vec3 uForward;
+uniform vec2 uHalfView;
+uniform vec3 uTop;
+uniform vec3 uBottom;
+out vec4 fragColor;
+void main() {
+  vec3 direction = normalize(uForward + uRight * (vClip.x * uHalfView.x) + uUp * (vClip.y * uHalfView.y));
+  fragColor = vec4(mix(uBottom, uTop, direction.y * 0.5 + 0.5), 1.0);
+}
+)";
+
 constexpr float Ambient = 0.45f;
 constexpr GLuint InstanceAttribute = 1;
 constexpr GLsizei InstanceStride = sizeof(DrawInstance);
@@ -98,6 +125,7 @@ Engine::Vector3 TowardsLight() { return (Engine::Quaternion::Euler(50.0f, -30.0f
 GlRenderer::GlRenderer(const std::string& fontFile, const std::filesystem::path& spriteFolder)
     : _meshShader(MeshVertexShader, MeshFragmentShader),
       _quadShader(QuadVertexShader, QuadFragmentShader),
+      _skyShader(SkyVertexShader, SkyFragmentShader),
       _text(fontFile),
       _sprites(spriteFolder) {
   glGenBuffers(1, &_instanceBuffer);
@@ -167,6 +195,7 @@ void GlRenderer::Draw(const DrawList& world, const UiDrawList& ui, int framebuff
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
 
   const float aspect = viewport.height > 0.0f ? viewport.width / viewport.height : 1.0f;
+  if (world.Sky()) DrawSky(*world.Sky(), world.Camera(), aspect);
   DrawWorld(world, aspect);
   DrawLabels(world, aspect);
   DrawUi(ui, viewport);
@@ -190,6 +219,26 @@ void GlRenderer::UploadInstances(const DrawList& world) {
     if (size > 0) glBufferSubData(GL_ARRAY_BUFFER, offset, size, batch.instances.data());
     offset += size;
   }
+}
+
+void GlRenderer::DrawSky(const SkyGradient& sky, const CameraView& camera, float aspect) {
+  glDisable(GL_DEPTH_TEST);
+  glDisable(GL_BLEND);
+  _skyShader.Use();
+  const auto axis = [&](const char* name, Engine::Vector3 local) {
+    const Engine::Vector3 world = camera.rotation * local;
+    glUniform3f(_skyShader.Uniform(name), world.x, world.y, world.z);
+  };
+  axis("uRight", Engine::Vector3::Right());
+  axis("uUp", Engine::Vector3::Up());
+  axis("uForward", Engine::Vector3::Forward());
+  const float halfHeight = std::tan(camera.verticalFieldOfView * 0.5f * std::numbers::pi_v<float> / 180.0f);
+  glUniform2f(_skyShader.Uniform("uHalfView"), halfHeight * aspect, halfHeight);
+  glUniform3f(_skyShader.Uniform("uTop"), sky.top.r, sky.top.g, sky.top.b);
+  glUniform3f(_skyShader.Uniform("uBottom"), sky.bottom.r, sky.bottom.g, sky.bottom.b);
+  glBindVertexArray(_quadArray);
+  glDrawArrays(GL_TRIANGLES, 0, 6);
+  ++_drawCalls;
 }
 
 void GlRenderer::DrawWorld(const DrawList& world, float aspect) {

@@ -18,9 +18,9 @@
 
 namespace App {
 
-/// Draws a frame's draw lists with OpenGL ES 3.0: every batch of the world in one instanced call, flat
-/// shading under one directional light and a soft ambient, then camera-facing labels, then the screen UI.
-/// Needs a current GL context for its whole life; it never reads or changes the scene.
+/// Draws a frame's draw lists with OpenGL ES 3.0: the sky's gradient when there is one, every batch of the world in one
+/// instanced call, flat shading under one directional light and a soft ambient, then camera-facing labels, then the
+/// screen UI. Needs a current GL context for its whole life; it never reads or changes the scene.
 class GlRenderer {
 public:
   /// Text is drawn in the font of `fontFile`; sprites come from PNG files in `spriteFolder`.
@@ -50,6 +50,7 @@ private:
     GLsizei indexCount = 0;
   };
 
+  void DrawSky(const SkyGradient& sky, const CameraView& camera, float aspect);
   void DrawWorld(const DrawList& world, float aspect);
   void DrawLabels(const DrawList& world, float aspect);
   void DrawUi(const UiDrawList& ui, PixelRect viewport);
@@ -60,6 +61,7 @@ private:
   MultisampleTarget _target;
   ShaderProgram _meshShader;
   ShaderProgram _quadShader;
+  ShaderProgram _skyShader;
   std::array<GpuMesh, MeshShapeCount> _meshes{};
   GLuint _instanceBuffer = 0;
   GLsizeiptr _instanceCapacity = 0;

@@ -34,6 +34,14 @@ void ReadCamera(Engine::World& world, CameraView& view) {
   view.background = camera->backgroundColor;
 }
 
+void ReadSky(const Engine::World& world, DrawList& draw) {
+  const Engine::Scene* scene = world.ActiveScene();
+  const Engine::Material* sky = scene != nullptr ? scene->SkyMaterial() : nullptr;
+  if (sky != nullptr) {
+    draw.SetSky({sky->GetColor(Engine::Material::SkyTopColor), sky->GetColor(Engine::Material::SkyBottomColor)});
+  }
+}
+
 /// Rich-text colour tags stay in a label's text; they are not drawn.
 std::string WithoutTags(const std::string& text) {
   std::string plain;
@@ -143,6 +151,7 @@ void SceneReader::Read(Engine::World& world, DrawList& draw, UiDrawList& ui) {
   draw.Clear();
   ui.Clear();
   ReadCamera(world, draw.Camera());
+  ReadSky(world, draw);
   Reader reader(world.Screen().WindowSize().y, world.Screen().ScaleFactor(), draw, ui);
   for (const auto& scene : world.Scenes()) {
     if (!scene->IsLoaded()) continue;

@@ -6,8 +6,8 @@
 
 namespace App {
 
-/// Turns what a world's loaded scenes show into draw lists: the main camera, every enabled mesh renderer and
-/// world label of an active object, and the screen UI (images, labels, a joystick's visuals while it is
+/// Turns what a world's loaded scenes show into draw lists: the main camera, the active scene's sky, every enabled mesh
+/// renderer and world label of an active object, and the screen UI (images, labels, a joystick's visuals while it is
 /// pressed) laid out on the world's screen, in hierarchy order. It only reads the scene.
 /// Images with the sprite "Rounded" get rounded corners, "Circle" makes them round; other sprites are images.
 class SceneReader {

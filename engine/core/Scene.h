@@ -6,6 +6,7 @@
 
 namespace Engine {
 
+class Material;
 class SceneObject;
 class World;
 
@@ -28,6 +29,11 @@ public:
   /// The first live root object of that name, or null.
   SceneObject* FindRoot(const std::string& name) const;
 
+  /// What the sky behind the active scene is drawn with (see `Material::SkyTopColor`); null: the main
+  /// camera's background colour. Materials are assets and outlive the scene.
+  const Material* SkyMaterial() const { return _skyMaterial; }
+  void SetSkyMaterial(const Material* material) { _skyMaterial = material; }
+
 private:
   friend class World;
   friend class Transform;
@@ -36,6 +42,7 @@ private:
   World* _world;
   std::string _name;
   std::vector<std::unique_ptr<SceneObject>> _roots;
+  const Material* _skyMaterial = nullptr;
   bool _loaded = false;
   bool _unloading = false;
 };

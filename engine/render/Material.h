@@ -26,6 +26,10 @@ class Material final : public Asset {
 public:
   /// The tint every mesh is drawn with.
   static constexpr std::string_view BaseColor = "_BaseColor";
+  /// A sky material (`Scene::SkyMaterial`) is a gradient: this colour straight up, `SkyBottomColor` straight
+  /// down, blended evenly by the height of the direction in between (the horizon shows their mix).
+  static constexpr std::string_view SkyTopColor = "_SkyTopColor";
+  static constexpr std::string_view SkyBottomColor = "_SkyBottomColor";
 
   std::vector<MaterialColor> colors = {{std::string(BaseColor), Color::White()}};
 

@@ -1,5 +1,6 @@
 #include "engine/ui/UiTweens.h"
 
+#include "engine/core/SceneObject.h"
 #include "engine/core/World.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/ScreenGroup.h"
@@ -24,6 +25,20 @@ Tween FieldTween(Owner& owner, T Owner::*field, T end, float duration) {
 
 Tween AnchoredPosition(ScreenRect& rect, Vector2 end, float duration) {
   return FieldTween(rect, &ScreenRect::anchoredPosition, end, duration);
+}
+
+Tween AnchoredPosition3D(ScreenRect& rect, Vector3 end, float duration) {
+  ScreenRect* target = &rect;
+  auto get = [target] {
+    return Vector3{target->anchoredPosition.x, target->anchoredPosition.y, target->GetTransform().LocalPosition().z};
+  };
+  auto set = [target](Vector3 value) {
+    target->anchoredPosition = {value.x, value.y};
+    Transform& transform = target->GetTransform();
+    const Vector3 local = transform.LocalPosition();
+    transform.SetLocalPosition({local.x, local.y, value.z});
+  };
+  return rect.World().Tweens().To<Vector3>(get, set, end, duration).SetTarget(target, target);
 }
 
 Tween Size(ScreenRect& rect, Vector2 end, float duration) { return FieldTween(rect, &ScreenRect::size, end, duration); }

@@ -2,6 +2,7 @@
 
 #include "engine/math/Color.h"
 #include "engine/math/Vector2.h"
+#include "engine/math/Vector3.h"
 #include "engine/tween/Tween.h"
 
 namespace Engine {
@@ -15,6 +16,8 @@ class ScreenRect;
 namespace UiTweens {
 
 Tween AnchoredPosition(ScreenRect& rect, Vector2 end, float duration);
+/// The anchored position with depth: x and y are the anchored position, z the object's local z.
+Tween AnchoredPosition3D(ScreenRect& rect, Vector3 end, float duration);
 Tween Size(ScreenRect& rect, Vector2 end, float duration);
 /// The group's opacity.
 Tween Fade(ScreenGroup& group, float end, float duration);

@@ -1,6 +1,8 @@
 #include "app/demo/DemoScene.h"
 
+#include <cmath>
 #include <fstream>
+#include <numbers>
 
 #include "app/render/FrameRenderer.h"
 #include "app/render/SceneReader.h"
@@ -22,6 +24,16 @@ protected:
     world->Screen().SetWindowSize(Width, Height);
     return world;
   }
+
+  /// The colour `sky` has where the pixel row `y` looks, as the camera of `draw` sees it.
+  static std::array<int, 3> SkyAt(const App::DrawList& draw, const Engine::Material& sky, int y) {
+    const App::CameraView& camera = draw.Camera();
+    const float halfHeight = std::tan(camera.verticalFieldOfView * 0.5f * std::numbers::pi_v<float> / 180.0f);
+    const float clipY = 1.0f - 2.0f * (static_cast<float>(y) + 0.5f) / static_cast<float>(Height);
+    const Engine::Vector3 direction = (camera.rotation * Engine::Vector3{0.0f, clipY * halfHeight, 1.0f}).Normalized();
+    return Bytes(Engine::Color::LerpUnclamped(sky.GetColor(Engine::Material::SkyBottomColor),
+                                              sky.GetColor(Engine::Material::SkyTopColor), direction.y * 0.5f + 0.5f));
+  }
 };
 
 TEST_F(DemoSceneTest, APictureShowsTheFloorTheCapsuleAndTheSky) {
@@ -32,13 +44,14 @@ TEST_F(DemoSceneTest, APictureShowsTheFloorTheCapsuleAndTheSky) {
   App::FrameRenderer renderer(RAVLIN_FONT_FILE, "content/sprites");
   renderer.Render(*world, Width, Height, {0.0f, 0.0f, static_cast<float>(Width), static_cast<float>(Height)});
 
-  EXPECT_TRUE(SameHue(Pixel(Width / 2 - 30, Height * 3 / 4), App::DemoScene::FloorColor)) << "floor below the centre";
-  EXPECT_TRUE(Near(Pixel(Width / 2, 3), Bytes(App::DemoScene::BackgroundColor))) << "sky at the top";
-
-  // Where the capsule's middle shows, as the camera sees it.
+  // Where the capsule's middle shows, and the sky's colours, as the camera sees them.
   App::DrawList draw;
   App::UiDrawList ui;
   App::SceneReader::Read(*world, draw, ui);
+  const Engine::Material& day = demo.Skies()[0];
+  EXPECT_TRUE(SameHue(Pixel(Width / 2 - 30, Height * 3 / 4), App::DemoScene::FloorColor)) << "floor below the centre";
+  EXPECT_TRUE(Near(Pixel(Width / 2, 3), SkyAt(draw, day, 3))) << "the day's sky at the top";
+
   Engine::SceneObject* player = world->ActiveScene()->FindRoot("Player");
   ASSERT_NE(player, nullptr);
   const Engine::Vector2 at = draw.Camera().ToScreen(player->GetTransform().Position(), Width, Height);
@@ -54,12 +67,31 @@ TEST_F(DemoSceneTest, APictureShowsTheFloorTheCapsuleAndTheSky) {
   EXPECT_LT(title->rect.y, Height / 4.0f) << "near the top";
   int drawnOver = 0;
   for (int x = static_cast<int>(title->rect.x); x < static_cast<int>(title->rect.x + title->rect.width); ++x) {
-    if (!Near(Pixel(x, static_cast<int>(title->rect.y + title->rect.height / 2)),
-              Bytes(App::DemoScene::BackgroundColor))) {
+    const int row = static_cast<int>(title->rect.y + title->rect.height / 2);
+    if (!Near(Pixel(x, row), SkyAt(draw, day, row))) {
       ++drawnOver;
     }
   }
   EXPECT_GT(drawnOver, static_cast<int>(title->rect.width * 0.9f));
+}
+
+TEST_F(DemoSceneTest, TheSkyTurnsToDuskAndNightAndBackToDay) {
+  auto world = MakeWorld();
+  App::DemoScene demo;
+  demo.Build(*world);
+  App::FrameRenderer renderer(RAVLIN_FONT_FILE, "content/sprites");
+  App::DrawList draw;
+  App::UiDrawList ui;
+  double switches = 0.0;
+  for (const std::size_t sky : {1u, 2u, 0u}) {
+    SCOPED_TRACE(sky);
+    // Half a second past each switch.
+    switches += App::DemoScene::SkySeconds;
+    while (world->Time().GameTime() < switches + 0.5) world->Frame();
+    renderer.Render(*world, Width, Height, {0.0f, 0.0f, static_cast<float>(Width), static_cast<float>(Height)});
+    App::SceneReader::Read(*world, draw, ui);
+    EXPECT_TRUE(Near(Pixel(Width / 2, 3), SkyAt(draw, demo.Skies()[sky], 3)));
+  }
 }
 
 TEST_F(DemoSceneTest, CountsItsRunsInTheSaveStoreAndSurvivesADamagedSaveFile) {

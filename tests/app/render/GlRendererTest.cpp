@@ -151,4 +151,25 @@ TEST_F(GlRendererTest, DrawsSpritesTintedAndNamesTheFilesItCannotUse) {
   EXPECT_TRUE(renderer.TakeProblems().empty()) << "each said once";
 }
 
+TEST_F(GlRendererTest, DrawsTheSkyAsAGradientByTheHeightOfEachViewDirectionBehindTheWorld) {
+  const App::SkyGradient sky{{0.1f, 0.3f, 0.9f}, {0.9f, 0.6f, 0.2f}};
+  const auto at = [&](float t) { return Bytes(Engine::Color::LerpUnclamped(sky.bottom, sky.top, t)); };
+  world.SetSky(sky);
+  world.Add(MeshShape::Box, false, {0.0f, 0.0f, 10.0f}, Engine::Quaternion::Identity(), Engine::Vector3::One(),
+            Engine::Color::White());
+  App::GlRenderer renderer(RAVLIN_FONT_FILE, "content/sprites");
+  renderer.Draw(world, ui, Width, Height, full);
+  // Looking level with a 60 degree view: the top edge looks 30 degrees up (height 0.5), the bottom 30 down.
+  EXPECT_TRUE(Near(Pixel(5, Height / 2), at(0.5f))) << "the horizon is the even mix";
+  EXPECT_TRUE(Near(Pixel(Width / 2, 0), at(0.75f)));
+  EXPECT_TRUE(Near(Pixel(Width / 2, Height - 1), at(0.25f)));
+  EXPECT_TRUE(SameHue(Pixel(Width / 2, Height / 2), Engine::Color::White())) << "the world in front of the sky";
+
+  world.Clear();
+  world.SetSky(sky);
+  world.Camera().rotation = Engine::Quaternion::Euler(-90.0f, 0.0f, 0.0f);
+  renderer.Draw(world, ui, Width, Height, full);
+  EXPECT_TRUE(Near(Pixel(Width / 2, Height / 2), at(1.0f))) << "straight up";
+}
+
 }  // namespace

@@ -139,4 +139,21 @@ TEST_F(SceneReaderTest, ShowsAJoysticksVisualsOnlyWhilePressedAndPutsWorldLabels
   EXPECT_EQ(ui.Items().size(), 1u);
 }
 
+TEST_F(SceneReaderTest, TakesTheSkyOfTheActiveScene) {
+  Read();
+  EXPECT_FALSE(draw.Sky().has_value()) << "no sky material: the camera's background";
+  Engine::Material dusk;
+  dusk.SetColor(Engine::Material::SkyTopColor, {0.2f, 0.1f, 0.5f});
+  dusk.SetColor(Engine::Material::SkyBottomColor, {1.0f, 0.5f, 0.2f});
+  test.World().ActiveScene()->SetSkyMaterial(&dusk);
+  Read();
+  ASSERT_TRUE(draw.Sky().has_value());
+  EXPECT_EQ(draw.Sky()->top, (Engine::Color{0.2f, 0.1f, 0.5f}));
+  EXPECT_EQ(draw.Sky()->bottom, (Engine::Color{1.0f, 0.5f, 0.2f}));
+  Engine::Scene& other = test.World().CreateScene("Other");
+  test.World().SetActiveScene(other);
+  Read();
+  EXPECT_FALSE(draw.Sky().has_value()) << "the sky of the scene that is active now";
+}
+
 }  // namespace
