@@ -7,7 +7,7 @@
 #include "animation/loops/ScaleAnimationLoop.h"
 #include "bench/support/AllocationCounter.h"
 #include "engine/core/SceneObject.h"
-#include "engine/core/World.h"
+#include "engine/world/World.h"
 
 namespace {
 
@@ -22,7 +22,8 @@ void BM_LoopingAnimations(benchmark::State& state) {
   // A third of each kind, on objects of their own, some on the world's clock and some on real time.
   for (int i = 0; i < count; ++i) {
     Engine::SceneObject& token = scene.CreateObject("token");
-    token.GetTransform().SetPosition({static_cast<float>(i % 40), 0.5f, static_cast<float>(i / 40)});
+    const int row = i / 40;
+    token.GetTransform().SetPosition({static_cast<float>(i % 40), 0.5f, static_cast<float>(row)});
     switch (i % 3) {
       case 0:
         token.AddComponent<MoveAnimationLoop>().randomStart = true;

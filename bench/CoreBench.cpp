@@ -3,9 +3,9 @@
 
 #include "bench/support/AllocationCounter.h"
 #include "engine/core/SceneObject.h"
-#include "engine/core/World.h"
 #include "engine/events/Event.h"
 #include "engine/time/Routine.h"
+#include "engine/world/World.h"
 
 namespace {
 

@@ -5,9 +5,9 @@
 #include <vector>
 
 #include "engine/core/SceneObject.h"
-#include "engine/core/World.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/CapsuleController.h"
+#include "engine/world/World.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 #include <benchmark/benchmark.h>
 
 #include "engine/core/SceneObject.h"
-#include "engine/core/World.h"
+#include "engine/world/World.h"
 
 namespace {
 

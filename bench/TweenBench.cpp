@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "bench/support/AllocationCounter.h"
-#include "engine/core/World.h"
+#include "engine/world/World.h"
 
 namespace {
 
@@ -18,7 +18,8 @@ void BM_TweenUpdate(benchmark::State& state) {
   for (std::size_t i = 0; i < count; ++i) {
     float* value = &values[i];
     world.Tweens()
-        .To<float>([value] { return *value; }, [value](float v) { *value = v; }, 1.0f, 1.0f + 0.001f * i)
+        .To<float>([value] { return *value; }, [value](float v) { *value = v; }, 1.0f,
+                   1.0f + 0.001f * static_cast<float>(i))
         .SetLoops(-1, Engine::LoopType::Yoyo)
         .OnComplete([] {});
   }

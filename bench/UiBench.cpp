@@ -4,11 +4,11 @@
 
 #include <string>
 
-#include "engine/core/World.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/ScreenGroup.h"
 #include "engine/ui/ScreenRect.h"
+#include "engine/world/World.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include "animation/loops/MoveAnimationLoop.h"
 
 #include "engine/core/Transform.h"
-#include "engine/core/World.h"
+#include "engine/world/World.h"
 
 namespace Lumora::Modules::AnimationSystem {
 

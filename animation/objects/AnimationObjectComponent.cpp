@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "engine/core/World.h"
+#include "engine/world/World.h"
 
 namespace Lumora::Modules::AnimationSystem {
 

@@ -1,7 +1,7 @@
 #include "animation/objects/AnimationPath.h"
 
 #include "engine/core/SceneObject.h"
-#include "engine/core/World.h"
+#include "engine/world/World.h"
 #include "engine/tween/TransformTweens.h"
 
 namespace Lumora::Modules::AnimationSystem {

@@ -1,10 +1,10 @@
 #include "app/demo/DemoPlayer.h"
 
 #include "engine/core/SceneObject.h"
-#include "engine/core/World.h"
 #include "engine/physics/CapsuleController.h"
 #include "engine/physics/ControllerHit.h"
 #include "engine/physics/PhysicsBody.h"
+#include "engine/world/World.h"
 #include "framework/sound/SoundManager.h"
 
 namespace App {

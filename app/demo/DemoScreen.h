@@ -2,11 +2,11 @@
 
 #include "app/demo/DemoToast.h"
 #include "engine/core/Ref.h"
-#include "engine/core/World.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/OnScreenJoystick.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/TextLabel.h"
+#include "engine/world/World.h"
 
 namespace App {
 

@@ -1,10 +1,10 @@
 #include "app/demo/DemoToast.h"
 
 #include "engine/core/SceneObject.h"
-#include "engine/core/World.h"
 #include "engine/ui/ScreenGroup.h"
 #include "engine/ui/ScreenRect.h"
 #include "engine/ui/UiTweens.h"
+#include "engine/world/World.h"
 
 namespace App {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/render/UiDrawList.h"
+#include "app/platform/PixelRect.h"
 
 namespace App {
 

@@ -4,10 +4,10 @@
 
 #include <optional>
 
-#include "app/render/UiDrawList.h"
-#include "engine/core/World.h"
+#include "app/platform/PixelRect.h"
 #include "engine/events/Event.h"
 #include "engine/input/Input.h"
+#include "engine/world/World.h"
 
 namespace App {
 

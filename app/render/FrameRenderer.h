@@ -5,7 +5,7 @@
 #include "app/render/DrawList.h"
 #include "app/render/GlRenderer.h"
 #include "app/render/UiDrawList.h"
-#include "engine/core/World.h"
+#include "engine/world/World.h"
 
 namespace App {
 

@@ -9,17 +9,12 @@
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/OnScreenJoystick.h"
 #include "engine/ui/ScreenRect.h"
 #include "engine/ui/TextLabel.h"
 
 namespace App {
 
 namespace {
-
-/// Sprite names the renderer draws itself: a rectangle with rounded corners and a circle.
-constexpr std::string_view RoundedSprite = "Rounded";
-constexpr std::string_view CircleSprite = "Circle";
 
 void ReadCamera(Engine::World& world, CameraView& view) {
   view = CameraView{};
@@ -66,23 +61,8 @@ public:
   Reader(float screenHeight, float scale, DrawList& draw, UiDrawList& ui)
       : _screenHeight(screenHeight), _scale(scale), _draw(draw), _ui(ui) {}
 
-  /// A joystick's visuals show only while it is pressed.
-  void HideIdleJoysticks(const Engine::SceneObject& object) {
-    if (object.IsDestroyed()) return;
-    for (const auto& component : object.Components()) {
-      const Engine::Component& item = *component;
-      if (typeid(item) == typeid(Engine::MeshRenderer)) continue;  // the common case, cheaply
-      const auto* stick = dynamic_cast<const Engine::OnScreenJoystick*>(component.get());
-      if (stick == nullptr || (stick->IsActiveAndEnabled() && stick->IsPressed())) continue;
-      if (stick->background) _hidden.push_back(&stick->background->Object());
-      if (stick->handle) _hidden.push_back(&stick->handle->Object());
-    }
-    for (const auto& child : object.Children()) HideIdleJoysticks(*child);
-  }
-
   void Read(const Engine::SceneObject& object) {
     if (object.IsDestroyed() || !object.ActiveInHierarchy()) return;
-    if (!_hidden.empty() && std::find(_hidden.begin(), _hidden.end(), &object) != _hidden.end()) return;
     for (const auto& component : object.Components()) {
       if (!component->IsActiveAndEnabled()) continue;
       // The renderer is a final class: comparing types is all it takes, and most objects have one.
@@ -109,7 +89,7 @@ private:
     const auto* rect = object.Get<Engine::ScreenRect>();
     if (const auto* label = dynamic_cast<const Engine::TextLabel*>(&graphic)) {
       ReadLabel(object, rect, *label);
-    } else if (const auto* image = dynamic_cast<const Engine::Image*>(&graphic); image && rect) {
+    } else if (const auto* image = dynamic_cast<const Engine::Image*>(&graphic); image != nullptr && rect != nullptr) {
       ReadImage(*rect, *image);
     }
   }
@@ -127,12 +107,16 @@ private:
 
   void ReadImage(const Engine::ScreenRect& rect, const Engine::Image& image) {
     const PixelRect pixels = PixelsOf(rect);
-    if (image.sprite == RoundedSprite) {
-      _ui.AddRect(pixels, image.DrawColor(), std::min(std::min(pixels.width, pixels.height) * 0.25f, 24.0f * _scale));
-    } else if (image.sprite == CircleSprite) {
-      _ui.AddRect(pixels, image.DrawColor(), std::min(pixels.width, pixels.height) * 0.5f);
-    } else {
-      _ui.AddRect(pixels, image.DrawColor(), 0.0f, image.sprite);
+    switch (image.shape) {
+      case Engine::ImageShape::Rounded:
+        _ui.AddRect(pixels, image.DrawColor(), std::min(std::min(pixels.width, pixels.height) * 0.25f, 24.0f * _scale));
+        break;
+      case Engine::ImageShape::Circle:
+        _ui.AddRect(pixels, image.DrawColor(), std::min(pixels.width, pixels.height) * 0.5f);
+        break;
+      case Engine::ImageShape::Rectangle:
+        _ui.AddRect(pixels, image.DrawColor(), 0.0f, image.sprite);
+        break;
     }
   }
 
@@ -142,7 +126,6 @@ private:
   float _scale;
   DrawList& _draw;
   UiDrawList& _ui;
-  std::vector<const Engine::SceneObject*> _hidden;
 };
 
 }  // namespace
@@ -153,10 +136,6 @@ void SceneReader::Read(Engine::World& world, DrawList& draw, UiDrawList& ui) {
   ReadCamera(world, draw.Camera());
   ReadSky(world, draw);
   Reader reader(world.Screen().WindowSize().y, world.Screen().ScaleFactor(), draw, ui);
-  for (const auto& scene : world.Scenes()) {
-    if (!scene->IsLoaded()) continue;
-    for (const auto& root : scene->Roots()) reader.HideIdleJoysticks(*root);
-  }
   for (const auto& scene : world.Scenes()) {
     if (!scene->IsLoaded()) continue;
     for (const auto& root : scene->Roots()) reader.Read(*root);

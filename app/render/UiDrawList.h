@@ -3,26 +3,11 @@
 #include <string>
 #include <vector>
 
+#include "app/platform/PixelRect.h"
 #include "engine/math/Color.h"
 #include "engine/ui/TextLabel.h"
 
-namespace Engine {
-class ScreenRect;
-}
-
 namespace App {
-
-/// A rectangle in window pixels, from the top left corner.
-struct PixelRect {
-  float x = 0.0f;
-  float y = 0.0f;
-  float width = 0.0f;
-  float height = 0.0f;
-
-  /// The bounds of a laid-out screen rectangle, on a screen `screenHeight` pixels tall (the layout counts
-  /// from the bottom left).
-  static PixelRect Of(const Engine::ScreenRect& rect, float screenHeight);
-};
 
 /// One element of the screen UI, drawn in order over the world: a tinted rounded rectangle (a circle when
 /// the radius is half its size) or tinted sprite, or a line of text laid out inside `rect`.

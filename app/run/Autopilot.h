@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "app/render/UiDrawList.h"
-#include "engine/core/Random.h"
 #include "engine/input/Input.h"
+#include "engine/math/Random.h"
 
 namespace App {
 

@@ -15,6 +15,7 @@
 #include "app/run/Autopilot.h"
 #include "app/run/FramePacer.h"
 #include "app/run/TemporaryFolder.h"
+#include "framework/core/FrameworkTypes.h"
 
 namespace App {
 
@@ -37,113 +38,142 @@ GameRunner::Result GameRunner::Run() {
   struct SdlShutdown {
     ~SdlShutdown() { SDL_Quit(); }
   } sdlShutdown;
-  bool headless = _options.headless;
-  std::unique_ptr<GlWindow> window;
-  std::string problem;
-  if (!headless) {
-    window = GlWindow::Open(GlWindow::Mode::Visible, _options.width, _options.height, problem);
-    if (!window) {
-      std::fprintf(stderr, "Cannot open a window (%s); running headless.\n", problem.c_str());
-      headless = true;
+  if (!_options.headless) {
+    std::string problem;
+    if (auto window = GlWindow::Open(GlWindow::Mode::Visible, _options.width, _options.height, problem)) {
+      return RunInWindow(*window);
     }
+    std::fprintf(stderr, "Cannot open a window (%s); running headless.\n", problem.c_str());
   }
-  const bool wantsScreenshot = !_options.screenshot.empty();
-  if (headless && wantsScreenshot) {
-    window = GlWindow::Open(GlWindow::Mode::Offscreen, _options.width, _options.height, problem);
-    if (!window) return {1, "--screenshot: cannot draw offscreen (" + problem + ")"};
-  }
+  return RunHeadless();
+}
 
+GameRunner::Result GameRunner::RunHeadless() {
+  // Drawing only for the screenshot, offscreen.
+  std::unique_ptr<GlWindow> offscreen;
+  std::optional<FrameRenderer> renderer;
+  if (!_options.screenshot.empty()) {
+    std::string problem;
+    offscreen = GlWindow::Open(GlWindow::Mode::Offscreen, _options.width, _options.height, problem);
+    if (!offscreen) return {1, "--screenshot: cannot draw offscreen (" + problem + ")"};
+    renderer.emplace(RAVLIN_FONT_FILE, "content/sprites");
+  }
   // A headless run without a folder of its own plays on a save file nobody keeps.
   std::optional<TemporaryFolder> scratch;
   std::filesystem::path dataDirectory = _options.dataDir;
-  if (headless && dataDirectory.empty()) {
+  if (dataDirectory.empty()) {
+    std::string problem;
     scratch.emplace(problem);
     if (scratch->Path().empty()) return {1, "Cannot run headless without --data-dir: " + problem};
     dataDirectory = scratch->Path();
   }
+  Result refusal;
+  std::unique_ptr<Engine::World> world = OpenWorld(dataDirectory, nullptr, refusal);
+  if (!world) return refusal;
+  const PixelRect viewport = PortraitViewport(_options.width, _options.height);
+  Start(*world, viewport);
 
-  Engine::World::Options worldOptions;
-  worldOptions.seed = _options.seed;
-  worldOptions.dataDirectory = dataDirectory;
-  if (!headless) worldOptions.clock = std::make_unique<Engine::WallClock>();
-  Engine::World world(std::move(worldOptions));
-  // Two copies on one data folder would each overwrite what the other saved.
-  if (world.Store().File().Open() == Engine::SaveFile::Storage::InUseElsewhere) {
-    return {1, "Another copy of the game is using the data folder " + world.Application().DataDirectory().string() +
-                   "; close it first, or give this one another --data-dir"};
+  std::optional<double> secondsLimit = _options.seconds;
+  if (!_options.frames && !secondsLimit) secondsLimit = RunOptions::DefaultHeadlessSeconds;
+  Autopilot autopilot(_options.seed);
+  while (!Finished(*world, secondsLimit)) {
+    autopilot.Drive(world->Input(), world->Time().RealTime(), _scene->TapTargets(*world));
+    world->Frame();
   }
-  if (!headless) {
-    // A headless run stays silent and opens nothing outside itself.
-    world.Audio().SetOutput(OpenAlAudioOutput::Open(world.Log()));
-    world.Application().SetUrlOpener([](const std::string& url) { SDL_OpenURL(url.c_str()); });
-  }
+  world->NotifyQuit();
+  return Finish(*world, renderer ? &*renderer : nullptr, _options.width, _options.height, viewport,
+                "on the virtual clock");
+}
+
+GameRunner::Result GameRunner::RunInWindow(GlWindow& window) {
+  Result refusal;
+  std::unique_ptr<Engine::World> world = OpenWorld(_options.dataDir, std::make_unique<Engine::WallClock>(), refusal);
+  if (!world) return refusal;
+  world->Audio().SetOutput(OpenAlAudioOutput::Open(world->Log()));
+  world->Application().SetUrlOpener([](const std::string& url) { SDL_OpenURL(url.c_str()); });
   int width = _options.width;
   int height = _options.height;
   PixelRect viewport = PortraitViewport(width, height);
-  world.Screen().SetWindowSize(viewport.width, viewport.height);
-  _scene->Build(world);
-
-  std::optional<FrameRenderer> renderer;
-  if (window) renderer.emplace(RAVLIN_FONT_FILE, "content/sprites");
-
-  std::optional<double> secondsLimit = _options.seconds;
-  if (headless && !_options.frames && !secondsLimit) secondsLimit = RunOptions::DefaultHeadlessSeconds;
-  const auto finished = [&] {
-    if (_options.frames && static_cast<std::int64_t>(world.Time().FrameCount()) >= *_options.frames) return true;
-    // The world's clock: virtual time when headless, so a limit means the same run on every machine.
-    if (secondsLimit && world.Time().RealTime() >= *secondsLimit - 1e-9) return true;
-    return world.Application().QuitRequested();
-  };
+  Start(*world, viewport);
+  FrameRenderer renderer(RAVLIN_FONT_FILE, "content/sprites");
 
   Autopilot autopilot(_options.seed);
   // In the window a person plays, unless the autopilot was asked for.
-  bool autopilotPlays = headless || _options.autopilot;
+  bool autopilotPlays = _options.autopilot;
   SdlEventPump events;
   // The person takes over: the autopilot lets go before their first input, and keeps out of their way.
   events.onPersonArrives.Subscribe([&] {
-    autopilot.Release(world.Input());
+    autopilot.Release(world->Input());
     autopilotPlays = false;
   });
   FramePacer pacer;
   // Waiting for the display paces the loop only where the display runs at the game's rate; the pacer's own
   // sleep holds the rate everywhere else.
-  if (!headless) window->SetVsync(window->RefreshRate() == FramePacer::RateFor(world.Time().TargetFrameRate()));
-  while (!finished()) {
-    if (!headless) {
-      int windowWidth = 1;
-      int windowHeight = 1;
-      window->DrawableSize(width, height);
-      window->WindowSize(windowWidth, windowHeight);
-      viewport = PortraitViewport(width, height);
-      world.Screen().SetWindowSize(viewport.width, viewport.height);
-      const Engine::Vector2 windowPoints{static_cast<float>(std::max(windowWidth, 1)),
-                                         static_cast<float>(std::max(windowHeight, 1))};
-      events.Pump(world, viewport, windowPoints, static_cast<float>(width) / windowPoints.x);
-      if (events.QuitReceived()) break;
-    }
-    if (autopilotPlays) autopilot.Drive(world.Input(), world.Time().RealTime(), _scene->TapTargets(world));
-    world.Frame();
-    if (!headless) {
-      renderer->Render(world, width, height, viewport);
-      window->Swap();
-      pacer.EndFrame(world.Time().TargetFrameRate());
-    }
+  window.SetVsync(window.RefreshRate() == FramePacer::RateFor(world->Time().TargetFrameRate()));
+  while (!Finished(*world, _options.seconds)) {
+    int windowWidth = 1;
+    int windowHeight = 1;
+    window.DrawableSize(width, height);
+    window.WindowSize(windowWidth, windowHeight);
+    viewport = PortraitViewport(width, height);
+    world->Screen().SetWindowSize(viewport.width, viewport.height);
+    const Engine::Vector2 windowPoints{static_cast<float>(std::max(windowWidth, 1)),
+                                       static_cast<float>(std::max(windowHeight, 1))};
+    events.Pump(*world, viewport, windowPoints, static_cast<float>(width) / windowPoints.x);
+    if (events.QuitReceived()) break;
+    if (autopilotPlays) autopilot.Drive(world->Input(), world->Time().RealTime(), _scene->TapTargets(*world));
+    world->Frame();
+    renderer.Render(*world, width, height, viewport);
+    window.Swap();
+    pacer.EndFrame(world->Time().TargetFrameRate());
   }
-  world.NotifyQuit();
+  world->NotifyQuit();
+  Result result = Finish(*world, &renderer, width, height, viewport, "in the window");
+  if (result.exitCode == 0) result.summary.append(" ").append(pacer.Report());
+  return result;
+}
 
-  if (wantsScreenshot) {
+std::unique_ptr<Engine::World> GameRunner::OpenWorld(const std::filesystem::path& dataDirectory,
+                                                     std::unique_ptr<Engine::Clock> clock, Result& refusal) const {
+  Engine::World::Options worldOptions;
+  worldOptions.seed = _options.seed;
+  worldOptions.dataDirectory = dataDirectory;
+  worldOptions.clock = std::move(clock);
+  auto world = std::make_unique<Engine::World>(std::move(worldOptions));
+  Velkor::RegisterFrameworkTypes(world->Types());
+  // Two copies on one data folder would each overwrite what the other saved.
+  if (world->Store().File().Open() == Engine::SaveFile::Storage::InUseElsewhere) {
+    refusal = {1, "Another copy of the game is using the data folder " + world->Application().DataDirectory().string() +
+                      "; close it first, or give this one another --data-dir"};
+    return nullptr;
+  }
+  return world;
+}
+
+void GameRunner::Start(Engine::World& world, PixelRect viewport) {
+  world.Screen().SetWindowSize(viewport.width, viewport.height);
+  _scene->Build(world);
+}
+
+bool GameRunner::Finished(Engine::World& world, std::optional<double> secondsLimit) const {
+  if (_options.frames && static_cast<std::int64_t>(world.Time().FrameCount()) >= *_options.frames) return true;
+  // The world's clock: virtual time when headless, so a limit means the same run on every machine.
+  if (secondsLimit && world.Time().RealTime() >= *secondsLimit - 1e-9) return true;
+  return world.Application().QuitRequested();
+}
+
+GameRunner::Result GameRunner::Finish(Engine::World& world, FrameRenderer* renderer, int width, int height,
+                                      PixelRect viewport, const char* clock) {
+  if (!_options.screenshot.empty()) {
     // Drawing reads the scene and changes nothing, so this is the picture of the last frame.
     renderer->Render(world, width, height, viewport);
     if (std::string failure = WriteScreenshot(_options.screenshot, viewport, height); !failure.empty()) {
       return {1, "--screenshot: " + failure};
     }
   }
-
-  const std::string clock = headless ? "on the virtual clock" : "in the window";
   std::string summary = "Played " + std::to_string(world.Time().FrameCount()) + " frames, " +
                         Seconds(world.Time().RealTime()) + " s " + clock + " with seed " +
                         std::to_string(_options.seed) + ". " + _scene->Summary();
-  if (!headless) summary.append(" ").append(pacer.Report());
   return {0, summary};
 }
 

@@ -1,12 +1,22 @@
 #pragma once
 
+#include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "app/cli/RunOptions.h"
 #include "app/run/RunnableScene.h"
 
+namespace Engine {
+class Clock;
+class World;
+}  // namespace Engine
+
 namespace App {
+
+class FrameRenderer;
+class GlWindow;
 
 /// Plays a scene as the options ask: in a window on the wall clock, or headless on the virtual clock
 /// (drawing offscreen when a screenshot is wanted), until the frame or time limit or until quit.
@@ -23,6 +33,20 @@ public:
   Result Run();
 
 private:
+  /// On the virtual clock, drawing nothing but the screenshot (offscreen) if one is wanted.
+  Result RunHeadless();
+  /// On the wall clock, drawing every frame, with sound, the person's input and the frame pacing.
+  Result RunInWindow(GlWindow& window);
+  /// The world of the run on that data folder, the framework's types registered; null with `refusal` set when
+  /// another copy of the game holds the folder.
+  std::unique_ptr<Engine::World> OpenWorld(const std::filesystem::path& dataDirectory,
+                                           std::unique_ptr<Engine::Clock> clock, Result& refusal) const;
+  void Start(Engine::World& world, PixelRect viewport);
+  bool Finished(Engine::World& world, std::optional<double> secondsLimit) const;
+  /// The screenshot, if one is wanted, and the summary; `clock` says where the run went.
+  Result Finish(Engine::World& world, FrameRenderer* renderer, int width, int height, PixelRect viewport,
+                const char* clock);
+
   RunOptions _options;
   std::unique_ptr<RunnableScene> _scene;
 };

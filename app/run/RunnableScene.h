@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "app/render/UiDrawList.h"
-#include "engine/core/World.h"
+#include "engine/world/World.h"
 
 namespace App {
 

@@ -6,16 +6,12 @@
 
 #include "engine/assets/JsonFieldReader.h"
 #include "engine/assets/JsonShape.h"
+#include "engine/core/Registry.h"
 #include "engine/log/Log.h"
 
 namespace Engine {
 
 namespace {
-
-std::unordered_map<std::string, Assets::Factory>& Registry() {
-  static std::unordered_map<std::string, Assets::Factory> registry;
-  return registry;
-}
 
 /// "line L, column C" of the character at byte offset `position` (counted from 1) of `text`.
 std::string LineAndColumn(std::string_view text, std::size_t position) {
@@ -41,7 +37,7 @@ std::string ParseProblem(std::string message) {
 }
 
 /// Designer files are small; these limits keep a wrong or hostile file from taking the memory or the stack.
-constexpr std::uintmax_t SizeLimitBytes = 8 * 1024 * 1024;
+constexpr std::uintmax_t SizeLimitBytes = std::uintmax_t{8} * 1024 * 1024;
 constexpr std::size_t DepthLimit = 64;
 
 bool WithinSizeLimit(Log& log, const std::string& file, std::uintmax_t bytes) {
@@ -77,12 +73,10 @@ std::string TextMember(const nlohmann::json& object, const char* member) {
 
 }  // namespace
 
-Assets::Assets(Log& log, std::filesystem::path folder, World* world)
-    : _log(&log), _folder(std::move(folder)), _world(world) {}
+Assets::Assets(Log& log, std::filesystem::path folder, const Registry& types, World* world)
+    : _log(&log), _types(&types), _folder(std::move(folder)), _world(world) {}
 
 Assets::~Assets() = default;
-
-void Assets::RegisterType(std::string typeName, Factory factory) { Registry()[std::move(typeName)] = factory; }
 
 Assets::Entry* Assets::Find(std::string_view name) {
   if (!_folderLoaded) LoadFolder();
@@ -160,11 +154,10 @@ void Assets::LoadFiles(const std::vector<SourceFile>& files) {
       const std::string name = item.is_object() ? TextMember(item, "name") : std::string();
       const std::string typeName = item.is_object() ? TextMember(item, "type") : std::string();
       if (name.empty() || typeName.empty()) {
-        _log->Error(file + ", " + place + ": expected an asset: an object with a \"type\" and a \"name\" text");
+        _log->Error(file + ", " + place + R"(: expected an asset: an object with a "type" and a "name" text)");
         continue;
       }
-      auto factory = Registry().find(typeName);
-      if (factory == Registry().end()) {
+      if (!_types->Assets().Contains(typeName)) {
         _log->Error(file + ": asset \"" + name + "\": unknown asset type \"" + typeName + "\"");
         continue;
       }
@@ -174,7 +167,7 @@ void Assets::LoadFiles(const std::vector<SourceFile>& files) {
                     "; this one is ignored");
         continue;
       }
-      std::unique_ptr<Asset> asset = factory->second();
+      std::unique_ptr<Asset> asset = _types->Assets().Make(typeName);
       asset->SetName(name);
       pending.push_back({asset.get(), &item, &file});
       _assets.emplace(name, Entry{std::move(asset), typeName, file});

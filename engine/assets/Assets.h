@@ -12,6 +12,7 @@
 namespace Engine {
 
 class Log;
+class Registry;
 class World;
 
 /// The designer assets of the game, read from the JSON files of one folder (comments allowed) on the first
@@ -21,17 +22,15 @@ class World;
 /// and what was expected; the rest of the file still loads.
 class Assets {
 public:
-  using Factory = std::unique_ptr<Asset> (*)();
-
   /// One asset file's name (for error lines) and text.
   struct SourceFile {
     std::string name;
     std::string text;
   };
 
-  /// `world`: the world this service belongs to, handed to every asset it reads (`Asset::OnLoaded`); null for
-  /// an asset service of no world.
-  Assets(Log& log, std::filesystem::path folder, World* world = nullptr);
+  /// `types`: the asset types files may name (it must outlive this service). `world`: the world this service
+  /// belongs to, handed to every asset it reads (`Asset::OnLoaded`); null for an asset service of no world.
+  Assets(Log& log, std::filesystem::path folder, const Registry& types, World* world = nullptr);
   ~Assets();
   Assets(const Assets&) = delete;
   Assets& operator=(const Assets&) = delete;
@@ -42,9 +41,6 @@ public:
 
   /// Reads these files as if they were the folder (instead of it). Assets already loaded stay.
   void LoadFiles(const std::vector<SourceFile>& files);
-
-  /// Makes "type": `typeName` in asset files create a `T`. Done once per type by an `AssetRegistration`.
-  static void RegisterType(std::string typeName, Factory factory);
 
 private:
   struct Entry {
@@ -59,6 +55,7 @@ private:
   void ReportWrongType(const Entry& entry, std::string_view name) const;
 
   Log* _log;
+  const Registry* _types;
   std::filesystem::path _folder;
   World* _world;
   bool _folderLoaded = false;
@@ -73,14 +70,5 @@ T* Assets::Load(std::string_view name) {
   if (asset == nullptr) ReportWrongType(*entry, name);
   return asset;
 }
-
-/// Registers an asset type under its name in asset files; a static object in the type's own source file:
-/// `const Engine::AssetRegistration<Wallet> registration("Wallet");`
-template <class T>
-struct AssetRegistration {
-  explicit AssetRegistration(std::string typeName) {
-    Assets::RegisterType(std::move(typeName), []() -> std::unique_ptr<Asset> { return std::make_unique<T>(); });
-  }
-};
 
 }  // namespace Engine

@@ -1,14 +1,9 @@
 #include "engine/audio/AudioClip.h"
 
-#include "engine/assets/Assets.h"
 #include "engine/audio/WavReader.h"
 #include "engine/log/Log.h"
 
 namespace Engine {
-
-namespace {
-const AssetRegistration<AudioClip> registration("AudioClip");
-}  // namespace
 
 const AudioSamples& AudioClip::Build(const std::filesystem::path& contentFolder, Log& log) {
   if (_built) return _samples;

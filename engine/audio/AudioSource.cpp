@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "engine/audio/AudioSystem.h"
-#include "engine/core/World.h"
+#include "engine/world/World.h"
 
 namespace Engine {
 

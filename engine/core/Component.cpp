@@ -7,8 +7,8 @@
 #include <typeinfo>
 
 #include "engine/core/SceneObject.h"
-#include "engine/core/World.h"
 #include "engine/time/Routines.h"
+#include "engine/world/World.h"
 
 namespace Engine {
 

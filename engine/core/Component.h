@@ -74,10 +74,7 @@ private:
   friend class SceneObject;
   friend class World;
   friend class Lifecycle;
-  friend class Routines;
-  // Physics delivers contact and controller-hit steps.
-  friend class ContactTracker;
-  friend class CapsuleController;
+  friend class ComponentInternals;
 
   using Factory = std::unique_ptr<Component> (*)();
 
@@ -94,6 +91,19 @@ private:
   bool _destroying = false;
   int _routineCount = 0;
   mutable std::string _typeName;
+};
+
+/// The narrow door through which engine services reach a component's internals: the steps they deliver
+/// (physics contacts and controller hits) and the count of routines it owns. Game code has no use for it.
+class ComponentInternals {
+public:
+  static void ContactBegin(Component& component, Collider& other) { component.OnContactBegin(other); }
+  static void ContactStay(Component& component, Collider& other) { component.OnContactStay(other); }
+  static void ContactEnd(Component& component, Collider& other) { component.OnContactEnd(other); }
+  static void ControllerHit(Component& component, const Engine::ControllerHit& hit) { component.OnControllerHit(hit); }
+  static void RoutineStarted(Component& component) { ++component._routineCount; }
+  static void RoutineEnded(Component& component) { --component._routineCount; }
+  static int RoutineCount(const Component& component) { return component._routineCount; }
 };
 
 }  // namespace Engine

@@ -42,7 +42,10 @@ public:
     if (_block != nullptr) _block->Release();
   }
 
+  /// The target, or null when the handle is empty or its target was destroyed.
   T* Get() const { return _block != nullptr && _block->target != nullptr ? _target : nullptr; }
+  /// Dereferencing an empty handle (one that reads false) dereferences a null pointer: undefined behaviour,
+  /// in practice a crash. Test the handle first, or use `Get()` and check for null.
   T* operator->() const { return Get(); }
   T& operator*() const { return *Get(); }
   explicit operator bool() const { return Get() != nullptr; }

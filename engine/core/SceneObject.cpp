@@ -1,9 +1,10 @@
 #include "engine/core/SceneObject.h"
 
-#include <algorithm>
+#include <string>
 
+#include "engine/core/Layers.h"
 #include "engine/core/Scene.h"
-#include "engine/core/World.h"
+#include "engine/world/World.h"
 
 namespace Engine {
 
@@ -21,7 +22,13 @@ void SceneObject::SetActive(bool active) {
   _world->_lifecycle.Refresh(*this);
 }
 
-void SceneObject::SetLayer(int layer) { _layer = std::clamp(layer, 0, 31); }
+void SceneObject::SetLayer(int layer) {
+  if (!IsLayer(layer)) {
+    _world->Log().Error(LayerRangeError("SceneObject.SetLayer on " + _name, std::to_string(layer)));
+    return;
+  }
+  _layer = layer;
+}
 
 bool SceneObject::IsRunning() const {
   return !IsDying() && _activeInHierarchy && _scene != nullptr && _scene->IsLoaded();
@@ -37,8 +44,6 @@ Component& SceneObject::Attach(std::unique_ptr<Component> component, int priorit
   return attached;
 }
 
-void SceneObject::GuardedMessage(Component& component, void (*call)(Component&, void*), void* context) {
-  _world->Guard(&component, "message", [&] { call(component, context); });
-}
+Guard& SceneObject::MessageGuard() const { return _world->Guard(); }
 
 }  // namespace Engine

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/Deliver.h"
 #include "engine/core/Trackable.h"
 #include "engine/core/Transform.h"
 
@@ -31,7 +32,7 @@ public:
   void SetActive(bool active);
 
   int Layer() const { return _layer; }
-  /// Layers run from 0 to 31; other values are clamped into that range.
+  /// Layers run from 0 to 31; another value is refused with an error line and the layer stays.
   void SetLayer(int layer);
 
   Transform& GetTransform() { return _transform; }
@@ -56,9 +57,12 @@ public:
   template <class T>
   std::vector<T*> GetAllInChildren(bool includeInactive = false) const;
 
-  /// Delivers a named message: calls `deliver(handler)` on every live component that implements `Handler`.
-  template <class Handler, class Deliver>
-  void SendMessage(Deliver&& deliver);
+  /// Delivers a named message: calls `call(handler)` on every live component that implements `Handler`, in
+  /// order, each call guarded (see `Deliver`).
+  template <class Handler, class Call>
+  void SendMessage(Call&& call) {
+    Deliver<Handler>(_components, MessageGuard(), "message", call);
+  }
 
   /// True while the object is in a loaded scene, active in hierarchy and neither destroyed nor being destroyed.
   bool IsRunning() const;
@@ -74,7 +78,7 @@ private:
   Component& Attach(std::unique_ptr<Component> component, int priority, Component::Factory factory);
   template <class T, class Visit>
   bool VisitInChildren(bool includeInactive, Visit&& visit) const;
-  void GuardedMessage(Component& component, void (*call)(Component&, void*), void* context);
+  Guard& MessageGuard() const;
 
   World* _world;
   std::string _name;
@@ -151,21 +155,6 @@ std::vector<T*> SceneObject::GetAllInChildren(bool includeInactive) const {
     return true;
   });
   return result;
-}
-
-template <class Handler, class Deliver>
-void SceneObject::SendMessage(Deliver&& deliver) {
-  // Index walk: a handler may add components to this object while the message is delivered.
-  for (std::size_t i = 0; i < _components.size(); ++i) {
-    Component& component = *_components[i];
-    if (component.IsDestroyed() || dynamic_cast<Handler*>(&component) == nullptr) continue;
-    GuardedMessage(
-        component,
-        [](Component& target, void* context) {
-          (*static_cast<std::remove_reference_t<Deliver>*>(context))(*dynamic_cast<Handler*>(&target));
-        },
-        &deliver);
-  }
 }
 
 template <class T>

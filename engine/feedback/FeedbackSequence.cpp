@@ -6,9 +6,9 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/SceneObject.h"
-#include "engine/core/World.h"
 #include "engine/math/Mathf.h"
 #include "engine/render/Camera.h"
+#include "engine/world/World.h"
 
 namespace Engine {
 

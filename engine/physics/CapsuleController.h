@@ -4,22 +4,12 @@
 #include <vector>
 
 #include "engine/core/Ref.h"
+#include "engine/physics/CapsuleQueries.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/ControllerHit.h"
-
-class btVector3;
+#include "engine/physics/SlideSolver.h"
 
 namespace Engine {
-
-/// Which sides of the capsule touched something during the last move.
-enum class CollisionFlags : std::uint8_t { None = 0, Sides = 1, Above = 2, Below = 4 };
-
-constexpr CollisionFlags operator|(CollisionFlags a, CollisionFlags b) {
-  return static_cast<CollisionFlags>(static_cast<std::uint8_t>(a) | static_cast<std::uint8_t>(b));
-}
-constexpr bool HasFlag(CollisionFlags flags, CollisionFlags flag) {
-  return (static_cast<std::uint8_t>(flags) & static_cast<std::uint8_t>(flag)) != 0;
-}
 
 /// A kinematic upright capsule moved by displacements. A move sweeps the capsule, stops `skinWidth` short
 /// of what it meets and slides along it, so it never passes through a wall however thin or fast. Surfaces
@@ -27,7 +17,7 @@ constexpr bool HasFlag(CollisionFlags flags, CollisionFlags flag) {
 /// of the controller's object (`OnControllerHit`) once the move is done. Triggers never block it; the ones it
 /// crosses within a move still get their contact. The capsule stays upright whatever its object's rotation,
 /// and it is always solid (`isTrigger` does not apply to it). A move that starts inside a collider first
-/// pushes the capsule out.
+/// pushes the capsule out. The slide itself is a `SlideSolver`; the Bullet queries it runs are `CapsuleQueries`.
 class CapsuleController final : public Collider {
 public:
   float radius = 0.5f;
@@ -47,7 +37,7 @@ public:
   bool IsGrounded() const { return HasFlag(_flags, CollisionFlags::Below); }
   CollisionFlags Flags() const { return _flags; }
   /// The displacement the last move actually made, divided by the frame's time step.
-  Vector3 Velocity() const { return _velocity; }
+  Vector3 Velocity() const { return _step > 0.0f ? _moved / _step : Vector3::Zero(); }
 
 protected:
   Vector3 ShapeDimensions(Vector3 scale) const override;
@@ -56,7 +46,6 @@ protected:
   bool IsController() const override { return true; }
 
 private:
-  class SweepCallback;
   struct Touch {
     Collider* collider;
     std::uint32_t id;
@@ -64,17 +53,6 @@ private:
     Vector3 normal;
     Vector3 direction;
     float length;
-  };
-  struct Crossing {
-    Collider* trigger;
-    std::uint32_t id;
-    float fraction;
-  };
-  struct SweepHit {
-    Collider* collider = nullptr;
-    float distance = 0.0f;
-    Vector3 point;
-    Vector3 normal;
   };
   /// The box face the last move ended on, while neither it nor the capsule has been moved by others.
   struct GroundFace {
@@ -84,12 +62,12 @@ private:
     Vector3 normal;
   };
 
-  bool Sweep(Vector3 from, Vector3 direction, float distance, SweepHit& hit);
   /// Collide-and-slide: sweeps, stops short of what it meets, goes on along it a few times.
-  void Slide(Vector3& position, Vector3 motion);
+  void Slide(const CapsuleQueries& queries, const SlideSolver& solver, Vector3& position, Vector3 motion);
   /// The move of a capsule resting on a remembered box face: no sweep into the face while it stays under.
-  void SlideOnGroundFace(Vector3& position, Vector3 displacement);
-  void Depenetrate(Vector3& position);
+  void SlideOnGroundFace(const CapsuleQueries& queries, const SlideSolver& solver, Vector3& position,
+                         Vector3 displacement);
+  void Depenetrate(const CapsuleQueries& queries, Vector3& position);
   bool RestsOnGroundFace() const;
   bool OverGroundFace(Vector3 position) const;
   void RememberGroundFace(const Touch& ground, Vector3 normal);
@@ -99,12 +77,14 @@ private:
   float SkinWidth() const;
 
   std::vector<Touch> _touches;
-  std::vector<Crossing> _crossings;
+  std::vector<CapsuleQueries::Crossing> _crossings;
   GroundFace _groundFace;
   std::size_t _groundTouch = 0;
   Vector3 _groundNormal;
   CollisionFlags _flags = CollisionFlags::None;
-  Vector3 _velocity;
+  /// The last move's displacement and the frame's time step then; the velocity is worked out when asked.
+  Vector3 _moved;
+  float _step = 0.0f;
   bool _needsDepenetration = true;
   bool _reporting = false;
 };

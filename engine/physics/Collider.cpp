@@ -7,11 +7,11 @@
 #include <string>
 
 #include "engine/core/SceneObject.h"
-#include "engine/core/World.h"
 #include "engine/physics/BulletConvert.h"
 #include "engine/physics/BulletWorld.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/PhysicsBody.h"
+#include "engine/world/World.h"
 
 namespace Engine {
 
@@ -49,6 +49,8 @@ PhysicsBody* Collider::FindBody() const {
   }
   return nullptr;
 }
+
+const btCollisionObject* Collider::BulletObject() const { return _body.get(); }
 
 Vector3 Collider::WorldCenter() const { return GetTransform().TransformPoint(center); }
 

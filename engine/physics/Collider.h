@@ -8,6 +8,7 @@
 #include "engine/math/Quaternion.h"
 #include "engine/math/Vector3.h"
 
+class btCollisionObject;
 class btCollisionShape;
 class btRigidBody;
 
@@ -36,6 +37,14 @@ public:
   /// The shape's centre in world space.
   Vector3 WorldCenter() const;
 
+  // Internal, for the physics service and the capsule controller.
+  /// Non-zero while registered with the physics service; every registration gets a new one.
+  std::uint32_t RegistrationId() const { return _id; }
+  /// The Bullet object, or null while none is built.
+  const btCollisionObject* BulletObject() const;
+  /// Built as a solid collider that does not move with a body.
+  bool IsStaticSolid() const { return _motion == Motion::Static && _body != nullptr && !_builtTrigger; }
+
 protected:
   void OnEnabled() override;
   void OnDisabled() override;
@@ -53,16 +62,24 @@ protected:
   Vector3 CapsuleDimensions(float radius, float height, float axisScale, float sideScale) const;
   static std::unique_ptr<btCollisionShape> MakeCapsuleShape(Vector3 dimensions);
 
+  // For a collider that places its own Bullet object (the capsule controller).
+  /// Brings the Bullet object up to date with the component and its transform.
+  void Sync(BulletWorld& world);
+  btRigidBody& Body() const { return *_body; }
+  const btCollisionShape& Shape() const { return *_shape; }
+  /// The shape's measures as last built.
+  Vector3 Dimensions() const { return _dimensions; }
+  /// The transform version the Bullet object was last placed for.
+  std::uint64_t SyncedVersion() const { return _syncedVersion; }
+  void SetSyncedVersion(std::uint64_t version) { _syncedVersion = version; }
+
 private:
   friend class Physics;
-  friend class CapsuleController;
   friend class ContactTracker;
   friend class PhysicsBody;
 
   enum class Motion { Static, Kinematic, Dynamic };
 
-  /// Brings the Bullet object up to date with the component and its transform.
-  void Sync(BulletWorld& world);
   void Build(BulletWorld& world);
   void Release(BulletWorld* world);
   void PlaceBody();

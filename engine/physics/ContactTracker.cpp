@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/core/Deliver.h"
 #include "engine/core/SceneObject.h"
-#include "engine/core/World.h"
 #include "engine/physics/Collider.h"
 
 namespace Engine {
@@ -94,22 +94,22 @@ void ContactTracker::Report(const Pair& pair, Phase phase) {
 
 void ContactTracker::Send(Collider& to, Collider& other, Phase phase) {
   SceneObject& object = to.Object();
-  const auto& components = object.Components();
-  // Index walk: a handler may add components to the object.
-  for (std::size_t i = 0; i < components.size(); ++i) {
-    Component& component = *components[i];
-    if (component.IsDestroyed() || !object.ActiveInHierarchy()) continue;
-    switch (phase) {
-      case Phase::Begin:
-        _world->Guard(&component, "OnContactBegin", [&] { component.OnContactBegin(other); });
-        break;
-      case Phase::Stay:
-        _world->Guard(&component, "OnContactStay", [&] { component.OnContactStay(other); });
-        break;
-      case Phase::End:
-        _world->Guard(&component, "OnContactEnd", [&] { component.OnContactEnd(other); });
-        break;
-    }
+  auto deliver = [&](std::string_view step, void (*call)(Component&, Collider&)) {
+    Deliver<Component>(
+        object.Components(), *_guard, step,
+        [&](const Component& component) { return IsLive(component) && object.ActiveInHierarchy(); },
+        [&](Component& component) { call(component, other); });
+  };
+  switch (phase) {
+    case Phase::Begin:
+      deliver("OnContactBegin", ComponentInternals::ContactBegin);
+      break;
+    case Phase::Stay:
+      deliver("OnContactStay", ComponentInternals::ContactStay);
+      break;
+    case Phase::End:
+      deliver("OnContactEnd", ComponentInternals::ContactEnd);
+      break;
   }
 }
 

@@ -6,8 +6,7 @@
 namespace Engine {
 
 class Collider;
-class SceneObject;
-class World;
+class Guard;
 
 /// Trigger contacts from one physics step to the next: a pair seen for the first time begins, a pair
 /// seen again stays, a pair no longer seen ends. Both objects are told, each given the other collider.
@@ -16,7 +15,7 @@ class ContactTracker {
 public:
   enum class Phase { Begin, Stay, End };
 
-  explicit ContactTracker(World& world) : _world(&world) {}
+  explicit ContactTracker(Guard& guard) : _guard(&guard) {}
 
   /// The two colliders overlap in this step.
   void Touch(Collider& a, Collider& b);
@@ -46,7 +45,7 @@ private:
   void Report(const Pair& pair, Phase phase);
   void Send(Collider& to, Collider& other, Phase phase);
 
-  World* _world;
+  Guard* _guard;
   std::vector<Pair> _active;
   std::vector<Pair> _current;
   std::vector<Pair> _crossed;

@@ -3,12 +3,14 @@
 #include <array>
 #include <cstdint>
 
+#include "engine/core/Layers.h"
+
 namespace Engine {
 
 /// Which pairs of the 32 object layers collide; every pair collides until told otherwise. Symmetric.
 class LayerMatrix {
 public:
-  static constexpr int LayerCount = 32;
+  static constexpr int LayerCount = Engine::LayerCount;
 
   LayerMatrix() { _rows.fill(~std::uint32_t{0}); }
 
@@ -24,7 +26,7 @@ public:
       _rows[j] &= ~(1u << i);
     }
   }
-  static bool IsLayer(int layer) { return layer >= 0 && layer < LayerCount; }
+  static bool IsLayer(int layer) { return Engine::IsLayer(layer); }
 
 private:
   static int Index(int layer) { return layer & (LayerCount - 1); }

@@ -8,7 +8,7 @@
 #include <string>
 
 #include "engine/core/SceneObject.h"
-#include "engine/core/World.h"
+#include "engine/log/Log.h"
 #include "engine/physics/BulletConvert.h"
 #include "engine/physics/BulletWorld.h"
 #include "engine/physics/Collider.h"
@@ -68,13 +68,13 @@ void ForEachOverlap(BulletWorld& bullet, const btCollisionObject& object, Wanted
 
 }  // namespace
 
-Physics::Physics(World& world) : _world(&world), _contacts(world) {}
+Physics::Physics(Log& log, Guard& guard) : _log(&log), _contacts(guard) {}
 
 Physics::~Physics() = default;
 
 void Physics::SetGravity(Vector3 gravity) {
   if (!gravity.IsFinite()) {
-    _world->Log().Error("Physics.SetGravity: the gravity must be finite; it stays as it was");
+    _log->Error("Physics.SetGravity: the gravity must be finite; it stays as it was");
     return;
   }
   _gravity = gravity;
@@ -83,8 +83,7 @@ void Physics::SetGravity(Vector3 gravity) {
 
 void Physics::IgnoreLayerCollision(int a, int b, bool ignore) {
   if (!LayerMatrix::IsLayer(a) || !LayerMatrix::IsLayer(b)) {
-    _world->Log().Error("Physics.IgnoreLayerCollision: layers run from 0 to 31, not " + std::to_string(a) + " and " +
-                        std::to_string(b) + "; nothing changed");
+    _log->Error(LayerRangeError("Physics.IgnoreLayerCollision", std::to_string(a) + " and " + std::to_string(b)));
     return;
   }
   _layers.SetCollide(a, b, !ignore);
@@ -185,7 +184,7 @@ template <class Found>
 void Physics::QuerySphere(Vector3 centre, float radius, std::uint32_t layerMask, QueryTriggers triggerQuery,
                           Found&& found) {
   if (!centre.IsFinite() || !std::isfinite(radius) || radius < 0.0f) {
-    _world->Log().Error(
+    _log->Error(
         "Physics sphere query: the centre and radius must be finite and the radius not negative; "
         "nothing is found");
     return;

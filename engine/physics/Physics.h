@@ -15,8 +15,9 @@ namespace Engine {
 
 class BulletWorld;
 class Collider;
+class Guard;
+class Log;
 class PhysicsBody;
-class World;
 
 /// Whether a query sees trigger colliders: as `Physics::QueriesHitTriggers` says, never, or always.
 enum class QueryTriggers { UseGlobal, Ignore, Collide };
@@ -27,7 +28,7 @@ class Physics {
 public:
   static constexpr std::uint32_t AllLayers = ~std::uint32_t{0};
 
-  explicit Physics(World& world);
+  Physics(Log& log, Guard& guard);
   ~Physics();
   Physics(const Physics&) = delete;
   Physics& operator=(const Physics&) = delete;
@@ -56,17 +57,21 @@ public:
   /// One physics step: colliders follow their transforms, loose bodies move, trigger contacts are reported.
   void Step(float seconds);
 
+  // Internal, for the capsule controller.
+  /// Bullet, made on first use, with every registered collider built.
+  BulletWorld& Bullet();
+  const LayerMatrix& Layers() const { return _layers; }
+  /// A move crossed this pair between steps; it counts as touching in the next step.
+  void Crossed(Collider& mover, Collider& trigger) { _contacts.Crossed(mover, trigger); }
+
 private:
   friend class Collider;
-  friend class CapsuleController;
   friend class PhysicsBody;
 
   void Register(Collider& collider);
   /// `report`: end the collider's contacts with reports (false only while the world tears down).
   void Unregister(Collider& collider, bool report);
   void BodyChanged(PhysicsBody& body);
-  /// Bullet, made on first use, with every registered collider built.
-  BulletWorld& Bullet();
   void SyncAll(BulletWorld& bullet);
   void FindTriggerContacts(BulletWorld& bullet);
   bool SeesTriggers(QueryTriggers triggerQuery) const;
@@ -74,7 +79,7 @@ private:
   template <class Found>
   void QuerySphere(Vector3 centre, float radius, std::uint32_t layerMask, QueryTriggers triggerQuery, Found&& found);
 
-  World* _world;
+  Log* _log;
   LayerMatrix _layers;
   Vector3 _gravity{0.0f, -9.81f, 0.0f};
   bool _queriesHitTriggers = true;

@@ -3,10 +3,10 @@
 #include <btBulletDynamicsCommon.h>
 
 #include "engine/core/SceneObject.h"
-#include "engine/core/World.h"
 #include "engine/physics/BulletConvert.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
+#include "engine/world/World.h"
 
 namespace Engine {
 

@@ -1,6 +1,6 @@
 #include "engine/scene/SceneManager.h"
 
-#include "engine/core/World.h"
+#include "engine/world/World.h"
 
 namespace Engine {
 
@@ -76,7 +76,7 @@ void SceneManager::Build(SceneLoadOperation& operation) {
   Scene* previous = _world->ActiveScene();
   _world->SetActiveScene(scene);
   bool finished = false;
-  _world->Guard(nullptr, "building scene " + entry.name, [&] {
+  _world->Guard().Run(nullptr, "building scene " + entry.name, [&] {
     entry.builder(scene);
     finished = true;
   });
@@ -105,7 +105,7 @@ void SceneManager::Activate(SceneLoadOperation& operation) {
   _indexOfScene[&scene] = operation._index;
   _world->ActivateScene(scene);
   operation._done = true;
-  _world->Guard(nullptr, "SceneLoaded", [&] { SceneLoaded.Raise(scene); });
+  _world->Guard().Run(nullptr, "SceneLoaded", [&] { SceneLoaded.Raise(scene); });
 }
 
 }  // namespace Engine

@@ -46,7 +46,7 @@ RoutineHandle Routines::Start(Component* owner, Routine routine) {
   state->root = handle;
   state->resume = handle;
   handle.promise().state = state.get();
-  if (owner != nullptr) ++owner->_routineCount;
+  if (owner != nullptr) ComponentInternals::RoutineStarted(*owner);
   _routines.push_back(state);
   Resume(state);
   return RoutineHandle(state);
@@ -57,7 +57,7 @@ void Routines::Stop(const RoutineHandle& routine) {
 }
 
 void Routines::StopAll(Component& owner) {
-  for (std::size_t i = 0; i < _routines.size() && owner._routineCount > 0; ++i) {
+  for (std::size_t i = 0; i < _routines.size() && ComponentInternals::RoutineCount(owner) > 0; ++i) {
     if (_routines[i]->owner == &owner) End(*_routines[i]);
   }
 }
@@ -131,7 +131,7 @@ void Routines::Resume(const std::shared_ptr<RoutineState>& state) {
 void Routines::End(RoutineState& state) {
   if (!state.running) return;
   state.running = false;
-  if (state.owner != nullptr) --state.owner->_routineCount;
+  if (state.owner != nullptr) ComponentInternals::RoutineEnded(*state.owner);
   state.owner = nullptr;
   DestroyFrame(state);
 }

@@ -5,7 +5,8 @@
 #include <limits>
 #include <type_traits>
 
-#include "engine/core/World.h"
+#include "engine/core/Guard.h"
+#include "engine/log/Log.h"
 #include "engine/math/Mathf.h"
 
 namespace Engine {
@@ -154,13 +155,12 @@ std::size_t Tweens::PlayingCount() const {
   return count;
 }
 
-void Tweens::Update() {
-  const Engine::Time& time = _world->Time();
+void Tweens::Update(double gameStep, double realStep) {
   const std::size_t count = _playing.size();
   for (std::size_t i = 0; i < count; ++i) {
     TweenSlot& slot = _slots[_playing[i]];
     if (slot.state != TweenState::Playing || slot.sequence != TweenSlot::NoSequence) continue;
-    Step(slot, slot.elapsed + (slot.realTime ? time.UnscaledDeltaTime() : time.DeltaTime()));
+    Step(slot, slot.elapsed + (slot.realTime ? realStep : gameStep));
   }
   std::erase_if(_playing, [this](std::uint32_t index) {
     if (_slots[index].state == TweenState::Playing) return false;
@@ -176,7 +176,7 @@ void Tweens::Step(TweenSlot& slot, double elapsed) {
   }
   bool done = false;
   bool failed = true;
-  _world->Guard(slot.alive ? slot.owner : nullptr, "tween", [&] {
+  _guard->Run(slot.alive ? slot.owner : nullptr, "tween", [&] {
     done = Advance(slot, elapsed);
     failed = false;
   });
@@ -314,10 +314,10 @@ void Tweens::Fire(TweenSlot& slot, std::function<void()>& callback) {
   // Each callback runs once; taken out first, so the tween may be stopped or reused from inside it.
   std::function<void()> call = std::move(callback);
   callback = nullptr;
-  _world->Guard(slot.alive ? slot.owner : nullptr, "tween callback", call);
+  _guard->Run(slot.alive ? slot.owner : nullptr, "tween callback", call);
 }
 
-void Tweens::ReportError(const char* text) { _world->Log().Error(text); }
+void Tweens::ReportError(const char* text) { _log->Error(text); }
 
 void Tweens::Place(TweenSlot& sequence, SequenceMember& member) {
   double end = sequence.duration;

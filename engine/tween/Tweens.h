@@ -13,7 +13,8 @@
 
 namespace Engine {
 
-class World;
+class Guard;
+class Log;
 
 /// The tween engine of one world, advanced once per frame after the routines. Tween records are pooled:
 /// once the pool is large enough, making and running tweens allocates nothing beyond what the callbacks
@@ -21,7 +22,7 @@ class World;
 /// line and ends only that tween.
 class Tweens {
 public:
-  explicit Tweens(World& world) : _world(&world) {}
+  Tweens(Log& log, Guard& guard) : _log(&log), _guard(&guard) {}
   Tweens(const Tweens&) = delete;
   Tweens& operator=(const Tweens&) = delete;
 
@@ -50,9 +51,9 @@ public:
   /// Tweens that play or wait for their delay, sequence members included.
   std::size_t PlayingCount() const;
 
-  /// Advances every tween by the frame's game or real time step. Tweens made during the update start at
-  /// the next one.
-  void Update();
+  /// Advances every tween by the frame's game (scaled) or real step, in seconds, as its clock says. Tweens
+  /// made during the update start at the next one.
+  void Update(double gameStep, double realStep);
 
 private:
   friend class Tween;
@@ -80,7 +81,8 @@ private:
   /// Seconds a member takes on its sequence's timeline.
   static double Length(const TweenSlot& slot);
 
-  World* _world;
+  Log* _log;
+  Guard* _guard;
   /// A deque, so records stay put while callbacks make new tweens.
   std::deque<TweenSlot> _slots;
   /// Records in use, in the order they were made: the update order.

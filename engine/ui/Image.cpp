@@ -8,6 +8,7 @@ namespace Engine {
 void Image::Fields(FieldVisitor& visitor) {
   Graphic::Fields(visitor);
   visitor("sprite", sprite);
+  visitor("shape", shape);
   visitor("nativeSize", nativeSize);
 }
 

@@ -2,8 +2,9 @@
 
 #include <cmath>
 
-#include "engine/core/World.h"
+#include "engine/core/SceneObject.h"
 #include "engine/ui/ScreenRect.h"
+#include "engine/world/World.h"
 
 namespace Engine {
 
@@ -31,6 +32,7 @@ void OnScreenJoystick::OnDisabled() {
   _value = Vector2::Zero();
   ShowHandle();
   SetPressed(false);
+  ShowVisuals(false);
 }
 
 void OnScreenJoystick::OnFrame() {
@@ -45,6 +47,7 @@ void OnScreenJoystick::OnFrame() {
   if (_value.SqrMagnitude() > 1.0f) _value = _value.Normalized();
   ShowHandle();
   SetPressed(_pointerDown || _value != Vector2::Zero());
+  ShowVisuals(_pressed);
 }
 
 Vector2 OnScreenJoystick::KeyDirection() const {
@@ -59,6 +62,13 @@ Vector2 OnScreenJoystick::KeyDirection() const {
 
 void OnScreenJoystick::ShowHandle() {
   if (handle) handle->anchoredPosition = _value * movementRange;
+}
+
+void OnScreenJoystick::ShowVisuals(bool shown) {
+  for (const Ref<ScreenRect>& visual : {background, handle}) {
+    // Visuals on the stick's own object stay: hiding them would switch off the stick.
+    if (visual && &visual->Object() != &Object()) visual->Object().SetActive(shown);
+  }
 }
 
 void OnScreenJoystick::SetPressed(bool pressed) {

@@ -19,7 +19,8 @@ public:
   /// Layout units the stick travels from its centre to a full deflection.
   float movementRange = 100.0f;
   bool useKeys = true;
-  /// Optional visuals: the base is moved to the press point, the handle shows the deflection inside it.
+  /// Optional visuals, shown only while the stick is pressed (their objects are set active then, inactive
+  /// otherwise): the base is moved to the press point, the handle shows the deflection inside it.
   Ref<ScreenRect> background;
   Ref<ScreenRect> handle;
   /// True when the stick is pressed (pointer or keys), false when it is let go.
@@ -46,6 +47,7 @@ private:
   Vector2 KeyDirection() const;
   void SetPressed(bool pressed);
   void ShowHandle();
+  void ShowVisuals(bool shown);
 
   Vector2 _value;
   Vector2 _centre;

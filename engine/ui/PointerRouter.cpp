@@ -2,9 +2,12 @@
 
 #include <algorithm>
 
-#include "engine/core/World.h"
+#include "engine/core/Deliver.h"
+#include "engine/core/Scene.h"
+#include "engine/input/Input.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/PointerHandlers.h"
+#include "engine/ui/Screen.h"
 #include "engine/ui/ScreenGroup.h"
 
 namespace Engine {
@@ -20,15 +23,12 @@ SceneObject* PointerRouter::FindHandler(SceneObject* from) {
 }
 
 template <class Handler, class Call>
-void PointerRouter::Deliver(SceneObject* object, std::string_view step, Call&& call) {
+void PointerRouter::DeliverTo(SceneObject* object, std::string_view step, Call&& call) {
   if (object == nullptr) return;
-  // By index: a handler may add components to the object.
-  for (std::size_t i = 0; i < object->Components().size(); ++i) {
-    Component* component = object->Components()[i].get();
-    auto* handler = dynamic_cast<Handler*>(component);
-    if (handler == nullptr || !component->IsActiveAndEnabled()) continue;
-    _world->Guard(component, step, [&] { call(*handler); });
-  }
+  // A destroyed component is never active and enabled.
+  Deliver<Handler>(
+      object->Components(), *_guard, step, [](const Component& component) { return component.IsActiveAndEnabled(); },
+      call);
 }
 
 unsigned PointerRouter::KindOf(const Component& component) const {
@@ -45,10 +45,10 @@ unsigned PointerRouter::KindOf(const Component& component) const {
 }
 
 SceneObject* PointerRouter::HitTest(Vector2 screenPoint) const {
-  const Screen& screen = _world->Screen();
+  const Screen& screen = *_screen;
   const ScreenLayout root{screen.RootToScreen(), Vector2::Zero(), screen.RootSize()};
   SceneObject* hit = nullptr;
-  for (const auto& scene : _world->Scenes()) {
+  for (const auto& scene : *_scenes) {
     if (!scene->IsLoaded()) continue;
     for (const auto& object : scene->Roots()) HitTestBelow(*object, root, ScreenGroupState{}, screenPoint, hit);
   }
@@ -80,8 +80,8 @@ void PointerRouter::HitTestBelow(SceneObject& object, const ScreenLayout& parent
 }
 
 void PointerRouter::Update() {
-  const Input& input = _world->Input();
-  const Vector2 position = _world->Screen().WindowToScreen(input.PointerPosition());
+  const Input& input = *_input;
+  const Vector2 position = _screen->WindowToScreen(input.PointerPosition());
   _event.delta = position - _event.position;
   _event.position = position;
   // A pointer that neither moves nor touches changes nothing: skip the walk over every screen element.
@@ -102,13 +102,14 @@ void PointerRouter::UpdateHover(SceneObject* hit) {
   };
   for (const Ref<SceneObject>& left : _hovered) {
     if (left && !contains(_nextHovered, left)) {
-      Deliver<IPointerExitHandler>(left.Get(), "OnPointerExit", [&](auto& handler) { handler.OnPointerExit(_event); });
+      DeliverTo<IPointerExitHandler>(left.Get(), "OnPointerExit",
+                                     [&](auto& handler) { handler.OnPointerExit(_event); });
     }
   }
   for (auto it = _nextHovered.rbegin(); it != _nextHovered.rend(); ++it) {
     if (*it && !contains(_hovered, *it)) {
-      Deliver<IPointerEnterHandler>(it->Get(), "OnPointerEnter",
-                                    [&](auto& handler) { handler.OnPointerEnter(_event); });
+      DeliverTo<IPointerEnterHandler>(it->Get(), "OnPointerEnter",
+                                      [&](auto& handler) { handler.OnPointerEnter(_event); });
     }
   }
   std::swap(_hovered, _nextHovered);
@@ -124,29 +125,29 @@ void PointerRouter::Press(SceneObject* hit) {
   _dragTarget = FindHandler<IDragHandler>(hit);
   // Release goes where the press went, or else to whatever would have taken the click.
   _pressTarget = down != nullptr ? down : _clickTarget.Get();
-  Deliver<IPointerDownHandler>(down, "OnPointerDown", [&](auto& handler) { handler.OnPointerDown(_event); });
+  DeliverTo<IPointerDownHandler>(down, "OnPointerDown", [&](auto& handler) { handler.OnPointerDown(_event); });
 }
 
 void PointerRouter::Move() {
   if (!_event.dragging && _dragTarget && Vector2::Distance(_event.position, _event.pressPosition) >= dragThreshold) {
     _event.dragging = true;
-    Deliver<IBeginDragHandler>(_dragTarget.Get(), "OnBeginDrag", [&](auto& handler) { handler.OnBeginDrag(_event); });
+    DeliverTo<IBeginDragHandler>(_dragTarget.Get(), "OnBeginDrag", [&](auto& handler) { handler.OnBeginDrag(_event); });
   }
   if (_event.dragging && _event.delta != Vector2::Zero()) {
-    Deliver<IDragHandler>(_dragTarget.Get(), "OnDrag", [&](auto& handler) { handler.OnDrag(_event); });
+    DeliverTo<IDragHandler>(_dragTarget.Get(), "OnDrag", [&](auto& handler) { handler.OnDrag(_event); });
   }
 }
 
 void PointerRouter::Release(SceneObject* hit) {
   _pressing = false;
-  Deliver<IPointerUpHandler>(_pressTarget.Get(), "OnPointerUp", [&](auto& handler) { handler.OnPointerUp(_event); });
+  DeliverTo<IPointerUpHandler>(_pressTarget.Get(), "OnPointerUp", [&](auto& handler) { handler.OnPointerUp(_event); });
   if (_event.dragging) {
-    Deliver<IEndDragHandler>(_dragTarget.Get(), "OnEndDrag", [&](auto& handler) { handler.OnEndDrag(_event); });
+    DeliverTo<IEndDragHandler>(_dragTarget.Get(), "OnEndDrag", [&](auto& handler) { handler.OnEndDrag(_event); });
   }
   // A tap that ended a drag is still a tap, when it ends on the element it began on.
   if (_clickTarget && FindHandler<IPointerClickHandler>(hit) == _clickTarget.Get()) {
-    Deliver<IPointerClickHandler>(_clickTarget.Get(), "OnPointerClick",
-                                  [&](auto& handler) { handler.OnPointerClick(_event); });
+    DeliverTo<IPointerClickHandler>(_clickTarget.Get(), "OnPointerClick",
+                                    [&](auto& handler) { handler.OnPointerClick(_event); });
   }
   _event.dragging = false;
   _pressTarget = nullptr;

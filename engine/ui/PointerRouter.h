@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string_view>
 #include <typeinfo>
 #include <utility>
@@ -13,7 +14,10 @@
 
 namespace Engine {
 
-class World;
+class Guard;
+class Input;
+class Scene;
+class Screen;
 
 /// Delivers the pointer to the screen interface once per frame, after the input is read. The pointer's target
 /// is the top-most element under it that takes input: an enabled `Graphic` with `raycastTarget` on an object
@@ -21,7 +25,10 @@ class World;
 /// top. Every handler call is guarded: an exception becomes an error line.
 class PointerRouter {
 public:
-  explicit PointerRouter(World& world) : _world(&world) {}
+  /// `scenes`: the world's scenes, walked in order for the hit test.
+  PointerRouter(const Screen& screen, const Input& input, const std::vector<std::unique_ptr<Scene>>& scenes,
+                Guard& guard)
+      : _screen(&screen), _input(&input), _scenes(&scenes), _guard(&guard) {}
   PointerRouter(const PointerRouter&) = delete;
   PointerRouter& operator=(const PointerRouter&) = delete;
 
@@ -54,9 +61,12 @@ private:
   static SceneObject* FindHandler(SceneObject* from);
   /// Calls `call(handler)` on every enabled `Handler` of `object`.
   template <class Handler, class Call>
-  void Deliver(SceneObject* object, std::string_view step, Call&& call);
+  void DeliverTo(SceneObject* object, std::string_view step, Call&& call);
 
-  World* _world;
+  const Screen* _screen;
+  const Input* _input;
+  const std::vector<std::unique_ptr<Scene>>* _scenes;
+  Guard* _guard;
   PointerEventData _event;
   /// The hit element and its parents, hit element first.
   std::vector<Ref<SceneObject>> _hovered;

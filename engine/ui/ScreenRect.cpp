@@ -1,7 +1,7 @@
 #include "engine/ui/ScreenRect.h"
 
 #include "engine/core/SceneObject.h"
-#include "engine/core/World.h"
+#include "engine/world/World.h"
 
 namespace Engine {
 

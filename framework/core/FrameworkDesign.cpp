@@ -1,15 +1,10 @@
 #include "framework/core/FrameworkDesign.h"
 
-#include "engine/assets/Assets.h"
 #include "engine/audio/AudioClip.h"
 #include "framework/save/SaveDataBool.h"
 #include "framework/sound/SoundData.h"
 
 namespace Velkor::Core {
-
-namespace {
-const Engine::AssetRegistration<FrameworkDesign> registration("FrameworkDesign");
-}  // namespace
 
 void FrameworkDesign::Fields(Engine::FieldVisitor& visitor) {
   visitor("settings", settings);

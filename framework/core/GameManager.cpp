@@ -1,8 +1,8 @@
 #include "framework/core/GameManager.h"
 
 #include "engine/core/SceneObject.h"
-#include "engine/core/World.h"
 #include "engine/feedback/FeedbackSequence.h"
+#include "engine/world/World.h"
 #include "framework/core/EngineSettings.h"
 #include "framework/core/GameActionEvent.h"
 #include "framework/core/PauseManager.h"

@@ -1,7 +1,7 @@
 #include "framework/core/PauseManager.h"
 
 #include "engine/core/SceneObject.h"
-#include "engine/core/World.h"
+#include "engine/world/World.h"
 #include "framework/core/EngineSettings.h"
 #include "framework/core/GameActionEvent.h"
 #include "framework/core/GameManager.h"

@@ -2,8 +2,8 @@
 
 #include "engine/assets/Assets.h"
 #include "engine/core/SceneObject.h"
-#include "engine/core/World.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/world/World.h"
 #include "framework/core/BroadcastLog.h"
 #include "framework/core/GameActionEvent.h"
 #include "framework/scene/SceneLoader.h"
@@ -60,7 +60,7 @@ void VelkorManager::SetupSetups() {
   // Each module on its own guard: one failing set-up leaves the others set up.
   for (const Engine::Ref<ISetup>& setup : _setups) {
     if (!setup) continue;
-    World().Guard(dynamic_cast<Engine::Component*>(setup.Get()), "Setup", [&] { setup->Setup(*this); });
+    World().Guard().Run(dynamic_cast<Engine::Component*>(setup.Get()), "Setup", [&] { setup->Setup(*this); });
   }
 }
 
@@ -72,7 +72,7 @@ VelkorSettings* VelkorManager::GetSettings() {
 void VelkorManager::SaveAll() {
   for (const Engine::Ref<ISave>& save : _saves) {
     if (!save) continue;
-    World().Guard(dynamic_cast<Engine::Component*>(save.Get()), "Save", [&] { save->Save(); });
+    World().Guard().Run(dynamic_cast<Engine::Component*>(save.Get()), "Save", [&] { save->Save(); });
   }
   GameActionEvent::Trigger(GameActionType::Save, true);
 }

@@ -1,12 +1,6 @@
 #include "framework/core/VelkorSettings.h"
 
-#include "engine/assets/Assets.h"
-
 namespace Velkor::Core {
-
-namespace {
-const Engine::AssetRegistration<VelkorSettings> registration("VelkorSettings");
-}  // namespace
 
 void VelkorSettings::Fields(Engine::FieldVisitor& visitor) {
   visitor("gameName", gameName);

@@ -1,6 +1,6 @@
 #include "framework/core/VelkorTimeManager.h"
 
-#include "engine/core/World.h"
+#include "engine/world/World.h"
 
 namespace Velkor::Core {
 

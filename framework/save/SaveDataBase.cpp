@@ -1,6 +1,6 @@
 #include "framework/save/SaveDataBase.h"
 
-#include "engine/core/World.h"
+#include "engine/world/World.h"
 
 namespace Velkor::SaveSystem {
 

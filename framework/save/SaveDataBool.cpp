@@ -1,12 +1,6 @@
 #include "framework/save/SaveDataBool.h"
 
-#include "engine/assets/Assets.h"
-
 namespace Velkor::SaveSystem {
-
-namespace {
-const Engine::AssetRegistration<SaveDataBool> registration(SaveDataBool::TypeName);
-}  // namespace
 
 void SaveDataBool::Setup() { _currentValue = LoadStored(startValue); }
 

@@ -1,12 +1,6 @@
 #include "framework/save/SaveDataFloat.h"
 
-#include "engine/assets/Assets.h"
-
 namespace Velkor::SaveSystem {
-
-namespace {
-const Engine::AssetRegistration<SaveDataFloat> registration(SaveDataFloat::TypeName);
-}  // namespace
 
 void SaveDataFloat::Setup() { _currentValue = LoadStored(startValue); }
 

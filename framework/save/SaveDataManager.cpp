@@ -3,7 +3,7 @@
 #include <stdexcept>
 
 #include "engine/core/SceneObject.h"
-#include "engine/core/World.h"
+#include "engine/world/World.h"
 
 namespace Velkor::SaveSystem {
 

@@ -5,8 +5,8 @@
 #include <string>
 
 #include "engine/core/SceneObject.h"
-#include "engine/core/World.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/world/World.h"
 
 namespace Velkor::SceneLoaderSystem {
 

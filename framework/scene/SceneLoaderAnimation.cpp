@@ -1,8 +1,8 @@
 #include "framework/scene/SceneLoaderAnimation.h"
 
 #include "engine/core/SceneObject.h"
-#include "engine/core/World.h"
 #include "engine/ui/UiTweens.h"
+#include "engine/world/World.h"
 
 namespace Velkor::SceneLoaderSystem {
 

@@ -1,7 +1,7 @@
 #include "framework/sound/GameSettings.h"
 
 #include "engine/core/SceneObject.h"
-#include "engine/core/World.h"
+#include "engine/world/World.h"
 #include "framework/save/SaveDataBool.h"
 
 namespace Velkor::Core {

@@ -1,16 +1,11 @@
 #include "framework/sound/SoundData.h"
 
-#include "engine/assets/Assets.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
-#include "engine/core/World.h"
+#include "engine/world/World.h"
 #include "framework/sound/SoundManager.h"
 
 namespace Velkor::SoundSystem {
-
-namespace {
-const Engine::AssetRegistration<SoundData> registration("SoundData");
-}  // namespace
 
 void SoundData::PlayOneShot(Engine::AudioSource* source) const {
   if (!isActive || source == nullptr || clip == nullptr) return;

@@ -5,6 +5,7 @@
 #include <bit>
 #include <concepts>
 #include <cstdint>
+#include <exception>
 #include <iostream>
 #include <limits>
 #include <string>
@@ -12,7 +13,7 @@
 #include <variant>
 #include <vector>
 
-#include "engine/core/World.h"
+#include "engine/world/World.h"
 
 namespace {
 
@@ -112,17 +113,10 @@ int Read(Engine::World& world) {
   return failures;
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
-  const std::string_view command = argc == 3 ? argv[1] : "";
-  if (command != "write" && command != "read") {
-    std::cerr << "usage: " << argv[0] << " write|read DIR\n";
-    return 2;
-  }
+int Exchange(std::string_view command, const char* directory) {
   Engine::World::Options options;
   options.logToConsole = false;
-  options.dataDirectory = argv[2];
+  options.dataDirectory = directory;
   Engine::World world(std::move(options));
   Engine::LogCapture& log = world.Log().Capture();
   const bool writing = command == "write";
@@ -136,4 +130,20 @@ int main(int argc, char** argv) {
             << world.Application().DataDirectory() / "save.db"
             << "\n";
   return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const std::string_view command = argc == 3 ? argv[1] : "";
+  if (command != "write" && command != "read") {
+    std::cerr << "usage: " << argv[0] << " write|read DIR\n";
+    return 2;
+  }
+  try {
+    return Exchange(command, argv[2]);
+  } catch (const std::exception& error) {
+    std::cerr << "save file exchange failed: " << error.what() << "\n";
+    return 1;
+  }
 }

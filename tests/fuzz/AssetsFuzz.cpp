@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/assets/Assets.h"
+#include "engine/core/Registry.h"
 #include "engine/log/Log.h"
 
 namespace {
@@ -56,14 +57,19 @@ public:
   }
 };
 
-const Engine::AssetRegistration<FuzzSound> soundType("FuzzSound");
-const Engine::AssetRegistration<FuzzLevel> levelType("FuzzLevel");
+Engine::Registry FuzzTypes() {
+  Engine::Registry registry;
+  registry.Assets().Add<FuzzSound>("FuzzSound");
+  registry.Assets().Add<FuzzLevel>("FuzzLevel");
+  return registry;
+}
 
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  static const Engine::Registry types = FuzzTypes();
   Engine::Log log(false);
-  Engine::Assets assets(log, "fuzz");
+  Engine::Assets assets(log, "fuzz", types);
   assets.LoadFiles({{"fuzz.json", std::string(reinterpret_cast<const char*>(data), size)}});
   assets.Load<FuzzLevel>("Level");
   assets.Load<FuzzSound>("Music");

@@ -8,7 +8,7 @@
 #include "animation/loops/MoveAnimationLoop.h"
 #include "animation/loops/RotateAnimationLoop.h"
 #include "animation/loops/ScaleAnimationLoop.h"
-#include "engine/core/World.h"
+#include "engine/world/World.h"
 #include "tests/support/TestWorld.h"
 
 namespace {

@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "engine/core/World.h"
+#include "engine/world/World.h"
 #include "tests/engine/tween/TenthSecondFrames.h"
 #include "tests/support/TestWorld.h"
 

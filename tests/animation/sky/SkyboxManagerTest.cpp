@@ -4,7 +4,7 @@
 
 #include <array>
 
-#include "engine/core/World.h"
+#include "engine/world/World.h"
 #include "tests/support/TestWorld.h"
 
 namespace {
@@ -37,7 +37,7 @@ TEST_F(SkyboxManagerTest, ThreeSkiesTenSecondsEachComeRoundInOrder) {
   world.Seconds(10.0);
   EXPECT_EQ(Shown(), &materials[2]);
   world.Seconds(10.0);
-  EXPECT_EQ(Shown(), &materials[0]);
+  EXPECT_EQ(Shown(), materials.data());
 }
 
 TEST_F(SkyboxManagerTest, RunsOnGameTimeAndKeepsItsIndexWithinTheList) {

@@ -12,9 +12,10 @@
 
 #include "app/audio/OpenAlAudioOutput.h"
 #include "engine/audio/NullAudioOutput.h"
-#include "engine/core/World.h"
+#include "engine/world/World.h"
 #include "framework/core/FrameworkDesign.h"
 #include "framework/core/FrameworkRoot.h"
+#include "framework/core/FrameworkTypes.h"
 #include "framework/save/SaveDataBool.h"
 #include "framework/sound/SoundManager.h"
 #include "tests/support/TestWorld.h"
@@ -76,6 +77,7 @@ protected:
     // The engine ends a voice by its clock; the device plays by the wall's.
     options.clock = std::make_unique<Engine::WallClock>();
     Engine::World world(std::move(options));
+    Velkor::RegisterFrameworkTypes(world.Types());
     std::unique_ptr<Engine::AudioOutput> output = App::OpenAlAudioOutput::Open(world.Log(), WaveDevice);
     if (dynamic_cast<Engine::NullAudioOutput*>(output.get()) != nullptr) return false;
     world.Audio().SetOutput(std::move(output));

@@ -9,14 +9,14 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/ui/ScreenGroup.h"
 #include "engine/ui/ScreenRect.h"
+#include "tests/framework/FrameworkWorld.h"
 #include "tests/framework/sound/RecordAudio.h"
-#include "tests/support/TestWorld.h"
 
 namespace {
 
 class DemoPlayTest : public testing::Test {
 protected:
-  Testing::TestWorld test;
+  Testing::FrameworkWorld test;
   App::DemoScene demo;
 
   Engine::NullAudioOutput* audio = nullptr;

@@ -7,6 +7,7 @@
 #include "app/render/FrameRenderer.h"
 #include "app/render/SceneReader.h"
 #include "engine/core/SceneObject.h"
+#include "framework/core/FrameworkTypes.h"
 #include "tests/app/OffscreenPicture.h"
 #include "tests/support/TestWorld.h"
 
@@ -21,6 +22,7 @@ protected:
     options.logToConsole = false;
     options.dataDirectory = dataDir.Path();
     auto world = std::make_unique<Engine::World>(std::move(options));
+    Velkor::RegisterFrameworkTypes(world->Types());
     world->Screen().SetWindowSize(Width, Height);
     return world;
   }
@@ -112,6 +114,7 @@ TEST_F(DemoSceneTest, CountsItsRunsInTheSaveStoreAndSurvivesADamagedSaveFile) {
   options.dataDirectory = dataDir.Path();
   options.logToConsole = false;
   Engine::World world(std::move(options));
+  Velkor::RegisterFrameworkTypes(world.Types());
   Engine::LogCapture& log = world.Log().Capture();
   App::DemoScene afterDamage;
   afterDamage.Build(world);

@@ -7,6 +7,7 @@
 #include "app/platform/SdlEventPump.h"
 #include "app/render/FrameRenderer.h"
 #include "engine/ui/ScreenRect.h"
+#include "framework/core/FrameworkTypes.h"
 #include "tests/app/OffscreenPicture.h"
 #include "tests/support/TestWorld.h"
 
@@ -46,6 +47,7 @@ TEST_P(DemoWindowShapesTest, TheScreenUiShowsInsideThePictureAndATapAtTheButtons
   options.logToConsole = false;
   options.dataDirectory = dataDir.Path();
   Engine::World world(std::move(options));
+  Velkor::RegisterFrameworkTypes(world.Types());
   world.Screen().SetWindowSize(viewport.width, viewport.height);
   App::DemoScene demo;
   demo.Build(world);

@@ -86,7 +86,7 @@ TEST_F(SceneReaderTest, LaysOutTheScreenInPixelsWithGroupOpacityAndPlainText) {
   panel.Object().AddComponent<Engine::ScreenGroup>().alpha = 0.5f;
   auto& image = panel.Object().AddComponent<Engine::Image>();
   image.color = {0.0f, 1.0f, 0.0f, 0.8f};
-  image.sprite = "Circle";
+  image.shape = Engine::ImageShape::Circle;
   auto& caption = Rect("Caption", {400.0f, 100.0f}, &panel.GetTransform());
   auto& label = caption.Object().AddComponent<Engine::TextLabel>();
   label.text = "Score <color=green>12</color>";

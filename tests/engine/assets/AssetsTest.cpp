@@ -1,4 +1,5 @@
 #include "engine/assets/Assets.h"
+#include "engine/core/Registry.h"
 
 #include <gtest/gtest.h>
 
@@ -86,14 +87,23 @@ public:
   }
 };
 
-const Engine::AssetRegistration<TestSound> soundType("TestSound");
-const Engine::AssetRegistration<TestSettings> settingsType("TestSettings");
+void RegisterTestTypes(Engine::Registry& registry) {
+  registry.Assets().Add<TestSound>("TestSound");
+  registry.Assets().Add<TestSettings>("TestSettings");
+}
+
+Engine::Registry TestTypes() {
+  Engine::Registry registry;
+  RegisterTestTypes(registry);
+  return registry;
+}
 
 class AssetsTest : public ::testing::Test {
 protected:
   Engine::Log log{false};
   Engine::LogCapture& lines = log.Capture();
-  Engine::Assets assets{log, "no-such-folder"};
+  Engine::Registry types = TestTypes();
+  Engine::Assets assets{log, "no-such-folder", types};
 
   void Load(std::string text) { assets.LoadFiles({{"Settings.json", std::move(text)}}); }
 };
@@ -148,15 +158,15 @@ TEST_F(AssetsTest, MalformedJsonNamesFileAndPlaceAndOtherFilesLoad) {
   const std::vector<std::pair<std::string, std::string>> cases = {
       {"{\n  \"type\": \"TestSound\",\n  \"name\" \"Click\"\n}",
        "Broken.json: malformed JSON at line 3, column 16: syntax error while parsing object separator"},
-      {"[{\"type\": \"TestSound\"", "Broken.json: malformed JSON at line 1, column 22: syntax error"},
-      {"{\"type\": \"TestSound\", \"name\": \"Click\", \"volume\": 1e99999}",
+      {R"([{"type": "TestSound")", "Broken.json: malformed JSON at line 1, column 22: syntax error"},
+      {R"({"type": "TestSound", "name": "Click", "volume": 1e99999})",
        "Broken.json: malformed JSON: number overflow parsing '1e99999'"},
   };
   for (const auto& [text, line] : cases) {
     SCOPED_TRACE(text);
     Engine::Log caseLog(false);
     Engine::LogCapture& caseLines = caseLog.Capture();
-    Engine::Assets caseAssets(caseLog, "no-such-folder");
+    Engine::Assets caseAssets(caseLog, "no-such-folder", types);
     caseAssets.LoadFiles({{"Broken.json", text}, {"Sounds.json", R"({"type": "TestSound", "name": "Pop"})"}});
     EXPECT_TRUE(caseLines.Contains(LogLevel::Error, line)) << caseLines.Lines().at(0).text;
     EXPECT_NE(caseAssets.Load<TestSound>("Pop"), nullptr);
@@ -189,7 +199,7 @@ TEST_F(AssetsTest, WrongFieldNamesFileFieldPathAndExpectedTypeAndTheRestLoads) {
     SCOPED_TRACE(item.fields);
     Engine::Log caseLog(false);
     Engine::LogCapture& caseLines = caseLog.Capture();
-    Engine::Assets caseAssets(caseLog, "no-such-folder");
+    Engine::Assets caseAssets(caseLog, "no-such-folder", types);
     caseAssets.LoadFiles({{"Settings.json", R"({"type": "TestSettings", "name": "Main", )" + item.fields +
                                                 R"(, "title2": 0, "rate": 4})"}});
     auto* settings = caseAssets.Load<TestSettings>("Main");
@@ -237,14 +247,14 @@ TEST_F(AssetsTest, FilesBeyondTheLimitsAreRefusedAndTheOthersLoad) {
       {"deep nesting after a comment with brackets",
        "// [[[[ \" {\n{\"type\": \"TestSettings\", \"name\": \"Main\", /* ]]] */ \"steps\": " + nested(64) + "}",
        "Deep.json: nested deeper than 64 levels at line 2, column 124; the file is not read"},
-      {"a huge file", "{\"type\": \"TestSettings\", \"name\": \"Main\"}" + std::string(9 * 1024 * 1024, ' '),
+      {"a huge file", R"({"type": "TestSettings", "name": "Main"})" + std::string(std::size_t{9} * 1024 * 1024, ' '),
        "Deep.json: 9437224 bytes, more than the 8388608 an asset file may have; the file is not read"},
   };
   for (const Case& item : cases) {
     SCOPED_TRACE(item.name);
     Engine::Log caseLog(false);
     Engine::LogCapture& caseLines = caseLog.Capture();
-    Engine::Assets caseAssets(caseLog, "no-such-folder");
+    Engine::Assets caseAssets(caseLog, "no-such-folder", types);
     caseAssets.LoadFiles({{"Deep.json", item.text}, {"Sounds.json", R"({"type": "TestSound", "name": "Pop"})"}});
     EXPECT_TRUE(caseLines.Contains(LogLevel::Error, item.line)) << caseLines.Lines().at(0).text;
     EXPECT_EQ(caseAssets.Load<TestSettings>("Main"), nullptr);
@@ -287,6 +297,7 @@ TEST(AssetsFolderTest, LoadsTheFolderOnceOnFirstUse) {
   options.logToConsole = false;
   options.assetsDirectory = folder.Path();
   TestWorld test(std::move(options));
+  RegisterTestTypes(test.World().Types());
   TestSound* click = test.World().Assets().Load<TestSound>("Click");
   ASSERT_NE(click, nullptr);
   EXPECT_EQ(click->volume, 0.5f);
@@ -302,10 +313,11 @@ TEST(AssetsFolderTest, HugeFileIsRefusedBeforeItIsRead) {
   std::ofstream(folder.Path() / "Click.json") << R"({"type": "TestSound", "name": "Click"})";
   { std::ofstream(folder.Path() / "Huge.json") << "{"; }
   // A sparse file: reading it would take 200 MB of memory, refusing it takes none.
-  std::filesystem::resize_file(folder.Path() / "Huge.json", 200u * 1024 * 1024);
+  std::filesystem::resize_file(folder.Path() / "Huge.json", std::uintmax_t{200} * 1024 * 1024);
   Engine::Log log(false);
   Engine::LogCapture& lines = log.Capture();
-  Engine::Assets assets(log, folder.Path());
+  const Engine::Registry types = TestTypes();
+  Engine::Assets assets(log, folder.Path(), types);
   EXPECT_NE(assets.Load<TestSound>("Click"), nullptr);
   EXPECT_TRUE(lines.Contains(LogLevel::Error, (folder.Path() / "Huge.json").string() +
                                                   ": 209715200 bytes, more than the 8388608 an asset file may have"));

@@ -7,7 +7,7 @@
 #include <limits>
 
 #include "engine/core/SceneObject.h"
-#include "engine/core/World.h"
+#include "engine/world/World.h"
 #include "tests/engine/physics/PhysicsScene.h"
 
 namespace {

@@ -5,10 +5,10 @@
 #include <limits>
 
 #include "engine/core/SceneObject.h"
-#include "engine/core/World.h"
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/PhysicsBody.h"
 #include "engine/physics/SphereCollider.h"
+#include "engine/world/World.h"
 #include "tests/engine/physics/PhysicsScene.h"
 
 namespace {

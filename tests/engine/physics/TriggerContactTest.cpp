@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "engine/core/SceneObject.h"
-#include "engine/core/World.h"
 #include "engine/physics/PhysicsBody.h"
+#include "engine/world/World.h"
 #include "tests/engine/physics/PhysicsScene.h"
 
 namespace {

@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "engine/core/SceneObject.h"
-#include "engine/core/World.h"
 #include "engine/time/Routine.h"
+#include "engine/world/World.h"
 #include "tests/engine/tween/TenthSecondFrames.h"
 #include "tests/support/TestWorld.h"
 
@@ -21,7 +21,7 @@ class SequenceTest : public ::testing::Test {
 protected:
   SequenceTest() : world(Testing::TenthSecondFrames()) {}
 
-  Tween Linear(float& target, float end, float duration, std::string name) {
+  Tween Linear(float& target, float end, float duration, const std::string& name) {
     return world.World()
         .Tweens()
         .To<float>([&target] { return target; }, [&target](float v) { target = v; }, end, duration)
@@ -34,12 +34,14 @@ protected:
 };
 
 TEST_F(SequenceTest, AppendedMembersFollowEachOtherJoinedOnesPlayTogetherAndItCompletesOnceAfterTheLast) {
-  float a = 0.0f, b = 0.0f, c = 0.0f;
+  float a = 0.0f;
+  float b = 0.0f;
+  float c = 0.0f;
   Engine::Sequence sequence = world.World().Tweens().CreateSequence();
   sequence.Append(Linear(a, 1.0f, 0.45f, "a"))
       .Append(Linear(b, 1.0f, 0.45f, "b"))
       .Join(Linear(c, 1.0f, 0.25f, "c"))
-      .OnComplete([this] { events.push_back("sequence"); });
+      .OnComplete([this] { events.emplace_back("sequence"); });
   world.Frames(3);
   EXPECT_GT(a, 0.5f);
   EXPECT_EQ(b, 0.0f);
@@ -54,7 +56,8 @@ TEST_F(SequenceTest, AppendedMembersFollowEachOtherJoinedOnesPlayTogetherAndItCo
 }
 
 TEST_F(SequenceTest, RunsOnItsOwnClockAndStopsItsMembersWithIt) {
-  float a = 0.0f, b = 0.0f;
+  float a = 0.0f;
+  float b = 0.0f;
   Engine::Sequence sequence = world.World().Tweens().CreateSequence();
   Tween first = Linear(a, 1.0f, 1.0f, "a");
   sequence.Join(first).Join(Linear(b, 2.0f, 1.0f, "b")).SetUpdate(true);
@@ -87,11 +90,12 @@ TEST_F(SequenceTest, AnEmptySequenceOrAnIntervalCompletesAndATweenJoinsOnlyOneSe
 }
 
 TEST_F(SequenceTest, LoopsAndDelaysSetAfterAddingCountWhenItStarts) {
-  float a = 0.0f, b = 0.0f;
+  float a = 0.0f;
+  float b = 0.0f;
   Tween first = Linear(a, 1.0f, 0.3f, "a");
   Tween second = Linear(b, 1.0f, 0.2f, "b");
   world.World().Tweens().CreateSequence().Append(first).Append(second).OnComplete(
-      [this] { events.push_back("sequence"); });
+      [this] { events.emplace_back("sequence"); });
   first.SetLoops(2);
   second.SetDelay(0.1f);
   world.Frames(7);  // 0.7 s: the second member waits for its delay from 0.6 s

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/World.h"
+#include "engine/world/World.h"
 #include "tests/engine/tween/TenthSecondFrames.h"
 #include "tests/support/TestWorld.h"
 
@@ -199,7 +199,9 @@ TEST_F(TweensTest, ARoutineAwaitingATweenResumesWhenItCompletesOrIsStopped) {
 }
 
 TEST_F(TweensTest, CallbacksMayStopTweensAndStartNewOnes) {
-  float a = 0.0f, b = 0.0f, c = 0.0f;
+  float a = 0.0f;
+  float b = 0.0f;
+  float c = 0.0f;
   auto make = [&](float& target, float duration) {
     return Tweens().To<float>([&target] { return target; }, [&target](float v) { target = v; }, 1.0f, duration);
   };

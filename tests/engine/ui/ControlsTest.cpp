@@ -6,11 +6,11 @@
 #include <limits>
 #include <vector>
 
-#include "engine/core/World.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/OnScreenJoystick.h"
 #include "engine/ui/ScreenRect.h"
 #include "engine/ui/Slider.h"
+#include "engine/world/World.h"
 #include "tests/support/TestWorld.h"
 
 namespace {
@@ -93,6 +93,28 @@ TEST_F(ControlsTest, TheJoystickFloatsToThePressAndReportsTheDeflection) {
   Pointer(false, {100, 0});
   EXPECT_EQ(joystick.Direction(), Vector2::Zero());
   EXPECT_EQ(presses, (std::vector<bool>{true, false}));
+}
+
+TEST_F(ControlsTest, TheJoysticksVisualsShowOnlyWhileItIsPressed) {
+  Engine::SceneObject& area = Area({400, 400});
+  auto& joystick = area.AddComponent<Engine::OnScreenJoystick>();
+  Engine::SceneObject& base = world.Create("base", &area.GetTransform());
+  Engine::SceneObject& handle = world.Create("handle", &base.GetTransform());
+  joystick.background = &base.AddComponent<Engine::ScreenRect>();
+  joystick.handle = &handle.AddComponent<Engine::ScreenRect>();
+  world.Frames(1);
+  EXPECT_FALSE(base.ActiveSelf());
+  EXPECT_FALSE(handle.ActiveSelf());
+  Pointer(true, {540, 960});
+  EXPECT_TRUE(base.ActiveInHierarchy());
+  EXPECT_TRUE(handle.ActiveInHierarchy());
+  Pointer(false, {540, 960});
+  EXPECT_FALSE(base.ActiveSelf());
+  Key(Key::Up, true);
+  EXPECT_TRUE(base.ActiveSelf()) << "the keys press it too";
+  joystick.SetEnabled(false);
+  EXPECT_FALSE(base.ActiveSelf());
+  EXPECT_TRUE(area.ActiveSelf()) << "the stick's own object stays";
 }
 
 TEST_F(ControlsTest, ArrowKeysAndLettersDriveTheJoystick) {

@@ -6,12 +6,12 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/World.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/PointerHandlers.h"
 #include "engine/ui/ScreenGroup.h"
 #include "engine/ui/ScreenRect.h"
+#include "engine/world/World.h"
 #include "tests/support/TestWorld.h"
 
 namespace {

@@ -2,10 +2,10 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/core/World.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/ScreenGroup.h"
+#include "engine/world/World.h"
 #include "tests/support/TestWorld.h"
 
 namespace {

@@ -4,10 +4,10 @@
 
 #include <algorithm>
 
-#include "engine/core/World.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/ScreenGroup.h"
 #include "engine/ui/ScreenRect.h"
+#include "engine/world/World.h"
 #include "tests/support/TestWorld.h"
 
 namespace {

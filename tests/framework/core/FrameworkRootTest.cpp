@@ -7,7 +7,7 @@
 #include "framework/core/VelkorManager.h"
 #include "framework/core/VelkorTimeManager.h"
 #include "framework/scene/SceneLoader.h"
-#include "tests/support/TestWorld.h"
+#include "tests/framework/FrameworkWorld.h"
 
 namespace {
 
@@ -15,7 +15,7 @@ using Velkor::Core::FrameworkDesign;
 using Velkor::Core::VelkorSettings;
 
 TEST(FrameworkRootTest, TheShippedDesignLoadsCleanlyAndBuildsAWorkingRootInARunningScene) {
-  Testing::TestWorld world;
+  Testing::FrameworkWorld world;
   auto* design = world.World().Assets().Load<FrameworkDesign>("Framework");
   ASSERT_NE(design, nullptr);
   EXPECT_EQ(design->settings, world.World().Assets().Load<VelkorSettings>("Settings"));
@@ -31,7 +31,7 @@ TEST(FrameworkRootTest, TheShippedDesignLoadsCleanlyAndBuildsAWorkingRootInARunn
 }
 
 TEST(FrameworkRootTest, ABadDesignFileNamesTheFileThePlaceAndWhatWasExpected) {
-  Testing::TestWorld world;
+  Testing::FrameworkWorld world;
   world.World().Assets().LoadFiles(
       {{"Broken.json", R"({"type": "FrameworkDesign", "name": "Broken", "cover": "Spin", "coverDuration": "long"})"}});
   auto* design = world.World().Assets().Load<FrameworkDesign>("Broken");

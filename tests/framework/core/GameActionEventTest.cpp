@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "framework/core/BroadcastLog.h"
-#include "tests/support/TestWorld.h"
+#include "tests/framework/FrameworkWorld.h"
 
 namespace {
 
@@ -64,7 +64,7 @@ protected:
   }
 
 public:
-  Testing::TestWorld world;
+  Testing::FrameworkWorld world;
   std::vector<std::string> journal;
   Recorder first{"first", journal};
   Recorder second{"second", journal};

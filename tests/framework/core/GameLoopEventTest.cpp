@@ -7,7 +7,7 @@
 
 #include "framework/core/BroadcastLog.h"
 #include "framework/core/GameActionEvent.h"
-#include "tests/support/TestWorld.h"
+#include "tests/framework/FrameworkWorld.h"
 
 namespace {
 
@@ -33,7 +33,7 @@ protected:
     Velkor::Core::BroadcastLog::Detach(world.World().Log());
   }
 
-  Testing::TestWorld world;
+  Testing::FrameworkWorld world;
   StateRecorder recorder;
 };
 

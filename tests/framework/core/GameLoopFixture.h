@@ -9,7 +9,7 @@
 #include "framework/core/GameActionEvent.h"
 #include "framework/core/GameManager.h"
 #include "framework/core/PauseManager.h"
-#include "tests/support/TestWorld.h"
+#include "tests/framework/FrameworkWorld.h"
 
 namespace Testing {
 
@@ -41,7 +41,7 @@ protected:
 
   Velkor::GameLoopSystem::GameLoopState State() const { return game->CurrentGameLoopState().Value(); }
 
-  TestWorld world;
+  FrameworkWorld world;
   ActionRecorder recorder;
   Velkor::GameLoopSystem::GameManager* game = nullptr;
   Velkor::GameLoopSystem::PauseManager* pause = nullptr;

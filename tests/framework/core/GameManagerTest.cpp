@@ -11,6 +11,7 @@
 #include "framework/core/VelkorTimeManager.h"
 #include "framework/scene/SceneLoader.h"
 #include "tests/framework/EngineManagerRig.h"
+#include "tests/framework/FrameworkWorld.h"
 #include "tests/framework/core/GameLoopFixture.h"
 
 namespace {
@@ -274,7 +275,7 @@ TEST_F(GameManagerTest, TheSettingsSwitchOffShortcutsLogLinesAndPausingOnFocusLo
 /// The whole restart: the engine manager with its time module and scene loader, a level scene from the build
 /// list carrying the game and pause managers.
 TEST(GameRestartTest, RestartReloadsTheLevelWithAFreshLoopAndTimeRunning) {
-  Testing::TestWorld world;
+  Testing::FrameworkWorld world;
   Engine::World& engine = world.World();
   const int level = engine.SceneManager().AddScene("Level", [](Engine::Scene& scene) {
     Engine::SceneObject& object = scene.CreateObject("GameManager");

@@ -13,7 +13,7 @@
 #include "framework/core/GameLoopEvent.h"
 #include "framework/core/VelkorTimeManager.h"
 #include "framework/save/SaveDataBool.h"
-#include "tests/support/TestWorld.h"
+#include "tests/framework/FrameworkWorld.h"
 
 namespace {
 
@@ -102,7 +102,7 @@ protected:
   }
   static VelkorManager& ManagerOf(Engine::Scene& scene) { return *scene.Roots().front()->Get<VelkorManager>(); }
 
-  Testing::TestWorld world;
+  Testing::FrameworkWorld world;
   std::vector<std::string> lines;
   VelkorSettings settings;
 };
@@ -197,7 +197,7 @@ TEST_F(VelkorManagerTest, SavesOnFocusLossOnlyWhenAskedAndBroadcastsSaveEvenWith
   };
   for (const Case& item : {Case{true, true}, Case{false, true}, Case{true, false}}) {
     SCOPED_TRACE(::testing::Message() << "saveOnLoseFocus " << item.saveOnLoseFocus << ", module " << item.withModule);
-    Testing::TestWorld run;
+    Testing::FrameworkWorld run;
     Engine::Scene& scene = run.World().CreateScene("Boot");
     Engine::SceneObject& root = scene.CreateObject("Velkor");
     VelkorManager& manager = root.AddComponent<VelkorManager>();
@@ -221,7 +221,7 @@ TEST_F(VelkorManagerTest, CountsFinishedRunsAcrossAQuitAndARestart) {
   options.logToConsole = false;
   options.dataDirectory = data.Path();
   for (int run = 0; run < 3; ++run) {
-    Testing::TestWorld game(std::move(options));
+    Testing::FrameworkWorld game(std::move(options));
     Engine::Scene& scene = game.World().CreateScene("Boot");
     Engine::SceneObject& root = scene.CreateObject("Velkor");
     root.AddComponent<VelkorManager>().SetSettings(&settings);
@@ -287,7 +287,7 @@ TEST_F(VelkorManagerTest, SettingsAreTakenAsGivenOrLoadedByNameAndAMissingAssetI
     Engine::World::Options options;
     options.logToConsole = false;
     options.assetsDirectory = item.assets;
-    Testing::TestWorld run(std::move(options));
+    Testing::FrameworkWorld run(std::move(options));
     VelkorSettings given;
     given.gameName = "given game";
     given.privacyPolicy = "https://example.org/given";
@@ -350,7 +350,7 @@ TEST_F(VelkorManagerTest, ResetAlsoReloadsTheSceneBehindTheCover) {
 }
 
 TEST(VelkorTimeManagerTest, SetsTheEnginesTimeScaleAndReportsWhatItHolds) {
-  Testing::TestWorld world;
+  Testing::FrameworkWorld world;
   auto& time = world.Create("Time").AddComponent<Velkor::Core::VelkorTimeManager>();
   EXPECT_EQ(time.CurrentTimeScale(), 0.0f);
   for (float scale : {0.0f, 1.0f, -2.0f}) {

@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "engine/save/KeyValueStore.h"
+#include "tests/framework/FrameworkWorld.h"
 #include "tests/framework/save/SavedValueFixture.h"
-#include "tests/support/TestWorld.h"
 
 namespace {
 
@@ -40,7 +40,7 @@ TEST_F(SaveDataBoolTest, ToggleRaisesThenWritesAtOnce) {
 }
 
 TEST(SaveDataBoolAssetsTest, TheShippedSwitchesHaveUniqueIdsAndStartOn) {
-  Testing::TestWorld world;
+  Testing::FrameworkWorld world;
   std::set<std::string> ids;
   for (const char* name : {"SoundSettings", "MusicSettings", "HapticSettings"}) {
     SCOPED_TRACE(name);

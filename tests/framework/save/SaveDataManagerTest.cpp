@@ -8,7 +8,7 @@
 #include "framework/save/SaveDataBool.h"
 #include "framework/save/SaveDataFloat.h"
 #include "tests/framework/EngineManagerRig.h"
-#include "tests/support/TestWorld.h"
+#include "tests/framework/FrameworkWorld.h"
 
 namespace {
 
@@ -34,7 +34,7 @@ protected:
   }
   Engine::KeyValueStore& Store() { return world.World().Store(); }
 
-  Testing::TestWorld world;
+  Testing::FrameworkWorld world;
   Testing::EngineManagerRig rig{world};
   SaveDataBool sound;
   SaveDataFloat volume;

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "engine/save/KeyValueStore.h"
-#include "tests/support/TestWorld.h"
+#include "tests/framework/FrameworkWorld.h"
 
 namespace Testing {
 
@@ -24,7 +24,7 @@ protected:
   Engine::KeyValueStore& Store() { return world.World().Store(); }
   void Bind() { value.UseStore(Store()); }
 
-  TestWorld world;
+  FrameworkWorld world;
   T value;
   std::vector<Value> events;
 };

@@ -16,7 +16,7 @@
 #include "framework/core/VelkorManager.h"
 #include "framework/scene/SceneLoaderAnimation.h"
 #include "framework/scene/SceneLoaderAnimation2.h"
-#include "tests/support/TestWorld.h"
+#include "tests/framework/FrameworkWorld.h"
 
 namespace {
 
@@ -94,7 +94,7 @@ protected:
   }
 
   StallingClock* clock = nullptr;  // set while `test` is made
-  Testing::TestWorld test;
+  Testing::FrameworkWorld test;
   Engine::World& world;
   SceneLoadedListener listener;
   Velkor::Core::VelkorSettings settings;
@@ -233,7 +233,7 @@ TEST_F(SceneLoaderTest, BothCoversHideTheLoadAndLetInputThroughAfterwards) {
   };
   for (const Case& item : cases) {
     SCOPED_TRACE(static_cast<int>(item.cover));
-    Testing::TestWorld run;
+    Testing::FrameworkWorld run;
     Velkor::Core::FrameworkDesign slide;
     slide.settings = &settings;
     slide.cover = item.cover;
@@ -292,7 +292,7 @@ TEST_F(SceneLoaderTest, MissingCoverPartsAreReportedMissingProgressPartsAreNotAn
   };
   for (const Case& item : cases) {
     SCOPED_TRACE(item.error != nullptr ? item.error : "no progress bar or text");
-    Testing::TestWorld run;
+    Testing::FrameworkWorld run;
     Velkor::Core::FrameworkDesign damaged;
     damaged.settings = &settings;
     damaged.cover = item.cover;

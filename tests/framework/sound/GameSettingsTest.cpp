@@ -4,7 +4,7 @@
 
 #include "engine/core/SceneObject.h"
 #include "framework/save/SaveDataBool.h"
-#include "tests/support/TestWorld.h"
+#include "tests/framework/FrameworkWorld.h"
 
 namespace {
 
@@ -27,7 +27,7 @@ protected:
   bool HapticsOn() { return world.World().Haptics().IsEnabled(); }
   bool EffectsMuted() { return world.World().Audio().EffectsMuted(); }
 
-  Testing::TestWorld world;
+  Testing::FrameworkWorld world;
   SaveDataBool haptics;  // unloaded: false
   SaveDataBool effects;
 };

@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "engine/audio/NullAudioOutput.h"
-#include "engine/core/World.h"
+#include "engine/world/World.h"
 
 namespace Testing {
 

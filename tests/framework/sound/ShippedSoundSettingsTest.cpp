@@ -7,8 +7,8 @@
 #include "framework/core/FrameworkRoot.h"
 #include "framework/save/SaveDataBool.h"
 #include "framework/sound/SoundManager.h"
+#include "tests/framework/FrameworkWorld.h"
 #include "tests/framework/sound/RecordAudio.h"
-#include "tests/support/TestWorld.h"
 
 namespace {
 
@@ -32,7 +32,7 @@ protected:
   }
   SaveDataBool& Switch(const char* name) { return *world.World().Assets().Load<SaveDataBool>(name); }
 
-  Testing::TestWorld world;
+  Testing::FrameworkWorld world;
   Engine::NullAudioOutput& output;
   Velkor::Core::FrameworkDesign* design = nullptr;
   /// Before the first frame: the settings component started after the switches were loaded.

@@ -5,8 +5,8 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/SceneObject.h"
+#include "tests/framework/FrameworkWorld.h"
 #include "tests/framework/sound/RecordAudio.h"
-#include "tests/support/TestWorld.h"
 
 namespace {
 
@@ -22,7 +22,7 @@ protected:
     source = &world.Create("Speaker").AddComponent<Engine::AudioSource>();
   }
 
-  Testing::TestWorld world;
+  Testing::FrameworkWorld world;
   Engine::NullAudioOutput* output = nullptr;
   Engine::AudioClip clip;
   SoundData sound;
@@ -47,7 +47,7 @@ TEST_F(SoundDataTest, EachPlayPicksAPitchWithinTheOffsetAndOverlaps) {
 }
 
 TEST_F(SoundDataTest, APitchIsTheSameForTheSameSeed) {
-  Testing::TestWorld other;
+  Testing::FrameworkWorld other;
   auto& otherSource = other.Create("Speaker").AddComponent<Engine::AudioSource>();
   sound.PlayOneShot(source);
   sound.PlayOneShot(&otherSource);
@@ -79,7 +79,7 @@ TEST_F(SoundDataTest, InactiveOrIncompleteSoundsPlayNothing) {
 }
 
 TEST(SoundDataAssetsTest, TheShippedSoundsLoadWithClipsThatPlay) {
-  Testing::TestWorld world;
+  Testing::FrameworkWorld world;
   for (const char* name : {"Click", "Coin", "Step", "Gate", "Win", "Lose"}) {
     SCOPED_TRACE(name);
     const auto* sound = world.World().Assets().Load<SoundData>(name);

@@ -9,8 +9,8 @@
 #include "framework/save/SaveDataManager.h"
 #include "framework/sound/SoundData.h"
 #include "tests/framework/EngineManagerRig.h"
+#include "tests/framework/FrameworkWorld.h"
 #include "tests/framework/sound/RecordAudio.h"
-#include "tests/support/TestWorld.h"
 
 namespace {
 
@@ -62,7 +62,7 @@ protected:
   }
   const Engine::NullAudioOutput::Voice& LastVoice() const { return output->Voices().back(); }
 
-  Testing::TestWorld world;
+  Testing::FrameworkWorld world;
   Testing::EngineManagerRig rig{world};
   Engine::NullAudioOutput* output = nullptr;
   Engine::AudioClip clickClip = Clip("ClickClip", 0.1f);

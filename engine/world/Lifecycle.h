@@ -25,7 +25,9 @@ public:
   void Placed(SceneObject& object);
   void Attached(Component& component);
   void SetEnabled(Component& component, bool enabled);
-  void Destroy(SceneObject& object);
+  void Destroy(SceneObject& object) { Destroy(std::vector<SceneObject*>{&object}); }
+  /// Destroys these subtrees together: every component of them is disabled before any is destroyed.
+  void Destroy(const std::vector<SceneObject*>& roots);
   void Destroy(Component& component);
   /// The hierarchy or the set of components changed: the walk order is rebuilt before it is next used.
   void OrderChanged() { _orderDirty = true; }
@@ -44,8 +46,12 @@ private:
   void Stop(Component& component);
   void QueueFirstFrame(Component& component);
   void RebuildOrder();
+  /// A per-frame step over a cached walk order, for the components that are running and past their first frame.
   template <class Step>
-  void Walk(const std::vector<Component*>& order, std::string_view name, Step step);
+  void RunStep(const std::vector<Component*>& order, std::string_view name, Step step);
+  /// A platform notification for every running component, in priority order.
+  template <class Step>
+  void Notify(std::string_view name, Step step);
 
   World* _world;
   std::vector<Component*> _firstFrameQueue;

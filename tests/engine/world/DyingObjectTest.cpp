@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "engine/core/SceneObject.h"
-#include "engine/core/World.h"
+#include "engine/world/World.h"
 #include "engine/time/Routine.h"
 #include "tests/support/TestWorld.h"
 

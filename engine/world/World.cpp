@@ -1,9 +1,10 @@
-#include "engine/core/World.h"
+#include "engine/world/World.h"
 
 #include <algorithm>
 #include <stdexcept>
 
 #include "engine/core/SceneObject.h"
+#include "engine/world/EngineTypes.h"
 
 namespace Engine {
 
@@ -17,14 +18,15 @@ World::World(Options options)
       _saveFile(_log, _application.DataDirectory() / "save.db"),
       _store(_saveFile, _log, "saved_values"),
       _preferences(_saveFile, _log, "preferences"),
-      _assets(_log, std::move(options.assetsDirectory), this),
+      _assets(_log, std::move(options.assetsDirectory), _types, this),
       _clock(options.clock ? std::move(options.clock) : std::make_unique<VirtualClock>()),
       _routines(_time, _log),
-      _tweens(*this),
-      _pointerRouter(*this),
-      _physics(*this),
+      _tweens(_log, _guard),
+      _pointerRouter(_screen, _input, _scenes, _guard),
+      _physics(_log, _guard),
       _lifecycle(*this),
       _sceneManager(*this) {
+  RegisterEngineTypes(_types);
   Scene& kept = CreateScene("KeptAcrossLoads");
   kept._loaded = true;
   _keptScene = &kept;
@@ -61,7 +63,15 @@ void World::ActivateScene(Scene& scene, bool makeActiveScene) {
 void World::UnloadScene(Scene& scene) {
   if (&scene == _keptScene || scene._unloading) return;
   scene._unloading = true;
-  for (std::size_t i = 0; i < scene._roots.size(); ++i) Destroy(*scene._roots[i]);
+  // All roots together, so every component is disabled before any is destroyed; again for roots made meanwhile.
+  for (;;) {
+    std::vector<SceneObject*> roots;
+    for (const auto& root : scene._roots) {
+      if (!root->IsDestroyed()) roots.push_back(root.get());
+    }
+    if (roots.empty()) break;
+    _lifecycle.Destroy(roots);
+  }
   scene._loaded = false;
   if (_activeScene == &scene) _activeScene = nullptr;
 }
@@ -193,7 +203,7 @@ void World::Frame() {
   _lifecycle.RunFirstFrames();
   _lifecycle.RunFrame();
   _routines.Update();
-  _tweens.Update();
+  _tweens.Update(_time.DeltaTime(), _time.UnscaledDeltaTime());
   _lifecycle.RunAfterFrame();
   _lifecycle.FreeDestroyed();
   _sceneManager.EndOfFrame();
@@ -224,14 +234,6 @@ void World::NotifyQuit() {
   _application._quitting = true;
   _lifecycle.NotifyQuit();
   _saveFile.Flush();
-}
-
-void World::ReportException(const Component* component, std::string_view step, std::string_view message) noexcept {
-  try {
-    _log.Error(Log::ExceptionLine(step, component, message));
-  } catch (...) {
-    // Nothing more can be done when even the log fails.
-  }
 }
 
 }  // namespace Engine

@@ -1,23 +1,23 @@
 #pragma once
 
 #include <cstdint>
-#include <exception>
 #include <filesystem>
 #include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "engine/application/Application.h"
 #include "engine/assets/Assets.h"
 #include "engine/audio/AudioSystem.h"
-#include "engine/core/Application.h"
-#include "engine/core/Lifecycle.h"
-#include "engine/core/Random.h"
+#include "engine/core/Guard.h"
+#include "engine/core/Registry.h"
 #include "engine/core/Scene.h"
 #include "engine/haptics/Haptics.h"
 #include "engine/input/Input.h"
 #include "engine/log/Log.h"
 #include "engine/math/Quaternion.h"
+#include "engine/math/Random.h"
 #include "engine/physics/Physics.h"
 #include "engine/save/KeyValueStore.h"
 #include "engine/save/SaveFile.h"
@@ -28,6 +28,7 @@
 #include "engine/tween/Tweens.h"
 #include "engine/ui/PointerRouter.h"
 #include "engine/ui/Screen.h"
+#include "engine/world/Lifecycle.h"
 
 namespace Engine {
 
@@ -59,6 +60,8 @@ public:
   Engine::Time& Time() { return _time; }
   Engine::Input& Input() { return _input; }
   Engine::Log& Log() { return _log; }
+  /// Runs calls into game code so that an exception becomes an error line and the game goes on.
+  Engine::Guard& Guard() { return _guard; }
   Engine::Random& Random() { return _random; }
   Engine::Routines& Routines() { return _routines; }
   Engine::Tweens& Tweens() { return _tweens; }
@@ -72,6 +75,9 @@ public:
   /// The engine's own preferences: a separate table of the same file.
   KeyValueStore& Preferences() { return _preferences; }
   Engine::Assets& Assets() { return _assets; }
+  /// The types this world's designer files may name; the engine's are registered, each layer above adds its
+  /// own (`Velkor::RegisterFrameworkTypes`, ...) before the first file is read.
+  Registry& Types() { return _types; }
   Engine::SceneManager& SceneManager() { return _sceneManager; }
   Engine::Physics& Physics() { return _physics; }
   Clock& GetClock() { return *_clock; }
@@ -115,18 +121,6 @@ public:
   void NotifyFocusChanged(bool hasFocus);
   void NotifyQuit();
 
-  /// Runs `call`; an exception becomes an error line naming the object and component, and the game goes on.
-  template <class Call>
-  void Guard(const Component* component, std::string_view step, Call&& call) noexcept {
-    try {
-      call();
-    } catch (const std::exception& error) {
-      ReportException(component, step, error.what());
-    } catch (...) {
-      ReportException(component, step, "unknown exception");
-    }
-  }
-
 private:
   friend class SceneObject;
   friend class Component;
@@ -139,10 +133,11 @@ private:
     Quaternion rotation;
   };
   SceneObject& CloneTree(const SceneObject& original, Transform* parent, const Placement* placement);
-  void ReportException(const Component* component, std::string_view step, std::string_view message) noexcept;
   void RemoveUnloadedScenes();
 
   Engine::Log _log;
+  Engine::Guard _guard{_log};
+  Registry _types;
   Engine::Time _time;
   Engine::Input _input;
   Engine::Random _random;

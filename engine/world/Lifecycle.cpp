@@ -1,9 +1,11 @@
-#include "engine/core/Lifecycle.h"
+#include "engine/world/Lifecycle.h"
 
 #include <algorithm>
+#include <span>
 
+#include "engine/core/Deliver.h"
 #include "engine/core/SceneObject.h"
-#include "engine/core/World.h"
+#include "engine/world/World.h"
 
 namespace Engine {
 
@@ -79,19 +81,19 @@ void Lifecycle::Start(Component& component) {
   if (!running()) return;
   if (!component._created) {
     component._created = true;
-    _world->Guard(&component, "OnCreate", [&] { component.OnCreate(); });
+    _world->Guard().Run(&component, "OnCreate", [&] { component.OnCreate(); });
   }
   if (component._enabled && !component._activeAndEnabled && running()) {
     component._activeAndEnabled = true;
     QueueFirstFrame(component);
-    _world->Guard(&component, "OnEnabled", [&] { component.OnEnabled(); });
+    _world->Guard().Run(&component, "OnEnabled", [&] { component.OnEnabled(); });
   }
 }
 
 void Lifecycle::Stop(Component& component) {
   if (!component._activeAndEnabled) return;
   component._activeAndEnabled = false;
-  _world->Guard(&component, "OnDisabled", [&] { component.OnDisabled(); });
+  _world->Guard().Run(&component, "OnDisabled", [&] { component.OnDisabled(); });
 }
 
 void Lifecycle::SetEnabled(Component& component, bool enabled) {
@@ -111,28 +113,35 @@ void Lifecycle::QueueFirstFrame(Component& component) {
   _firstFrameQueue.push_back(&component);
 }
 
-void Lifecycle::Destroy(SceneObject& object) {
-  if (object.IsDestroyed() || object._destroying) return;
+void Lifecycle::Destroy(const std::vector<SceneObject*>& roots) {
   std::vector<SceneObject*> objects;
   std::vector<Component*> components;
-  ForEachObject(object, [&](SceneObject& item) {
-    if (item.IsDestroyed()) return;
-    item._destroying = true;
-    objects.push_back(&item);
-    for (const auto& component : item._components) {
-      if (component->IsDestroyed() || component->_destroying) continue;
-      component->_destroying = true;
-      components.push_back(component.get());
-    }
-  });
+  std::vector<SceneObject*> destroyedRoots;
+  for (SceneObject* root : roots) {
+    if (root->IsDestroyed() || root->_destroying) continue;
+    destroyedRoots.push_back(root);
+    ForEachObject(*root, [&](SceneObject& item) {
+      if (item.IsDestroyed()) return;
+      item._destroying = true;
+      objects.push_back(&item);
+      for (const auto& component : item._components) {
+        if (component->IsDestroyed() || component->_destroying) continue;
+        component->_destroying = true;
+        components.push_back(component.get());
+      }
+    });
+  }
+  if (destroyedRoots.empty()) return;
+  // Every component is disabled before any is destroyed, so a pair that subscribes on enable and unsubscribes
+  // on disable never sees a destroyed partner.
   for (Component* component : components) Stop(*component);
   for (Component* component : components) {
     component->StopAllRoutines();
-    if (component->_created) _world->Guard(component, "OnDestroyed", [&] { component->OnDestroyed(); });
+    if (component->_created) _world->Guard().Run(component, "OnDestroyed", [&] { component->OnDestroyed(); });
   }
   for (Component* component : components) component->MarkDestroyed();
   for (SceneObject* item : objects) item->MarkDestroyed();
-  _destroyedObjects.push_back(&object);
+  _destroyedObjects.insert(_destroyedObjects.end(), destroyedRoots.begin(), destroyedRoots.end());
   OrderChanged();
 }
 
@@ -141,7 +150,7 @@ void Lifecycle::Destroy(Component& component) {
   component._destroying = true;
   Stop(component);
   component.StopAllRoutines();
-  if (component._created) _world->Guard(&component, "OnDestroyed", [&] { component.OnDestroyed(); });
+  if (component._created) _world->Guard().Run(&component, "OnDestroyed", [&] { component.OnDestroyed(); });
   component.MarkDestroyed();
   _destroyedComponents.push_back(&component);
   OrderChanged();
@@ -161,57 +170,51 @@ void Lifecycle::RunFirstFrames() {
     // One disabled again before its first frame gets it when it is next enabled.
     if (component->IsDestroyed() || !component->_activeAndEnabled || component->_firstFrameDone) continue;
     component->_firstFrameDone = true;
-    _world->Guard(component, "OnFirstFrame", [&] { component->OnFirstFrame(); });
+    _world->Guard().Run(component, "OnFirstFrame", [&] { component->OnFirstFrame(); });
   }
 }
 
 template <class Step>
-void Lifecycle::Walk(const std::vector<Component*>& order, std::string_view name, Step step) {
-  // Components added during the walk are not in `order`; they start next frame.
-  for (Component* component : order) {
-    if (!component->_activeAndEnabled || !component->_firstFrameDone) continue;
-    try {
-      step(*component);
-    } catch (const std::exception& error) {
-      _world->ReportException(component, name, error.what());
-    } catch (...) {
-      _world->ReportException(component, name, "unknown exception");
-    }
-  }
+void Lifecycle::RunStep(const std::vector<Component*>& order, std::string_view name, Step step) {
+  if (_orderDirty) RebuildOrder();
+  // Components added during the walk are not in `order` (it is rebuilt before its next use): they start next
+  // frame. A destroyed component is never active and enabled, so the running check refuses it. A span, so the walk's
+  // length is known once rather than read again after every step.
+  Deliver<Component>(
+      std::span<Component* const>(order), _world->Guard(), name,
+      [](const Component& component) { return component._activeAndEnabled && component._firstFrameDone; }, step);
 }
 
 void Lifecycle::RunFrame() {
-  if (_orderDirty) RebuildOrder();
-  Walk(_frameOrder, "OnFrame", [this](Component& component) {
+  RunStep(_frameOrder, "OnFrame", [this](Component& component) {
     component.OnFrame();
     if (component._skipsFrame) _orderDirty = true;
   });
 }
 
 void Lifecycle::RunAfterFrame() {
-  if (_orderDirty) RebuildOrder();
-  Walk(_afterFrameOrder, "OnAfterFrame", [this](Component& component) {
+  RunStep(_afterFrameOrder, "OnAfterFrame", [this](Component& component) {
     component.OnAfterFrame();
     if (component._skipsAfterFrame) _orderDirty = true;
   });
 }
 
-void Lifecycle::NotifyFocusChanged(bool hasFocus) {
+template <class Step>
+void Lifecycle::Notify(std::string_view name, Step step) {
   if (_orderDirty) RebuildOrder();
+  // A copy: a handler may destroy or add objects, which rebuilds the order.
   const std::vector<Component*> order = _allOrder;
-  for (Component* component : order) {
-    if (component->IsDestroyed() || !component->_object->IsRunning()) continue;
-    _world->Guard(component, "OnFocusChanged", [&] { component->OnFocusChanged(hasFocus); });
-  }
+  Deliver<Component>(
+      order, _world->Guard(), name,
+      [](const Component& component) { return IsLive(component) && component._object->IsRunning(); }, step);
+}
+
+void Lifecycle::NotifyFocusChanged(bool hasFocus) {
+  Notify("OnFocusChanged", [hasFocus](Component& component) { component.OnFocusChanged(hasFocus); });
 }
 
 void Lifecycle::NotifyQuit() {
-  if (_orderDirty) RebuildOrder();
-  const std::vector<Component*> order = _allOrder;
-  for (Component* component : order) {
-    if (component->IsDestroyed() || !component->_object->IsRunning()) continue;
-    _world->Guard(component, "OnQuit", [&] { component->OnQuit(); });
-  }
+  Notify("OnQuit", [](Component& component) { component.OnQuit(); });
 }
 
 void Lifecycle::RebuildOrder() {

@@ -1,10 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "engine/core/SceneObject.h"
-#include "engine/core/World.h"
+#include "engine/world/World.h"
 #include "tests/support/TestWorld.h"
 
 namespace {
@@ -46,10 +47,10 @@ public:
 };
 
 template <class T>
-T& AddRecorder(Engine::SceneObject& object, std::vector<std::string>& journal, std::string tag) {
+T& AddRecorder(Engine::SceneObject& object, std::vector<std::string>& journal, const std::string& tag) {
   T& recorder = object.AddComponent<T>();
   recorder.journal = &journal;
-  recorder.tag = std::move(tag);
+  recorder.tag = tag;
   return recorder;
 }
 
@@ -246,6 +247,44 @@ TEST(Lifecycle, MessagesReachEveryComponentWithTheHandler) {
   EXPECT_EQ(second.total, 3);
 }
 
+TEST(Lifecycle, AMessageReachesComponentsAddedDuringItSkipsDestroyedOnesAndSurvivesAThrowingHandler) {
+  TestWorld test;
+  struct Replacer final : Engine::Component, IHitHandler {
+    HitCounter* doomed = nullptr;
+    void OnHit(int) override {
+      if (doomed == nullptr) return;
+      World().Destroy(*doomed);
+      doomed = nullptr;
+      Object().AddComponent<HitCounter>();
+      throw std::runtime_error("spawned");
+    }
+  };
+  auto& object = test.Create("object");
+  auto& replacer = object.AddComponent<Replacer>();
+  auto& doomed = object.AddComponent<HitCounter>();
+  replacer.doomed = &doomed;
+  object.SendMessage<IHitHandler>([](IHitHandler& handler) { handler.OnHit(2); });
+  EXPECT_EQ(doomed.total, 0) << "destroyed before its turn";
+  ASSERT_NE(object.Components().back().get(), &doomed);
+  EXPECT_EQ(dynamic_cast<HitCounter&>(*object.Components().back()).total, 2) << "added during the walk";
+  EXPECT_TRUE(test.LogLines().Contains(Engine::LogLevel::Error, "Exception in message of object (Replacer): spawned"));
+}
+
+TEST(Lifecycle, UnloadingASceneDisablesEveryComponentBeforeDestroyingAny) {
+  TestWorld test;
+  std::vector<std::string> journal;
+  auto& first = test.Create("first");
+  AddRecorder<Recorder>(first, journal, "a");
+  AddRecorder<Recorder>(test.Create("child", &first.GetTransform()), journal, "b");
+  AddRecorder<Recorder>(test.Create("second"), journal, "c").SetEnabled(false);
+  AddRecorder<Recorder>(test.Create("third"), journal, "d");
+  test.Frames(1);
+  journal.clear();
+  test.World().UnloadScene(test.GetScene());
+  EXPECT_EQ(journal, (std::vector<std::string>{"a.disable", "b.disable", "d.disable", "a.destroyed", "b.destroyed",
+                                               "c.destroyed", "d.destroyed"}));
+}
+
 TEST(Lifecycle, AnExceptionInOneStepIsLoggedAndTheFrameGoesOn) {
   TestWorld test;
   struct Thrower final : Engine::Component {
@@ -263,8 +302,8 @@ TEST(Lifecycle, FocusAndQuitReachRunningComponents) {
   TestWorld test;
   struct Listener final : Engine::Component {
     std::vector<std::string> heard;
-    void OnFocusChanged(bool focus) override { heard.push_back(focus ? "focus" : "blur"); }
-    void OnQuit() override { heard.push_back("quit"); }
+    void OnFocusChanged(bool focus) override { heard.emplace_back(focus ? "focus" : "blur"); }
+    void OnQuit() override { heard.emplace_back("quit"); }
   };
   auto& listener = test.Create("listener").AddComponent<Listener>();
   auto& hidden = test.Create("hidden");

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "engine/core/TypeTable.h"
+
+namespace Engine {
+
+class Asset;
+
+/// The types one world's designer files may name. Each layer adds its own in one function
+/// (`RegisterEngineTypes`, `Velkor::RegisterFrameworkTypes`, ...), called by whoever builds the world before it
+/// reads its first file.
+class Registry {
+public:
+  /// Asset types, by the "type" an asset file gives.
+  TypeTable<Asset>& Assets() { return _assets; }
+  const TypeTable<Asset>& Assets() const { return _assets; }
+
+private:
+  TypeTable<Asset> _assets;
+};
+
+}  // namespace Engine

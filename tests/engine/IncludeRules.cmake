@@ -1,0 +1,22 @@
+# The engine's import picture: the object model at the bottom names no service, and no service names the
+# world at the top. Fails with every offending line.
+#   engine/core/*.h   may include only engine/core, engine/math and the routine handle (a handle, no service)
+#   engine/*/*.h      outside engine/core and engine/world may not include engine/world
+file(GLOB headers RELATIVE ${SOURCE_DIR} ${SOURCE_DIR}/engine/*/*.h)
+set(problems "")
+foreach(header ${headers})
+  file(STRINGS ${SOURCE_DIR}/${header} includes REGEX "^#include \"engine/")
+  foreach(line ${includes})
+    string(REGEX REPLACE "^#include \"([^\"]+)\".*" "\\1" included "${line}")
+    if(header MATCHES "^engine/core/")
+      if(NOT included MATCHES "^engine/(core|math)/" AND NOT included STREQUAL "engine/time/RoutineHandle.h")
+        string(APPEND problems "\n  ${header} (object model) includes the service header ${included}")
+      endif()
+    elseif(NOT header MATCHES "^engine/world/" AND included MATCHES "^engine/world/")
+      string(APPEND problems "\n  ${header} (a service) includes the world: ${included}")
+    endif()
+  endforeach()
+endforeach()
+if(problems)
+  message(FATAL_ERROR "Engine layering broken:${problems}")
+endif()
