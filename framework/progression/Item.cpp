@@ -1,14 +1,9 @@
 #include "framework/progression/Item.h"
 
-#include "engine/assets/Assets.h"
 #include "engine/save/KeyValueStore.h"
 #include "framework/progression/IItemOwner.h"
 
 namespace Velkor::ItemSystem {
-
-namespace {
-const Engine::AssetRegistration<Item> registration("Item");
-}  // namespace
 
 Item::Item() : _isOpen(std::make_unique<Core::StoreValueSimple<bool>>(false)) {}
 

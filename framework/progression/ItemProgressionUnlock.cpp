@@ -1,13 +1,8 @@
 #include "framework/progression/ItemProgressionUnlock.h"
 
-#include "engine/assets/Assets.h"
 #include "engine/save/KeyValueStore.h"
 
 namespace Velkor::ItemSystem {
-
-namespace {
-const Engine::AssetRegistration<ItemProgressionUnlock> registration("ItemProgressionUnlock");
-}  // namespace
 
 void ItemProgressionUnlock::Setup(IItemOwner& itemOwner, Engine::KeyValueStore& store) {
   Bind(itemOwner, store);

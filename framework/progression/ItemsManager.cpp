@@ -3,7 +3,7 @@
 #include <unordered_set>
 
 #include "engine/core/SceneObject.h"
-#include "engine/core/World.h"
+#include "engine/world/World.h"
 #include "framework/progression/Item.h"
 #include "framework/progression/Shop.h"
 

@@ -3,14 +3,12 @@
 #include <algorithm>
 #include <limits>
 
-#include "engine/assets/Assets.h"
 #include "engine/save/KeyValueStore.h"
 
 namespace Velkor::ScoreSystem {
 
 namespace {
-const Engine::AssetRegistration<ScoreData> registration("ScoreData");
-
+/// Sums of 32-bit scores stop at the type's limits instead of wrapping round.
 std::int32_t Saturated(std::int64_t value) {
   return static_cast<std::int32_t>(std::clamp<std::int64_t>(value, std::numeric_limits<std::int32_t>::min(),
                                                             std::numeric_limits<std::int32_t>::max()));

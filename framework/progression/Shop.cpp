@@ -2,15 +2,10 @@
 
 #include <algorithm>
 
-#include "engine/assets/Assets.h"
 #include "engine/save/KeyValueStore.h"
 #include "framework/progression/Item.h"
 
 namespace Velkor::ItemSystem {
-
-namespace {
-const Engine::AssetRegistration<Shop> registration("Shop");
-}  // namespace
 
 Shop::~Shop() { Item::OnAnyItemIsOpenChanged.Unsubscribe(this, &Shop::OnAnyItemIsOpenChanged); }
 

@@ -3,11 +3,11 @@
 #include <cstdio>
 
 #include "engine/core/SceneObject.h"
-#include "engine/core/World.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/TextLabel.h"
+#include "engine/world/World.h"
 #include "framework/progression/Item.h"
 #include "framework/progression/Shop.h"
 #include "framework/progression/Wallet.h"

@@ -1,7 +1,7 @@
 #include "framework/progression/ShopUI.h"
 
 #include "engine/core/SceneObject.h"
-#include "engine/core/World.h"
+#include "engine/world/World.h"
 #include "framework/progression/Item.h"
 #include "framework/progression/Shop.h"
 #include "framework/progression/ShopItemSlot.h"

@@ -1,9 +1,9 @@
 #include "framework/progression/ShopUIPreview.h"
 
 #include "engine/core/SceneObject.h"
-#include "engine/core/World.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/ui/Image.h"
+#include "engine/world/World.h"
 #include "framework/progression/Item.h"
 #include "framework/progression/Shop.h"
 

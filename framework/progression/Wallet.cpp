@@ -2,16 +2,11 @@
 
 #include <cmath>
 
-#include "engine/assets/Assets.h"
 #include "engine/log/Log.h"
 #include "engine/save/KeyValueStore.h"
 #include "framework/progression/AmountText.h"
 
 namespace Velkor::WalletSystem {
-
-namespace {
-const Engine::AssetRegistration<Wallet> registration("Wallet");
-}  // namespace
 
 using Shared::ModifyOperation;
 

@@ -7,12 +7,12 @@
 #include "framework/progression/ScoreData.h"
 #include "framework/progression/Shop.h"
 #include "framework/progression/Wallet.h"
-#include "tests/support/TestWorld.h"
+#include "tests/framework/FrameworkWorld.h"
 
 namespace {
 
 TEST(ProgressionAssetsTest, DesignerDataSetsEveryKindOfProgressionAsset) {
-  Testing::TestWorld world;
+  Testing::FrameworkWorld world;
   Engine::Assets& assets = world.World().Assets();
   assets.LoadFiles({{"Economy.json", R"([
     {"type": "Wallet", "name": "Diamonds", "walletName": "Diamond", "walletID": "Diamond", "startAmount": 2.5,
