@@ -17,10 +17,11 @@ void GridLayoutGroup::Arrange(const std::vector<ScreenRect*>& children, float wi
     if (fit >= 1.0f) perRow = static_cast<std::size_t>(std::min(fit, most));
   }
   for (std::size_t index = 0; index < children.size(); ++index) {
-    const auto column = static_cast<float>(index % perRow);
-    const auto row = static_cast<float>(index / perRow);
+    const std::size_t row = index / perRow;  // whole rows before this cell
+    const std::size_t column = index % perRow;
     children[index]->size = cellSize;
-    Place(*children[index], {column * (cellSize.x + spacing.x), row * (cellSize.y + spacing.y)});
+    Place(*children[index],
+          {static_cast<float>(column) * (cellSize.x + spacing.x), static_cast<float>(row) * (cellSize.y + spacing.y)});
   }
 }
 

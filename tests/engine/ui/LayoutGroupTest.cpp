@@ -39,7 +39,7 @@ protected:
     for (std::size_t i = 0; i < children.size(); ++i) {
       if (i == 1) continue;
       const Vector2 topLeft = children[i]->ScreenCorners()[1];
-      corners.push_back({topLeft.x - 40, 1360 - topLeft.y});
+      corners.emplace_back(topLeft.x - 40, 1360 - topLeft.y);
     }
     return corners;
   }

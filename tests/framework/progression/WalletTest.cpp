@@ -1,10 +1,10 @@
 #include "framework/progression/Wallet.h"
 
 #include <gtest/gtest.h>
-#include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <csignal>
 #include <limits>
 #include <ostream>
 #include <string>
