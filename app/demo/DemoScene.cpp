@@ -2,46 +2,20 @@
 
 #include <cstdio>
 
-#include "animation/sky/SkyboxManager.h"
+#include "animation/AnimationTypes.h"
 #include "app/demo/DemoPlayer.h"
 #include "app/demo/DemoSliderSetting.h"
+#include "app/demo/DemoTypes.h"
 #include "app/demo/DemoZone.h"
-#include "engine/core/SceneObject.h"
-#include "engine/physics/BoxCollider.h"
-#include "engine/physics/CapsuleController.h"
-#include "engine/physics/PhysicsBody.h"
-#include "engine/render/Camera.h"
-#include "engine/render/MeshRenderer.h"
+#include "engine/scene/ObjectPath.h"
 #include "engine/ui/ScreenRect.h"
-#include "engine/ui/TextLabel.h"
+#include "engine/world/World.h"
 #include "framework/core/FrameworkDesign.h"
 #include "framework/core/FrameworkRoot.h"
 
 namespace App {
 
 namespace {
-
-/// A shape that also blocks: its box collider has the shape's own unit size, scaled with the object.
-Engine::SceneObject& AddBlock(Engine::World& world, std::string name, Engine::Vector3 position, Engine::Vector3 scale,
-                              Engine::Material& material);
-
-Engine::SceneObject& AddShape(Engine::World& world, std::string name, Engine::MeshShape shape, Engine::Vector3 position,
-                              Engine::Vector3 scale, Engine::Material& material) {
-  Engine::SceneObject& object = world.CreateObject(std::move(name));
-  object.GetTransform().SetPosition(position);
-  object.GetTransform().SetLocalScale(scale);
-  auto& renderer = object.AddComponent<Engine::MeshRenderer>();
-  renderer.mesh = shape;
-  renderer.SetSharedMaterial(&material);
-  return object;
-}
-
-Engine::SceneObject& AddBlock(Engine::World& world, std::string name, Engine::Vector3 position, Engine::Vector3 scale,
-                              Engine::Material& material) {
-  Engine::SceneObject& object = AddShape(world, std::move(name), Engine::MeshShape::Box, position, scale, material);
-  object.AddComponent<Engine::BoxCollider>();
-  return object;
-}
 
 std::string Times(int count) {
   if (count == 1) return "once";
@@ -58,87 +32,21 @@ std::string OneDecimal(float value) {
 }  // namespace
 
 void DemoScene::Build(Engine::World& world) {
-  const Engine::Color colors[MaterialCount] = {
-      FloorColor,           {0.85f, 0.85f, 0.82f}, {0.9f, 0.28f, 0.25f}, {0.25f, 0.48f, 0.95f},
-      {0.3f, 0.78f, 0.35f}, PlayerColor,           {0.45f, 0.3f, 0.6f},  {0.62f, 0.42f, 0.25f}};
-  for (int i = 0; i < MaterialCount; ++i) _materials[i].SetColor(Engine::Material::BaseColor, colors[i]);
-
-  Engine::Scene& scene = world.CreateScene("Demo");
+  Lumora::RegisterAnimationTypes(world.Types());
+  RegisterDemoTypes(world.Types());
+  Engine::Scene& scene = world.CreateScene(SceneName);
   world.SetActiveScene(scene);
   // The framework runs below the demo as it will below the game: its manager, saved switches and sound.
   if (auto* design = world.Assets().Load<Velkor::Core::FrameworkDesign>(FrameworkAssetName)) {
     Velkor::Core::FrameworkRoot::Build(scene, *design);
   }
-
-  // Day, dusk and night: straight up, then down towards the horizon and below.
-  const Engine::Color skyColors[][2] = {{{0.3f, 0.55f, 0.95f}, {0.85f, 0.92f, 1.0f}},
-                                        {{0.25f, 0.2f, 0.55f}, {1.0f, 0.62f, 0.4f}},
-                                        {{0.04f, 0.05f, 0.16f}, {0.22f, 0.27f, 0.48f}}};
-  for (std::size_t i = 0; i < _skies.size(); ++i) {
-    _skies[i].SetColor(Engine::Material::SkyTopColor, skyColors[i][0]);
-    _skies[i].SetColor(Engine::Material::SkyBottomColor, skyColors[i][1]);
-  }
-  scene.SetSkyMaterial(&_skies[0]);
-  auto& skyCycle = world.CreateObject("Sky").AddComponent<GradientSkybox::SkyboxManager>();
-  for (Engine::Material& sky : _skies) skyCycle.materials.push_back(&sky);
-  skyCycle.delay = SkySeconds;
-
-  Engine::SceneObject& camera = world.CreateObject("Main Camera");
-  auto& view = camera.AddComponent<Engine::Camera>();
-  view.isMain = true;
-  view.backgroundColor = BackgroundColor;
-  camera.GetTransform().SetPosition({0.0f, 15.0f, -12.5f});
-  camera.GetTransform().SetLocalEulerAngles({52.0f, 0.0f, 0.0f});
-
-  using Engine::MeshShape;
-  Engine::SceneObject& floor =
-      AddShape(world, "Floor", MeshShape::Plane, {0.0f, 0.0f, 0.0f}, {1.0f, 1.0f, 1.8f}, _materials[Floor]);
-  auto& ground = floor.AddComponent<Engine::BoxCollider>();
-  ground.size = {10.0f, 0.2f, 10.0f};
-  ground.center = {0.0f, -0.1f, 0.0f};
-  AddBlock(world, "Wall Left", {-5.25f, 0.5f, 0.0f}, {0.5f, 1.0f, 18.0f}, _materials[Wall]);
-  AddBlock(world, "Wall Right", {5.25f, 0.5f, 0.0f}, {0.5f, 1.0f, 18.0f}, _materials[Wall]);
-  AddBlock(world, "Wall Far", {0.0f, 0.5f, 9.25f}, {11.0f, 1.0f, 0.5f}, _materials[Wall]);
-  AddBlock(world, "Wall Near", {0.0f, 0.5f, -9.25f}, {11.0f, 1.0f, 0.5f}, _materials[Wall]);
-
-  const struct {
-    MaterialIndex team;
-    Engine::Vector3 position;
-  } teamBoxes[] = {
-      {TeamRed, {-3.5f, 0.5f, 6.5f}}, {TeamRed, {-2.2f, 0.5f, 7.2f}},    {TeamBlue, {3.5f, 0.5f, 6.5f}},
-      {TeamBlue, {2.2f, 0.5f, 7.2f}}, {TeamGreen, {-3.5f, 0.5f, -6.0f}}, {TeamGreen, {3.5f, 0.5f, -6.0f}},
-  };
-  for (const auto& box : teamBoxes) {
-    AddBlock(world, "Team Box", box.position, Engine::Vector3::One(), _materials[box.team]);
-  }
-
-  Engine::SceneObject& zone =
-      AddShape(world, "Zone", MeshShape::Box, {2.5f, 0.03f, 2.0f}, {2.5f, 0.06f, 2.5f}, _materials[Zone]);
-  // The trigger reaches up to the capsule's middle; the drawn pad stays flat.
-  auto& zoneTrigger = zone.AddComponent<Engine::BoxCollider>();
-  zoneTrigger.isTrigger = true;
-  zoneTrigger.size = {1.0f, 20.0f, 1.0f};
-  _zone = &zone.AddComponent<DemoZone>();
-  Engine::SceneObject& sign = world.CreateObject("Zone Sign");
-  sign.GetTransform().SetPosition({2.5f, 1.2f, 2.0f});
-  auto& signLabel = sign.AddComponent<Engine::TextLabel>();
-  signLabel.worldSpace = true;
-  signLabel.text = "Zone";
-  signLabel.fontSize = 70.0f;
-
-  _looseBoxStart = {-2.5f, 0.6f, 1.5f};
-  Engine::SceneObject& loose = AddBlock(world, "Loose Box", _looseBoxStart, {1.2f, 1.0f, 1.2f}, _materials[Loose]);
-  loose.AddComponent<Engine::PhysicsBody>().mass = 2.0f;
-  _looseBox = &loose;
-
-  Engine::SceneObject& player =
-      AddShape(world, "Player", MeshShape::Capsule, {0.0f, 1.0f, -1.0f}, Engine::Vector3::One(), _materials[Player]);
-  player.AddComponent<Engine::CapsuleController>();
-  auto& walker = player.AddComponent<DemoPlayer>();
-  _player = &walker;
-
-  _screen = DemoScreen::Build(world);
-  walker.joystick = _screen.joystick;
+  world.SceneFiles().BuildScene(SceneName, scene);
+  _sky = Find<GradientSkybox::SkyboxManager>(scene, "Sky");
+  _player = Find<DemoPlayer>(scene, "Player");
+  _zone = Find<DemoZone>(scene, "Zone");
+  _looseBox = FindObject(scene, "Loose Box");
+  if (_looseBox) _looseBoxStart = _looseBox->GetTransform().Position();
+  _screen = DemoScreen::Find(scene);
 
   // Every run opens the store: a damaged save file is reported and moved aside here, and the demo goes on.
   _runNumber = world.Store().Load(RunCountKey, 0) + 1;
@@ -146,6 +54,12 @@ void DemoScene::Build(Engine::World& world) {
   world.Log().Info("Demo run " + std::to_string(_runNumber));
 
   world.ActivateScene(scene);
+}
+
+Engine::SceneObject* DemoScene::FindObject(const Engine::Scene& scene, std::string_view path) {
+  std::vector<Engine::SceneObject*> roots;
+  for (const auto& root : scene.Roots()) roots.push_back(root.get());
+  return Engine::ObjectPath::Find(nullptr, path, roots);
 }
 
 std::vector<PixelRect> DemoScene::TapTargets(Engine::World& world) const {

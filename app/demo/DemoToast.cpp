@@ -5,6 +5,7 @@
 #include "engine/ui/ScreenRect.h"
 #include "engine/ui/UiTweens.h"
 #include "engine/world/World.h"
+#include "framework/sound/SoundManager.h"
 
 namespace App {
 
@@ -13,6 +14,16 @@ void DemoToast::OnCreate() {
   if (auto* rect = Get<Engine::ScreenRect>()) {
     rect->anchoredPosition = shownPosition + Engine::Vector2{0.0f, slideDistance};
   }
+  if (button) button->onClick.Subscribe(this, &DemoToast::Tapped);
+}
+
+void DemoToast::OnDestroyed() {
+  if (button) button->onClick.Unsubscribe(this, &DemoToast::Tapped);
+}
+
+void DemoToast::Tapped() {
+  if (auto* sound = Velkor::SoundSystem::SoundManager::Instance()) sound->Click();
+  Show();
 }
 
 void DemoToast::Show() {

@@ -39,6 +39,9 @@ public:
   template <class T>
   T* Load(std::string_view name);
 
+  /// The asset of that name of whatever type, or null (no error line: the caller says what it expected).
+  Asset* Lookup(std::string_view name);
+
   /// Reads these files as if they were the folder (instead of it). Assets already loaded stay.
   void LoadFiles(const std::vector<SourceFile>& files);
 

@@ -1,10 +1,12 @@
 #include "engine/assets/JsonFieldReader.h"
 
+#include <algorithm>
 #include <limits>
-#include <unordered_set>
 #include <vector>
 
 #include "engine/core/Fields.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/TypeName.h"
 #include "engine/log/Log.h"
 
 namespace Engine {
@@ -17,14 +19,15 @@ public:
   RecordReader(const nlohmann::json& record, const std::string& path, const JsonFieldReader::Place& place)
       : _record(&record), _path(&path), _place(&place) {}
 
-  const std::unordered_set<std::string>& Taken() const { return _taken; }
+  /// How many members some field took.
+  std::size_t Taken() const { return _taken; }
 
 protected:
   void Visit(std::string_view name, FieldRef field) override {
-    const std::string key(name);
-    auto member = _record->find(key);
+    auto member = _record->find(name);
     if (member == _record->end()) return;
-    _taken.insert(key);
+    ++_taken;
+    const std::string key(name);
     JsonFieldReader reader(*member, _path->empty() ? key : *_path + "." + key, *_place);
     if (field.type->read == nullptr) return reader.Expected("nothing: designer data cannot set this field");
     field.type->read(field.address, reader);
@@ -34,7 +37,7 @@ private:
   const nlohmann::json* _record;
   const std::string* _path;
   const JsonFieldReader::Place* _place;
-  std::unordered_set<std::string> _taken;
+  std::size_t _taken = 0;
 };
 
 /// The value as compact JSON, cut to `limit` characters with "..." when longer. Written with a stack of its
@@ -111,9 +114,20 @@ void JsonFieldReader::ReadElement(std::size_t index, void (*read)(void*, FieldRe
 void JsonFieldReader::ReadRecord(const std::function<void(FieldVisitor&)>& listFields) {
   RecordReader reader(*_value, _path, *_place);
   listFields(reader);
-  for (const auto& [key, member] : _value->items()) {
-    if (reader.Taken().count(key) != 0 || (_path.empty() && (key == "type" || key == "name"))) continue;
-    _place->log.Error(_place->file + ": asset \"" + _place->asset + "\": unknown field " +
+  const auto isOwnKey = [this](std::string_view key) {
+    return _path.empty() && _place->isOwnKey != nullptr && _place->isOwnKey(key);
+  };
+  std::size_t ownKeys = 0;
+  for (const auto& item : _value->items()) ownKeys += isOwnKey(item.key()) ? 1 : 0;
+  if (reader.Taken() + ownKeys == _value->size()) return;
+  // Some member is no field: only now are the names of the fields gathered.
+  FieldCollector fields;
+  listFields(fields);
+  for (const auto& item : _value->items()) {
+    const std::string& key = item.key();
+    const auto isField = [&key](const FieldCollector::Entry& entry) { return entry.name == key; };
+    if (isOwnKey(key) || std::any_of(fields.Entries().begin(), fields.Entries().end(), isField)) continue;
+    _place->log.Error(_place->file + ": " + _place->subject() + ": unknown field " +
                       (_path.empty() ? key : _path + "." + key) + "; ignored");
   }
 }
@@ -125,8 +139,30 @@ Asset* JsonFieldReader::FindAsset() {
   return found;
 }
 
+Trackable* JsonFieldReader::FindReferenced(bool (*accepts)(Trackable&), const std::type_info& wanted) {
+  if (!_place->findObject) {
+    Expected("nothing: only scene and prefab files refer to objects");
+    return nullptr;
+  }
+  if (ValueKind() != Kind::Text) {
+    Expected("the path of an object of this file, or null");
+    return nullptr;
+  }
+  SceneObject* object = _place->findObject(_value->get_ref<const std::string&>());
+  if (object == nullptr) {
+    Expected("the path of an object of this file (this one leads nowhere)");
+    return nullptr;
+  }
+  if (accepts(*object)) return object;
+  for (const auto& component : object->Components()) {
+    if (!component->IsDestroyed() && accepts(*component)) return component.get();
+  }
+  Expected("the path of an object with a " + TypeName(wanted) + " (this object has none)");
+  return nullptr;
+}
+
 void JsonFieldReader::Expected(std::string_view what) {
-  std::string line = _place->file + ": asset \"" + _place->asset + "\", field " + _path + ": expected ";
+  std::string line = _place->file + ": " + _place->subject() + ", field " + _path + ": expected ";
   line += what;
   line += ", found " + Excerpt(*_value, 60);
   _place->log.Error(line);

@@ -4,24 +4,32 @@
 
 #include <functional>
 #include <string>
+#include <string_view>
 
 #include "engine/core/FieldReader.h"
 
 namespace Engine {
 
 class Log;
+class SceneObject;
 
-/// Reads one value of an asset file for a field; knows the file, the asset and the field's path
-/// ("levels[2].speed") for its error lines.
+/// Reads one value of a designer file (an asset or a scene file) for a field; knows the file, what the fields
+/// belong to and the field's path ("levels[2].speed") for its error lines.
 class JsonFieldReader final : public FieldReader {
 public:
-  /// What all readers of one asset share.
+  /// What all readers of one record's fields share.
   struct Place {
     const std::string& file;
-    const std::string& asset;
+    /// What the fields belong to, for error lines: `asset "Settings"`, `object "Player", component DemoPlayer`.
+    std::function<std::string()> subject;
     Log& log;
     /// The asset of that name, or null.
     std::function<Asset*(const std::string& name)> findAsset;
+    /// The object a path names from the object whose fields these are, or null when it leads nowhere. Unset
+    /// where fields cannot refer to objects (asset files).
+    std::function<SceneObject*(std::string_view path)> findObject = {};
+    /// Members of the outermost record that are not fields ("type", "name"); null: none.
+    bool (*isOwnKey)(std::string_view key) = nullptr;
   };
 
   JsonFieldReader(const nlohmann::json& value, std::string path, const Place& place);
@@ -35,6 +43,7 @@ public:
   void ReadElement(std::size_t index, void (*read)(void*, FieldReader&), void* destination) override;
   void ReadRecord(const std::function<void(FieldVisitor&)>& listFields) override;
   Asset* FindAsset() override;
+  Trackable* FindReferenced(bool (*accepts)(Trackable&), const std::type_info& wanted) override;
   void Expected(std::string_view what) override;
 
 private:

@@ -1,5 +1,6 @@
 #include "engine/assets/JsonShape.h"
 
+#include <algorithm>
 #include <unordered_set>
 
 namespace Engine {
@@ -16,10 +17,10 @@ public:
       const char c = _text[_at];
       if (c == '{' || c == '[') {
         Open(c == '{');
-      } else if ((c == '}' || c == ']') && !_open.empty()) {
-        _open.pop_back();
-      } else if (c == ',' && !_open.empty() && _open.back().isObject) {
-        _open.back().expectsKey = true;
+      } else if ((c == '}' || c == ']') && _depth > 0) {
+        --_depth;
+      } else if (c == ',' && _depth > 0 && Top().isObject) {
+        Top().expectsKey = true;
       } else if (c == '"') {
         if (!String()) break;
       } else if (c == '/') {
@@ -33,11 +34,29 @@ public:
   }
 
 private:
+  /// An object or list open at some depth. Kept for reuse once closed, so a file of many small objects costs
+  /// no allocation per object.
   struct OpenValue {
-    bool isObject;
-    bool expectsKey;
-    std::unordered_set<std::string_view> keys;
+    bool isObject = false;
+    bool expectsKey = false;
+    /// The keys so far while there are few; beyond that `manyKeys` holds them all.
+    std::vector<std::string_view> keys;
+    std::unordered_set<std::string_view> manyKeys;
+
+    /// True when `key` came earlier in this object.
+    bool Repeats(std::string_view key) {
+      constexpr std::size_t FewKeys = 8;
+      if (manyKeys.empty() && keys.size() < FewKeys) {
+        if (std::find(keys.begin(), keys.end(), key) != keys.end()) return true;
+        keys.push_back(key);
+        return false;
+      }
+      if (manyKeys.empty()) manyKeys.insert(keys.begin(), keys.end());
+      return !manyKeys.insert(key).second;
+    }
   };
+
+  OpenValue& Top() { return _open[_depth - 1]; }
 
   JsonShape::Place Here() const { return {_line, _at - _lineStart + 1}; }
 
@@ -47,11 +66,16 @@ private:
   }
 
   void Open(bool isObject) {
-    if (_open.size() == _depthLimit) {
+    if (_depth == _depthLimit) {
       _shape.tooDeep = Here();
       return;
     }
-    _open.push_back({isObject, isObject, {}});
+    if (_depth == _open.size()) _open.emplace_back();
+    OpenValue& opened = _open[_depth++];
+    opened.isObject = isObject;
+    opened.expectsKey = isObject;
+    opened.keys.clear();
+    opened.manyKeys.clear();
   }
 
   /// Skips the string that starts here, noting it when it is a key. False when it never ends.
@@ -60,10 +84,10 @@ private:
     std::size_t end = _at + 1;
     while (end < _text.size() && _text[end] != '"') end += _text[end] == '\\' ? 2 : 1;
     if (end >= _text.size()) return false;
-    if (!_open.empty() && _open.back().expectsKey) {
-      _open.back().expectsKey = false;
+    if (_depth > 0 && Top().expectsKey) {
+      Top().expectsKey = false;
       const std::string_view key = _text.substr(_at + 1, end - _at - 1);
-      if (!_open.back().keys.insert(key).second) _shape.repeatedKeys.push_back({std::string(key), start});
+      if (Top().Repeats(key)) _shape.repeatedKeys.push_back({std::string(key), start});
     }
     _at = end;
     return true;
@@ -91,6 +115,7 @@ private:
   std::size_t _line = 1;
   std::size_t _lineStart = 0;
   std::vector<OpenValue> _open;
+  std::size_t _depth = 0;
   JsonShape _shape;
 };
 

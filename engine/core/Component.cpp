@@ -1,12 +1,9 @@
 #include "engine/core/Component.h"
 
-#include <cxxabi.h>
-
-#include <cstdlib>
 #include <memory>
-#include <typeinfo>
 
 #include "engine/core/SceneObject.h"
+#include "engine/core/TypeName.h"
 #include "engine/time/Routines.h"
 #include "engine/world/World.h"
 
@@ -19,16 +16,7 @@ World& Component::World() const { return _object->GetWorld(); }
 void Component::SetEnabled(bool enabled) { World()._lifecycle.SetEnabled(*this, enabled); }
 
 const std::string& Component::TypeName() const {
-  if (_typeName.empty()) {
-    const char* mangled = typeid(*this).name();
-    int status = 0;
-    std::unique_ptr<char, void (*)(void*)> demangled(abi::__cxa_demangle(mangled, nullptr, nullptr, &status),
-                                                     std::free);
-    std::string name = status == 0 && demangled ? demangled.get() : mangled;
-    // Log lines name the class without its namespaces.
-    auto lastColon = name.rfind("::");
-    _typeName = lastColon == std::string::npos ? name : name.substr(lastColon + 2);
-  }
+  if (_typeName.empty()) _typeName = Engine::TypeName(typeid(*this));
   return _typeName;
 }
 

@@ -2,6 +2,8 @@
 
 #include <memory>
 #include <string>
+#include <type_traits>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Fields.h"
@@ -34,6 +36,11 @@ public:
   bool IsActiveAndEnabled() const { return _activeAndEnabled; }
 
   int Priority() const { return _priority; }
+
+  /// A new `T` made from `args` that knows its execution priority and, when `T` can be made without arguments,
+  /// how to make a fresh one of its kind (for clones). Every component is made this way.
+  template <class T, class... Args>
+  static std::unique_ptr<T> Make(Args&&... args);
   /// The class name, for log lines.
   const std::string& TypeName() const;
 
@@ -92,6 +99,17 @@ private:
   int _routineCount = 0;
   mutable std::string _typeName;
 };
+
+template <class T, class... Args>
+std::unique_ptr<T> Component::Make(Args&&... args) {
+  static_assert(std::is_base_of_v<Component, T>, "Component::Make makes components");
+  auto made = std::make_unique<T>(std::forward<Args>(args)...);
+  if constexpr (requires { T::ExecutionPriority; }) made->_priority = T::ExecutionPriority;
+  if constexpr (std::is_default_constructible_v<T>) {
+    made->_factory = []() -> std::unique_ptr<Component> { return Make<T>(); };
+  }
+  return made;
+}
 
 /// The narrow door through which engine services reach a component's internals: the steps they deliver
 /// (physics contacts and controller hits) and the count of routines it owns. Game code has no use for it.

@@ -5,11 +5,13 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <typeinfo>
 
 namespace Engine {
 
 class Asset;
 class FieldVisitor;
+class Trackable;
 
 /// A source of designer data (an asset file) positioned at the value of one field. Field types read
 /// themselves through it (`FieldTraits<T>::Read`); it knows the value's place for error lines.
@@ -36,6 +38,10 @@ public:
   virtual void ReadRecord(const std::function<void(FieldVisitor&)>& listFields) = 0;
   /// The asset named by a text value, or null (reported) when there is none.
   virtual Asset* FindAsset() = 0;
+  /// The object a path text names (relative to the object whose field this is), when `accepts` takes it, or
+  /// else its first component that `accepts` takes; null (reported) when the path leads nowhere or nothing
+  /// there is a `wanted`.
+  virtual Trackable* FindReferenced(bool (*accepts)(Trackable& candidate), const std::type_info& wanted) = 0;
   /// Reports that the value is not what the field takes: an error line naming the file, the field's path
   /// and `what` was expected. The field keeps its value.
   virtual void Expected(std::string_view what) = 0;

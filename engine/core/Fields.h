@@ -1,6 +1,9 @@
 #pragma once
 
 #include <array>
+#include <charconv>
+#include <cmath>
+#include <initializer_list>
 #include <limits>
 #include <string>
 #include <string_view>
@@ -10,6 +13,7 @@
 #include <vector>
 
 #include "engine/core/FieldReader.h"
+#include "engine/core/FieldWriter.h"
 #include "engine/core/Ref.h"
 #include "engine/math/Color.h"
 #include "engine/math/Quaternion.h"
@@ -41,21 +45,29 @@ concept HasFields = requires(T& value, FieldVisitor& visitor) {
   value.Fields(visitor);
 };
 
-/// How one kind of field is copied and, when the traits have a `Read`, read from designer data.
+/// How one kind of field is copied and, when the traits have a `Read` and a `Write`, read from designer data and
+/// written back in the same form.
 template <class T, class = void>
 struct FieldTraits {
   static void Copy(T& destination, const T& source, const CloneMap&) { destination = source; }
 };
 
-/// The operations on a field whose type has been erased. `read` is null for a type designer data cannot set.
+/// The operations on a field whose type has been erased. `read` and `write` are null for a type designer data
+/// cannot set.
 struct FieldType {
   void (*copy)(void* destination, const void* source, const CloneMap& map);
   void (*read)(void* destination, FieldReader& reader);
+  void (*write)(const void* source, FieldWriter& writer);
 };
 
 template <class T>
 void ReadField(void* destination, FieldReader& reader) {
   FieldTraits<T>::Read(*static_cast<T*>(destination), reader);
+}
+
+template <class T>
+void WriteField(const void* source, FieldWriter& writer) {
+  FieldTraits<T>::Write(*static_cast<const T*>(source), writer);
 }
 
 template <class T>
@@ -69,6 +81,13 @@ const FieldType& FieldTypeOf() {
           return &ReadField<T>;
         } else {
           return static_cast<void (*)(void*, FieldReader&)>(nullptr);
+        }
+      }(),
+      [] {
+        if constexpr (requires(const T& value, FieldWriter& writer) { FieldTraits<T>::Write(value, writer); }) {
+          return &WriteField<T>;
+        } else {
+          return static_cast<void (*)(const void*, FieldWriter&)>(nullptr);
         }
       }()};
   return type;
@@ -138,6 +157,16 @@ struct FieldTraits<Ref<T>> {
     Trackable* remapped = map.Remap(original);
     destination = remapped == original ? source : Ref<T>(dynamic_cast<T*>(remapped));
   }
+  /// Designer data: the path of an object of the same file (the component is the object's first `T`), or null.
+  static void Read(Ref<T>& destination, FieldReader& reader) {
+    if (reader.ValueKind() == FieldReader::Kind::Null) {
+      destination = nullptr;
+      return;
+    }
+    const auto accepts = [](Trackable& candidate) { return dynamic_cast<T*>(&candidate) != nullptr; };
+    if (Trackable* found = reader.FindReferenced(accepts, typeid(T))) destination = Ref<T>(dynamic_cast<T*>(found));
+  }
+  static void Write(const Ref<T>& source, FieldWriter& writer) { writer.Reference(source.Target()); }
 };
 
 /// Designer data: a list of values.
@@ -147,7 +176,7 @@ struct FieldTraits<std::vector<T>> {
     destination.resize(source.size());
     for (std::size_t i = 0; i < source.size(); ++i) FieldTraits<T>::Copy(destination[i], source[i], map);
   }
-  // Only for elements designer data can set; a list of references is copied (and remapped) but not read.
+  // Read and written only for elements designer data can set; any other list is copied (and remapped) alone.
   static void Read(std::vector<T>& destination, FieldReader& reader) requires
       requires(T& element, FieldReader& elementReader) {
     FieldTraits<T>::Read(element, elementReader);
@@ -156,6 +185,15 @@ struct FieldTraits<std::vector<T>> {
     if (reader.ValueKind() != FieldReader::Kind::List) return reader.Expected("a list");
     destination.assign(reader.Size(), T{});
     for (std::size_t i = 0; i < destination.size(); ++i) reader.ReadElement(i, &ReadField<T>, &destination[i]);
+  }
+  static void Write(const std::vector<T>& source, FieldWriter& writer) requires
+      requires(const T& element, FieldWriter& elementWriter) {
+    FieldTraits<T>::Write(element, elementWriter);
+  }
+  {
+    writer.BeginList();
+    for (const T& element : source) FieldTraits<T>::Write(element, writer);
+    writer.EndList();
   }
 };
 
@@ -168,6 +206,9 @@ struct FieldTraits<
   static void Read(T& destination, FieldReader& reader) {
     if (reader.ValueKind() != FieldReader::Kind::Record) return reader.Expected("a record of fields");
     reader.ReadRecord([&destination](FieldVisitor& visitor) { destination.Fields(visitor); });
+  }
+  static void Write(const T& source, FieldWriter& writer) {
+    writer.Record([&source](FieldVisitor& visitor) { const_cast<T&>(source).Fields(visitor); });
   }
 };
 
@@ -184,6 +225,7 @@ struct FieldTraits<bool> : PlainFieldTraits<bool> {
     if (reader.ValueKind() != FieldReader::Kind::Bool) return reader.Expected("true or false");
     destination = reader.AsBool();
   }
+  static void Write(bool source, FieldWriter& writer) { writer.Bool(source); }
 };
 
 /// Designer data: a whole number within the type's range.
@@ -197,7 +239,21 @@ struct FieldTraits<T, std::enable_if_t<std::is_integral_v<T> && !std::is_same_v<
     reader.Expected("a whole number from " + std::to_string(std::numeric_limits<T>::lowest()) + " to " +
                     std::to_string(std::numeric_limits<T>::max()));
   }
+  static void Write(T source, FieldWriter& writer) {
+    if (!std::in_range<std::int64_t>(source)) return writer.Unwritable("a whole number beyond what a file can hold");
+    writer.Integer(static_cast<std::int64_t>(source));
+  }
 };
+
+/// A float as the shortest decimal that reads back as the same float, so a written file reads "0.1", not
+/// "0.10000000149011612".
+inline double ShortestDecimal(float value) {
+  char text[32];
+  const auto written = std::to_chars(text, text + sizeof(text), value);
+  double decimal = value;
+  std::from_chars(text, written.ptr, decimal);
+  return decimal;
+}
 
 /// Designer data: a number.
 template <class T>
@@ -206,6 +262,14 @@ struct FieldTraits<T, std::enable_if_t<std::is_floating_point_v<T>>> : PlainFiel
     const FieldReader::Kind kind = reader.ValueKind();
     if (kind != FieldReader::Kind::Integer && kind != FieldReader::Kind::Number) return reader.Expected("a number");
     destination = static_cast<T>(reader.AsNumber());
+  }
+  static void Write(T source, FieldWriter& writer) {
+    if (!std::isfinite(source)) return writer.Unwritable("a number that is not finite");
+    if constexpr (std::is_same_v<T, float>) {
+      writer.Number(ShortestDecimal(source));
+    } else {
+      writer.Number(static_cast<double>(source));
+    }
   }
 };
 
@@ -216,6 +280,7 @@ struct FieldTraits<std::string> : PlainFieldTraits<std::string> {
     if (reader.ValueKind() != FieldReader::Kind::Text) return reader.Expected("a text");
     destination = reader.AsText();
   }
+  static void Write(const std::string& source, FieldWriter& writer) { writer.Text(source); }
 };
 
 /// The names of an enumeration's values 0, 1, 2, ... in order, so designer data can name them:
@@ -249,6 +314,18 @@ struct FieldTraits<T, std::enable_if_t<std::is_enum_v<T>>> : PlainFieldTraits<T>
       reader.Expected("the number of a value of the enumeration");
     }
   }
+  static void Write(T source, FieldWriter& writer) {
+    const auto number = static_cast<std::underlying_type_t<T>>(source);
+    if constexpr (requires { EnumNames<T>::names; }) {
+      const auto& names = EnumNames<T>::names;
+      if (std::cmp_greater_equal(number, 0) && std::cmp_less(number, names.size())) {
+        return writer.Text(names[static_cast<std::size_t>(number)]);
+      }
+      return writer.Unwritable("a value of the enumeration without a name");
+    } else {
+      writer.Integer(static_cast<std::int64_t>(number));
+    }
+  }
 };
 
 /// Reads a list of `N` numbers (or of `N - 1` when the last may be left out) into `numbers`.
@@ -263,6 +340,13 @@ bool ReadNumbers(FieldReader& reader, std::array<float, N>& numbers, std::size_t
   return true;
 }
 
+/// Writes `numbers` as a list.
+inline void WriteNumbers(FieldWriter& writer, std::initializer_list<float> numbers) {
+  writer.BeginList();
+  for (float number : numbers) FieldTraits<float>::Write(number, writer);
+  writer.EndList();
+}
+
 /// Designer data: [x, y].
 template <>
 struct FieldTraits<Vector2> : PlainFieldTraits<Vector2> {
@@ -270,6 +354,7 @@ struct FieldTraits<Vector2> : PlainFieldTraits<Vector2> {
     std::array<float, 2> xy{destination.x, destination.y};
     if (ReadNumbers(reader, xy, 2, "a list of two numbers [x, y]")) destination = {xy[0], xy[1]};
   }
+  static void Write(Vector2 source, FieldWriter& writer) { WriteNumbers(writer, {source.x, source.y}); }
 };
 
 /// Designer data: [x, y, z].
@@ -279,6 +364,7 @@ struct FieldTraits<Vector3> : PlainFieldTraits<Vector3> {
     std::array<float, 3> xyz{destination.x, destination.y, destination.z};
     if (ReadNumbers(reader, xyz, 3, "a list of three numbers [x, y, z]")) destination = {xyz[0], xyz[1], xyz[2]};
   }
+  static void Write(Vector3 source, FieldWriter& writer) { WriteNumbers(writer, {source.x, source.y, source.z}); }
 };
 
 /// Designer data: Euler angles in degrees [x, y, z].
@@ -290,6 +376,15 @@ struct FieldTraits<Quaternion> : PlainFieldTraits<Quaternion> {
       destination = Quaternion::Euler(degrees[0], degrees[1], degrees[2]);
     }
   }
+  /// Rounded to a ten-thousandth of a degree, so a written rotation reads back and writes again as the same text.
+  static void Write(Quaternion source, FieldWriter& writer) {
+    const Vector3 degrees = source.EulerAngles();
+    const auto rounded = [](float angle) {
+      float value = std::round(angle * 10000.0f) / 10000.0f;
+      return value >= 360.0f ? 0.0f : value;
+    };
+    WriteNumbers(writer, {rounded(degrees.x), rounded(degrees.y), rounded(degrees.z)});
+  }
 };
 
 /// Designer data: [r, g, b] or [r, g, b, a], each from 0 to 1; alpha is 1 when left out.
@@ -300,6 +395,10 @@ struct FieldTraits<Color> : PlainFieldTraits<Color> {
     if (ReadNumbers(reader, rgba, 3, "a list of three or four numbers [r, g, b, a]")) {
       destination = {rgba[0], rgba[1], rgba[2], rgba[3]};
     }
+  }
+  static void Write(Color source, FieldWriter& writer) {
+    if (source.a == 1.0f) return WriteNumbers(writer, {source.r, source.g, source.b});
+    WriteNumbers(writer, {source.r, source.g, source.b, source.a});
   }
 };
 
@@ -319,6 +418,13 @@ struct FieldTraits<T*, std::enable_if_t<std::is_class_v<T>>> : PlainFieldTraits<
     if (typed == nullptr)
       return reader.Expected("an asset of the field's type; \"" + reader.AsText() + "\" is not one");
     destination = typed;
+  }
+  static void Write(const T* source, FieldWriter& writer) {
+    if (source == nullptr) return writer.Null();
+    if constexpr (requires { source->Name(); }) {
+      if (!source->Name().empty()) return writer.Text(source->Name());
+    }
+    writer.Unwritable("a pointer to something other than a named asset");
   }
 };
 

@@ -34,11 +34,9 @@ bool SceneObject::IsRunning() const {
   return !IsDying() && _activeInHierarchy && _scene != nullptr && _scene->IsLoaded();
 }
 
-Component& SceneObject::Attach(std::unique_ptr<Component> component, int priority, Component::Factory factory) {
+Component& SceneObject::AddComponent(std::unique_ptr<Component> component) {
   Component& attached = *component;
   attached._object = this;
-  attached._priority = priority;
-  attached._factory = factory;
   _components.push_back(std::move(component));
   _world->_lifecycle.Attached(attached);
   return attached;

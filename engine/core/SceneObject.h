@@ -46,7 +46,11 @@ public:
 
   /// Adds a component. On an object that is running in a loaded scene it is created (and enabled) at once.
   template <class T, class... Args>
-  T& AddComponent(Args&&... args);
+  T& AddComponent(Args&&... args) {
+    return static_cast<T&>(AddComponent(Component::Make<T>(std::forward<Args>(args)...)));
+  }
+  /// The same for a component already made (by `Component::Make`, or by type name from a `Registry`).
+  Component& AddComponent(std::unique_ptr<Component> component);
 
   template <class T>
   T* Get() const;
@@ -75,7 +79,6 @@ private:
   friend class Scene;
   friend class Lifecycle;
 
-  Component& Attach(std::unique_ptr<Component> component, int priority, Component::Factory factory);
   template <class T, class Visit>
   bool VisitInChildren(bool includeInactive, Visit&& visit) const;
   Guard& MessageGuard() const;
@@ -92,18 +95,6 @@ private:
   bool _activeInHierarchy = true;
   bool _destroying = false;
 };
-
-template <class T, class... Args>
-T& SceneObject::AddComponent(Args&&... args) {
-  static_assert(std::is_base_of_v<Component, T>, "AddComponent takes a Component type");
-  int priority = 0;
-  if constexpr (requires { T::ExecutionPriority; }) priority = T::ExecutionPriority;
-  Component::Factory factory = nullptr;
-  if constexpr (std::is_default_constructible_v<T>) {
-    factory = []() -> std::unique_ptr<Component> { return std::make_unique<T>(); };
-  }
-  return static_cast<T&>(Attach(std::make_unique<T>(std::forward<Args>(args)...), priority, factory));
-}
 
 template <class T>
 T* SceneObject::Get() const {

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <array>
 #include <memory>
+#include <string_view>
 
 #include "engine/core/Component.h"
 #include "engine/render/Material.h"
@@ -9,6 +11,11 @@ namespace Engine {
 
 /// The simple shapes the renderer can draw, each of unit size around the object's origin.
 enum class MeshShape { Box, Sphere, Capsule, Cylinder, Plane };
+
+template <>
+struct EnumNames<MeshShape> {
+  static constexpr std::array<std::string_view, 5> names{"Box", "Sphere", "Capsule", "Cylinder", "Plane"};
+};
 
 /// Draws a shape at its object with a material. The material is shared (an asset, by pointer) until the
 /// renderer asks for its own with `GetMaterial`: from then on it draws its own copy, and changes to that copy

@@ -4,6 +4,8 @@
 
 namespace Engine {
 
+int SceneManager::AddScene(std::string name) { return AddScene(std::move(name), nullptr); }
+
 int SceneManager::AddScene(std::string name, Builder builder) {
   _buildList.push_back({std::move(name), std::move(builder)});
   return SceneCount() - 1;
@@ -77,6 +79,10 @@ void SceneManager::Build(SceneLoadOperation& operation) {
   _world->SetActiveScene(scene);
   bool finished = false;
   _world->Guard().Run(nullptr, "building scene " + entry.name, [&] {
+    if (!entry.builder) {
+      finished = _world->SceneFiles().BuildScene(entry.name, scene);
+      return;
+    }
     entry.builder(scene);
     finished = true;
   });

@@ -15,8 +15,9 @@ namespace Engine {
 class Scene;
 class World;
 
-/// The build list of the game's scenes, each made by a builder function, and loading them: a load builds a
-/// fresh scene and then replaces every loaded scene with it, except the objects kept across loads.
+/// The build list of the game's scenes, each a scene file (see `SceneFiles`) or made by a builder function, and
+/// loading them: a load builds a fresh scene and then replaces every loaded scene with it, except the objects
+/// kept across loads.
 class SceneManager {
 public:
   /// Fills an empty, not yet running scene with its objects (`scene.CreateObject`).
@@ -24,7 +25,10 @@ public:
 
   explicit SceneManager(World& world) : _world(&world) {}
 
-  /// Adds a scene to the end of the build list and returns its build index.
+  /// Adds the scene file `name` ("Game": content/scenes/Game.json, read at each load) to the end of the build
+  /// list and returns its build index.
+  int AddScene(std::string name);
+  /// Adds a scene made by `builder` to the end of the build list and returns its build index.
   int AddScene(std::string name, Builder builder);
   int SceneCount() const { return static_cast<int>(_buildList.size()); }
   /// The build index of the scene of that name, or -1.
@@ -49,6 +53,7 @@ public:
 private:
   struct BuildEntry {
     std::string name;
+    /// Empty for a scene file.
     Builder builder;
   };
 

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <array>
 #include <string>
+#include <string_view>
 
 #include "engine/ui/Graphic.h"
 
@@ -16,6 +18,13 @@ enum class TextAlignment {
   LowerLeft,
   LowerCenter,
   LowerRight
+};
+
+template <>
+struct EnumNames<TextAlignment> {
+  static constexpr std::array<std::string_view, 9> names{"UpperLeft",  "UpperCenter",  "UpperRight",
+                                                         "MiddleLeft", "MiddleCenter", "MiddleRight",
+                                                         "LowerLeft",  "LowerCenter",  "LowerRight"};
 };
 
 /// A text, drawn either over its object's `ScreenRect` or, with `worldSpace`, in the world at its transform

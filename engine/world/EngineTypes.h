@@ -4,7 +4,7 @@ namespace Engine {
 
 class Registry;
 
-/// The engine's own types that designer files name (the audio clip asset); the world registers them itself.
+/// The engine's own types that designer files name (its assets and components); the world registers them itself.
 void RegisterEngineTypes(Registry& registry);
 
 }  // namespace Engine

@@ -25,7 +25,8 @@ World::World(Options options)
       _pointerRouter(_screen, _input, _scenes, _guard),
       _physics(_log, _guard),
       _lifecycle(*this),
-      _sceneManager(*this) {
+      _sceneManager(*this),
+      _sceneFiles(*this, std::move(options.scenesDirectory), std::move(options.prefabsDirectory)) {
   RegisterEngineTypes(_types);
   Scene& kept = CreateScene("KeptAcrossLoads");
   kept._loaded = true;
@@ -131,17 +132,27 @@ std::unique_ptr<SceneObject> CopyTree(World& world, const SceneObject& original,
 }  // namespace
 
 SceneObject& World::Clone(const SceneObject& original, Transform* parent) {
-  return CloneTree(original, parent, nullptr);
+  return CloneTree(original, nullptr, parent, nullptr);
 }
 
 SceneObject& World::Clone(const SceneObject& original, Vector3 position, Quaternion rotation, Transform* parent) {
   const Placement placement{position, rotation};
-  return CloneTree(original, parent, &placement);
+  return CloneTree(original, nullptr, parent, &placement);
 }
 
-SceneObject& World::CloneTree(const SceneObject& original, Transform* parent, const Placement* placement) {
+SceneObject& World::Clone(const SceneObject& original, Scene& scene) {
+  return CloneTree(original, &scene, nullptr, nullptr);
+}
+
+SceneObject& World::Instantiate(const Prefab& prefab, Transform* parent, Vector3 position, Quaternion rotation) {
+  if (prefab.Root() == nullptr) throw std::invalid_argument("the prefab " + prefab.Name() + " has no objects");
+  return Clone(*prefab.Root(), position, rotation, parent);
+}
+
+SceneObject& World::CloneTree(const SceneObject& original, Scene* intoScene, Transform* parent,
+                              const Placement* placement) {
   if (original.IsDestroyed()) throw std::invalid_argument("cannot clone the destroyed object " + original.Name());
-  Scene* scene = parent != nullptr ? parent->Object().GetScene() : _activeScene;
+  Scene* scene = parent != nullptr ? parent->Object().GetScene() : intoScene != nullptr ? intoScene : _activeScene;
   if (scene == nullptr) throw std::logic_error("no active scene to clone " + original.Name() + " into");
 
   // First the objects and components (so every reference target exists), then the fields.
@@ -161,8 +172,6 @@ SceneObject& World::CloneTree(const SceneObject& original, Transform* parent, co
       }
       std::unique_ptr<Component> made = component->_factory();
       made->_object = copy.get();
-      made->_priority = component->_priority;
-      made->_factory = component->_factory;
       made->_enabled = component->_enabled;
       map.Add(component.get(), made.get());
       components.emplace_back(component.get(), made.get());

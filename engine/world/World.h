@@ -21,6 +21,8 @@
 #include "engine/physics/Physics.h"
 #include "engine/save/KeyValueStore.h"
 #include "engine/save/SaveFile.h"
+#include "engine/scene/Prefab.h"
+#include "engine/scene/SceneFiles.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/time/Clock.h"
 #include "engine/time/Routines.h"
@@ -49,6 +51,9 @@ public:
     std::filesystem::path dataDirectory;
     /// The folder of the designer assets.
     std::filesystem::path assetsDirectory = "content/assets";
+    /// The folders of the scene and prefab files.
+    std::filesystem::path scenesDirectory = "content/scenes";
+    std::filesystem::path prefabsDirectory = "content/prefabs";
   };
 
   World();
@@ -79,6 +84,8 @@ public:
   /// own (`Velkor::RegisterFrameworkTypes`, ...) before the first file is read.
   Registry& Types() { return _types; }
   Engine::SceneManager& SceneManager() { return _sceneManager; }
+  /// The scene and prefab files.
+  Engine::SceneFiles& SceneFiles() { return _sceneFiles; }
   Engine::Physics& Physics() { return _physics; }
   Clock& GetClock() { return *_clock; }
   void SetClock(std::unique_ptr<Clock> clock);
@@ -106,6 +113,11 @@ public:
   SceneObject& Clone(const SceneObject& original, Transform* parent = nullptr);
   /// The same, placed at a world position and rotation before any of its components is created.
   SceneObject& Clone(const SceneObject& original, Vector3 position, Quaternion rotation, Transform* parent = nullptr);
+  /// The same as a new root of `scene`.
+  SceneObject& Clone(const SceneObject& original, Scene& scene);
+  /// A copy of the prefab under `parent` (null: a root of the active scene), placed at a world position and
+  /// rotation before any of its components is created, as `Clone` makes it.
+  SceneObject& Instantiate(const Prefab& prefab, Transform* parent, Vector3 position, Quaternion rotation);
   /// Stops every step of the object and its subtree at once; `Ref`s read empty at once; memory is freed at
   /// the end of the frame. Destroying twice does nothing.
   void Destroy(SceneObject& object);
@@ -132,7 +144,7 @@ private:
     Vector3 position;
     Quaternion rotation;
   };
-  SceneObject& CloneTree(const SceneObject& original, Transform* parent, const Placement* placement);
+  SceneObject& CloneTree(const SceneObject& original, Scene* scene, Transform* parent, const Placement* placement);
   void RemoveUnloadedScenes();
 
   Engine::Log _log;
@@ -159,6 +171,8 @@ private:
   std::vector<std::unique_ptr<Scene>> _scenes;
   Scene* _keptScene = nullptr;
   Scene* _activeScene = nullptr;
+  // Last, so the prefabs' objects go while every service they may touch still stands.
+  Engine::SceneFiles _sceneFiles;
 };
 
 }  // namespace Engine

@@ -1,16 +1,33 @@
 #include "framework/core/FrameworkTypes.h"
 
 #include "engine/core/Registry.h"
+#include "engine/core/SceneObject.h"
 #include "framework/core/FrameworkDesign.h"
+#include "framework/core/GameManager.h"
+#include "framework/core/PauseManager.h"
+#include "framework/core/VelkorManager.h"
 #include "framework/core/VelkorSettings.h"
+#include "framework/core/VelkorTimeManager.h"
 #include "framework/progression/Item.h"
 #include "framework/progression/ItemProgressionUnlock.h"
+#include "framework/progression/ItemsManager.h"
 #include "framework/progression/ScoreData.h"
+#include "framework/progression/ScoreManager.h"
 #include "framework/progression/Shop.h"
+#include "framework/progression/ShopItemSlot.h"
+#include "framework/progression/ShopUI.h"
+#include "framework/progression/ShopUIPreview.h"
 #include "framework/progression/Wallet.h"
+#include "framework/progression/WalletsManager.h"
 #include "framework/save/SaveDataBool.h"
 #include "framework/save/SaveDataFloat.h"
+#include "framework/save/SaveDataManager.h"
+#include "framework/scene/SceneLoader.h"
+#include "framework/scene/SceneLoaderAnimation.h"
+#include "framework/scene/SceneLoaderAnimation2.h"
+#include "framework/sound/GameSettings.h"
 #include "framework/sound/SoundData.h"
+#include "framework/sound/SoundManager.h"
 
 namespace Velkor {
 
@@ -26,6 +43,24 @@ void RegisterFrameworkTypes(Engine::Registry& registry) {
   assets.Add<ItemSystem::Item>("Item");
   assets.Add<ItemSystem::ItemProgressionUnlock>("ItemProgressionUnlock");
   assets.Add<ItemSystem::Shop>("Shop");
+
+  auto& components = registry.Components();
+  components.Add<Core::VelkorManager>("VelkorManager");
+  components.Add<Core::VelkorTimeManager>("VelkorTimeManager");
+  components.Add<Core::GameSettings>("GameSettings");
+  components.Add<GameLoopSystem::GameManager>("GameManager");
+  components.Add<GameLoopSystem::PauseManager>("PauseManager");
+  components.Add<SaveSystem::SaveDataManager>("SaveDataManager");
+  components.Add<SceneLoaderSystem::SceneLoader>("SceneLoader");
+  components.Add<SceneLoaderSystem::SceneLoaderAnimation>("SceneLoaderAnimation");
+  components.Add<SceneLoaderSystem::SceneLoaderAnimation2>("SceneLoaderAnimation2");
+  components.Add<SoundSystem::SoundManager>("SoundManager");
+  components.Add<WalletSystem::WalletsManager>("WalletsManager");
+  components.Add<ScoreSystem::ScoreManager>("ScoreManager");
+  components.Add<ItemSystem::ItemsManager>("ItemsManager");
+  components.Add<ItemSystem::ShopItemSlot>("ShopItemSlot");
+  components.Add<ItemSystem::ShopUI>("ShopUI");
+  components.Add<ItemSystem::ShopUIPreview>("ShopUIPreview");
 }
 
 }  // namespace Velkor

@@ -6,7 +6,7 @@ class Registry;
 
 namespace Velkor {
 
-/// The framework's types that designer files name (settings, save data, sounds, the framework design); called
+/// The framework's types that designer files name (its assets and components); called
 /// by whoever builds a world that runs the framework.
 void RegisterFrameworkTypes(Engine::Registry& registry);
 

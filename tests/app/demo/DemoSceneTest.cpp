@@ -4,11 +4,15 @@
 #include <fstream>
 #include <numbers>
 
+#include "animation/AnimationTypes.h"
+#include "app/demo/DemoTypes.h"
 #include "app/render/FrameRenderer.h"
 #include "app/render/SceneReader.h"
 #include "engine/core/SceneObject.h"
+#include "engine/scene/SceneWriter.h"
 #include "framework/core/FrameworkTypes.h"
 #include "tests/app/OffscreenPicture.h"
+#include "tests/app/demo/HandBuiltDemo.h"
 #include "tests/support/TestWorld.h"
 
 namespace {
@@ -50,7 +54,8 @@ TEST_F(DemoSceneTest, APictureShowsTheFloorTheCapsuleAndTheSky) {
   App::DrawList draw;
   App::UiDrawList ui;
   App::SceneReader::Read(*world, draw, ui);
-  const Engine::Material& day = demo.Skies()[0];
+  ASSERT_NE(demo.Sky(), nullptr);
+  const Engine::Material& day = *demo.Sky()->materials[0];
   EXPECT_TRUE(SameHue(Pixel(Width / 2 - 30, Height * 3 / 4), App::DemoScene::FloorColor)) << "floor below the centre";
   EXPECT_TRUE(Near(Pixel(Width / 2, 3), SkyAt(draw, day, 3))) << "the day's sky at the top";
 
@@ -77,6 +82,24 @@ TEST_F(DemoSceneTest, APictureShowsTheFloorTheCapsuleAndTheSky) {
   EXPECT_GT(drawnOver, static_cast<int>(title->rect.width * 0.9f));
 }
 
+TEST_F(DemoSceneTest, TheSceneFileGivesTheObjectsTheDemoBuiltInCode) {
+  auto world = MakeWorld();
+  Lumora::RegisterAnimationTypes(world->Types());
+  App::RegisterDemoTypes(world->Types());
+  Engine::LogCapture& log = world->Log().Capture();
+  Engine::Scene& fromFile = world->CreateScene("From file");
+  ASSERT_TRUE(world->SceneFiles().BuildScene(App::DemoScene::SceneName, fromFile));
+  Engine::Scene& byHand = world->CreateScene("By hand");
+  world->SetActiveScene(byHand);
+  Testing::BuildDemoByHand(*world);
+  const Engine::SceneWriter writer(world->Types(), world->Log());
+  const std::string written = writer.Write(fromFile);
+  EXPECT_EQ(written, writer.Write(byHand));
+  EXPECT_NE(written.find("\"button\": \"../Toast Button\""), std::string::npos);
+  EXPECT_NE(written.find("\"sky\": \"Demo Day Sky\""), std::string::npos);
+  for (const auto& line : log.Lines()) EXPECT_NE(line.level, Engine::LogLevel::Error) << line.text;
+}
+
 TEST_F(DemoSceneTest, TheSkyTurnsToDuskAndNightAndBackToDay) {
   auto world = MakeWorld();
   App::DemoScene demo;
@@ -85,14 +108,15 @@ TEST_F(DemoSceneTest, TheSkyTurnsToDuskAndNightAndBackToDay) {
   App::DrawList draw;
   App::UiDrawList ui;
   double switches = 0.0;
+  ASSERT_NE(demo.Sky(), nullptr);
   for (const std::size_t sky : {1u, 2u, 0u}) {
     SCOPED_TRACE(sky);
     // Half a second past each switch.
-    switches += App::DemoScene::SkySeconds;
+    switches += demo.Sky()->delay;
     while (world->Time().GameTime() < switches + 0.5) world->Frame();
     renderer.Render(*world, Width, Height, {0.0f, 0.0f, static_cast<float>(Width), static_cast<float>(Height)});
     App::SceneReader::Read(*world, draw, ui);
-    EXPECT_TRUE(Near(Pixel(Width / 2, 3), SkyAt(draw, demo.Skies()[sky], 3)));
+    EXPECT_TRUE(Near(Pixel(Width / 2, 3), SkyAt(draw, *demo.Sky()->materials[sky], 3)));
   }
 }
 

@@ -193,7 +193,7 @@ TEST_F(AssetsTest, WrongFieldNamesFileFieldPathAndExpectedTypeAndTheRestLoads) {
       {R"("rewards": [{"item": "Hat"}, {"amount": true}])", "field rewards[1].amount: expected a whole number"},
       {R"("sound": "Nope")", "field sound: expected the name of an asset; there is no asset named \"Nope\""},
       {R"("sound": "Main")", "field sound: expected an asset of the field's type; \"Main\" is not one"},
-      {R"("notFromData": 1)", "field notFromData: expected nothing: designer data cannot set this field"},
+      {R"("notFromData": 1)", "field notFromData: expected nothing: only scene and prefab files refer to objects"},
   };
   for (const Case& item : cases) {
     SCOPED_TRACE(item.fields);
