@@ -315,8 +315,8 @@ void GlRenderer::DrawUi(const UiDrawList& ui, PixelRect viewport) {
       const TextTextures::Texture& text = _text.Get(item.text, static_cast<int>(std::lround(item.fontPixels)));
       if (text.id == 0) continue;
       texture = text.id;
-      const auto textWidth = static_cast<float>(text.width);
-      const auto textHeight = static_cast<float>(text.height);
+      const float textWidth = static_cast<float>(text.width) * item.textScale;
+      const float textHeight = static_cast<float>(text.height) * item.textScale;
       // The alignments run upper left, upper centre, upper right, middle left, ... lower right.
       const auto alignment = static_cast<int>(item.alignment);
       const float left = rect.x + (rect.width - textWidth) * 0.5f * static_cast<float>(alignment % 3);

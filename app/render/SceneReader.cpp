@@ -1,6 +1,7 @@
 #include "app/render/SceneReader.h"
 
 #include <algorithm>
+#include <cmath>
 #include <typeinfo>
 #include <vector>
 
@@ -100,8 +101,8 @@ private:
       _draw.AddLabel({WithoutTags(label.text), object.GetTransform().Position(),
                       label.fontSize / 100.0f * object.GetTransform().LossyScale().y, label.DrawColor()});
     } else if (rect != nullptr) {
-      _ui.AddText(PixelsOf(*rect), WithoutTags(label.text), label.fontSize * _scale, label.DrawColor(),
-                  label.alignment);
+      _ui.AddText(PixelsOf(*rect), WithoutTags(label.text), label.fontSize * _scale, label.DrawColor(), label.alignment,
+                  LayoutScale(*rect) / _scale);
     }
   }
 
@@ -121,6 +122,13 @@ private:
   }
 
   PixelRect PixelsOf(const Engine::ScreenRect& rect) const { return PixelRect::Of(rect, _screenHeight); }
+
+  /// Pixels per layout unit inside the rectangle: the screen's scale times the scales of the rectangle and its
+  /// parents, so text grows and shrinks with a widget's scale animation and a button's press.
+  static float LayoutScale(const Engine::ScreenRect& rect) {
+    const Engine::Affine2 toScreen = rect.Layout().toScreen;
+    return std::hypot(toScreen.c, toScreen.d);
+  }
 
   float _screenHeight;
   float _scale;

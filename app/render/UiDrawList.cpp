@@ -13,8 +13,8 @@ void UiDrawList::AddRect(PixelRect rect, Engine::Color color, float cornerRadius
 }
 
 void UiDrawList::AddText(PixelRect rect, std::string text, float fontPixels, Engine::Color color,
-                         Engine::TextAlignment alignment) {
-  if (color.a <= 0.0f || text.empty() || fontPixels <= 0.0f) return;
+                         Engine::TextAlignment alignment, float textScale) {
+  if (color.a <= 0.0f || text.empty() || fontPixels <= 0.0f || !(textScale > 0.0f)) return;
   UiItem& item = _items.emplace_back();
   item.kind = UiItem::Kind::Text;
   item.rect = rect;
@@ -22,6 +22,7 @@ void UiDrawList::AddText(PixelRect rect, std::string text, float fontPixels, Eng
   item.text = std::move(text);
   item.fontPixels = fontPixels;
   item.alignment = alignment;
+  item.textScale = textScale;
 }
 
 }  // namespace App

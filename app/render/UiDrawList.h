@@ -20,7 +20,10 @@ struct UiItem {
   /// A sprite's name; empty for a plain rectangle.
   std::string sprite;
   std::string text;
+  /// The text's size at rest; `textScale` grows or shrinks it as drawn, so an animated scale needs no new
+  /// glyphs every frame.
   float fontPixels = 0.0f;
+  float textScale = 1.0f;
   Engine::TextAlignment alignment = Engine::TextAlignment::MiddleCenter;
 };
 
@@ -29,8 +32,8 @@ class UiDrawList {
 public:
   void Clear() { _items.clear(); }
   void AddRect(PixelRect rect, Engine::Color color, float cornerRadius, std::string sprite = {});
-  void AddText(PixelRect rect, std::string text, float fontPixels, Engine::Color color,
-               Engine::TextAlignment alignment);
+  void AddText(PixelRect rect, std::string text, float fontPixels, Engine::Color color, Engine::TextAlignment alignment,
+               float textScale = 1.0f);
   const std::vector<UiItem>& Items() const { return _items; }
 
 private:

@@ -11,11 +11,6 @@ namespace Engine {
 
 namespace {
 
-void SortByPriority(std::vector<Component*>& components) {
-  std::stable_sort(components.begin(), components.end(),
-                   [](const Component* a, const Component* b) { return a->Priority() < b->Priority(); });
-}
-
 // Every object of a subtree, parent before children, depth first.
 template <class Visit>
 void ForEachObject(SceneObject& root, Visit&& visit) {
@@ -26,9 +21,40 @@ void ForEachObject(SceneObject& root, Visit&& visit) {
 
 }  // namespace
 
-void Lifecycle::Refresh(const std::vector<SceneObject*>& roots) {
-  std::vector<Component*> starting;
-  std::vector<Component*> stopping;
+void Lifecycle::SortByPriority(std::vector<Component*>& components) {
+  // A handful of distinct priorities: one pass over the list per priority, in ascending order.
+  _priorities.clear();
+  for (const Component* component : components) {
+    if (std::find(_priorities.begin(), _priorities.end(), component->Priority()) == _priorities.end()) {
+      _priorities.push_back(component->Priority());
+    }
+  }
+  if (_priorities.size() < 2) return;
+  std::sort(_priorities.begin(), _priorities.end());
+  _sorted.clear();
+  for (int priority : _priorities) {
+    for (Component* component : components) {
+      if (component->Priority() == priority) _sorted.push_back(component);
+    }
+  }
+  components.swap(_sorted);
+}
+
+void Lifecycle::Refresh(std::span<SceneObject* const> roots) {
+  if (_refreshBatches.size() <= _refreshDepth) _refreshBatches.emplace_back();
+  RefreshBatch& batch = _refreshBatches[_refreshDepth];
+  struct Nesting {
+    Lifecycle& lifecycle;
+    RefreshBatch& batch;
+    ~Nesting() {
+      batch.starting.clear();
+      batch.stopping.clear();
+      --lifecycle._refreshDepth;
+    }
+  } nesting{*this, batch};
+  ++_refreshDepth;
+  std::vector<Component*>& starting = batch.starting;
+  std::vector<Component*>& stopping = batch.stopping;
   for (SceneObject* root : roots) {
     auto update = [&](SceneObject& object, bool parentActive, auto& self) -> void {
       object._activeInHierarchy = parentActive && object._activeSelf;

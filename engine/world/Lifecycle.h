@@ -1,5 +1,8 @@
 #pragma once
 
+#include <cstddef>
+#include <deque>
+#include <span>
 #include <string_view>
 #include <vector>
 
@@ -18,8 +21,11 @@ public:
 
   /// Brings the running state of these subtrees up to date after activation, parenting or loading:
   /// components that start running are created and enabled in priority order, the others disabled.
-  void Refresh(const std::vector<SceneObject*>& roots);
-  void Refresh(SceneObject& root) { Refresh(std::vector<SceneObject*>{&root}); }
+  void Refresh(std::span<SceneObject* const> roots);
+  void Refresh(SceneObject& root) {
+    SceneObject* const single = &root;
+    Refresh(std::span<SceneObject* const>(&single, 1));
+  }
   /// The object was just put under its parent: under a dying parent it is destroyed with it at once (nothing
   /// of it may outlive the parent's memory), otherwise its running state is brought up to date.
   void Placed(SceneObject& object);
@@ -46,6 +52,8 @@ private:
   void Stop(Component& component);
   void QueueFirstFrame(Component& component);
   void RebuildOrder();
+  /// Ascending priority, hierarchy order kept among equals.
+  void SortByPriority(std::vector<Component*>& components);
   /// A per-frame step over a cached walk order, for the components that are running and past their first frame.
   template <class Step>
   void RunStep(const std::vector<Component*>& order, std::string_view name, Step step);
@@ -61,6 +69,18 @@ private:
   std::vector<SceneObject*> _destroyedObjects;
   std::vector<Component*> _destroyedComponents;
   bool _orderDirty = true;
+
+  /// The components a `Refresh` starts and stops. One batch per nesting level (an `OnEnabled` may activate
+  /// other objects), kept with their capacity, so showing and hiding objects allocates nothing once warmed up.
+  struct RefreshBatch {
+    std::vector<Component*> starting;
+    std::vector<Component*> stopping;
+  };
+  std::deque<RefreshBatch> _refreshBatches;
+  std::size_t _refreshDepth = 0;
+  /// Reused by `SortByPriority`; `std::stable_sort` would allocate a buffer on every call.
+  std::vector<Component*> _sorted;
+  std::vector<int> _priorities;
 };
 
 }  // namespace Engine

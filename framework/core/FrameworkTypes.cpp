@@ -12,12 +12,14 @@
 #include "framework/progression/ItemProgressionUnlock.h"
 #include "framework/progression/ItemsManager.h"
 #include "framework/progression/ScoreData.h"
+#include "framework/progression/ScoreDisplay.h"
 #include "framework/progression/ScoreManager.h"
 #include "framework/progression/Shop.h"
 #include "framework/progression/ShopItemSlot.h"
 #include "framework/progression/ShopUI.h"
 #include "framework/progression/ShopUIPreview.h"
 #include "framework/progression/Wallet.h"
+#include "framework/progression/WalletDisplay.h"
 #include "framework/progression/WalletsManager.h"
 #include "framework/save/SaveDataBool.h"
 #include "framework/save/SaveDataFloat.h"
@@ -28,6 +30,17 @@
 #include "framework/sound/GameSettings.h"
 #include "framework/sound/SoundData.h"
 #include "framework/sound/SoundManager.h"
+#include "framework/ui/UIManager.h"
+#include "framework/ui/buttons/ActionButton.h"
+#include "framework/ui/buttons/ButtonAnimation.h"
+#include "framework/ui/buttons/MenuButton.h"
+#include "framework/ui/menus/GameLoopUI.h"
+#include "framework/ui/menus/InGameMenu.h"
+#include "framework/ui/menus/MenuManager.h"
+#include "framework/ui/menus/PopupAnimation.h"
+#include "framework/ui/widgets/Test.h"
+#include "framework/ui/widgets/WidgetAnimation.h"
+#include "framework/ui/widgets/WidgetManager.h"
 
 namespace Velkor {
 
@@ -55,12 +68,29 @@ void RegisterFrameworkTypes(Engine::Registry& registry) {
   components.Add<SceneLoaderSystem::SceneLoaderAnimation>("SceneLoaderAnimation");
   components.Add<SceneLoaderSystem::SceneLoaderAnimation2>("SceneLoaderAnimation2");
   components.Add<SoundSystem::SoundManager>("SoundManager");
+  components.Add<UI::UIManager>("UIManager");
+  components.Add<UI::WidgetSystem::WidgetManager>("WidgetManager");
+  components.Add<UI::WidgetSystem::Widget>("Widget");
+  components.Add<UI::WidgetSystem::WidgetAnimation>("WidgetAnimation");
+  components.Add<Test>("Test");
+  components.Add<UI::MenuSystem::MenuManager>("MenuManager");
+  components.Add<UI::MenuSystem::Menu>("Menu");
+  components.Add<UI::MenuSystem::InGameMenu>("InGameMenu");
+  components.Add<UI::MenuSystem::MenuAnimation>("MenuAnimation");
+  components.Add<UI::MenuSystem::PopupAnimation>("PopupAnimation");
+  components.Add<UI::Components::SimpleButton>("SimpleButton");
+  components.Add<UI::MenuSystem::MenuButton>("MenuButton");
+  components.Add<UI::Core::ActionButton>("ActionButton");
+  components.Add<UI::AnimationSystem::ButtonAnimation>("ButtonAnimation");
+  components.Add<GameLoopSystem::GameLoopUI>("GameLoopUI");
   components.Add<WalletSystem::WalletsManager>("WalletsManager");
   components.Add<ScoreSystem::ScoreManager>("ScoreManager");
   components.Add<ItemSystem::ItemsManager>("ItemsManager");
   components.Add<ItemSystem::ShopItemSlot>("ShopItemSlot");
   components.Add<ItemSystem::ShopUI>("ShopUI");
   components.Add<ItemSystem::ShopUIPreview>("ShopUIPreview");
+  components.Add<WalletSystem::WalletDisplay>("WalletDisplay");
+  components.Add<ScoreSystem::ScoreDisplay>("ScoreDisplay");
 }
 
 }  // namespace Velkor

@@ -2,7 +2,9 @@
 
 #include <stb_image_write.h>
 
+#include <algorithm>
 #include <fstream>
+#include <utility>
 
 #include "tests/app/OffscreenPicture.h"
 #include "tests/support/TestWorld.h"
@@ -108,6 +110,31 @@ TEST_F(GlRendererTest, DrawsTheScreenUiOverTheWorld) {
   }
   EXPECT_GT(bright, 5) << "the text's strokes";
   EXPECT_LT(bright, Width / 2) << "text, not a filled bar";
+}
+
+TEST_F(GlRendererTest, TextShrinksWithItsTextScaleAroundItsAlignment) {
+  App::GlRenderer renderer(RAVLIN_FONT_FILE, "content/sprites");
+  auto litColumns = [&](float textScale) {
+    ui.Clear();
+    ui.AddText({0.0f, 100.0f, static_cast<float>(Width), 40.0f}, "WWWW", 32.0f, Engine::Color::White(),
+               Engine::TextAlignment::MiddleCenter, textScale);
+    renderer.Draw(world, ui, Width, Height, full);
+    int first = Width;
+    int last = -1;
+    for (int x = 0; x < Width; ++x) {
+      if (Pixel(x, 120)[0] > 200) {
+        first = std::min(first, x);
+        last = std::max(last, x);
+      }
+    }
+    return std::pair{first, last};
+  };
+  if (!renderer.HasText()) GTEST_SKIP() << "no font";
+  const auto [fullFirst, fullLast] = litColumns(1.0f);
+  const auto [halfFirst, halfLast] = litColumns(0.5f);
+  ASSERT_GT(fullLast, fullFirst);
+  EXPECT_NEAR(halfLast - halfFirst, (fullLast - fullFirst) / 2, 4);
+  EXPECT_NEAR(halfFirst + halfLast, fullFirst + fullLast, 4) << "still centred";
 }
 
 TEST_F(GlRendererTest, LabelsFaceTheCameraWhereverItTurns) {

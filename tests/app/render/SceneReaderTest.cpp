@@ -10,6 +10,8 @@
 #include "engine/ui/ScreenGroup.h"
 #include "engine/ui/ScreenRect.h"
 #include "engine/ui/TextLabel.h"
+#include "framework/ui/UiBuilder.h"
+#include "framework/ui/menus/MenuManager.h"
 #include "tests/support/TestWorld.h"
 
 namespace {
@@ -137,6 +139,57 @@ TEST_F(SceneReaderTest, ShowsAJoysticksVisualsOnlyWhilePressedAndPutsWorldLabels
   ASSERT_TRUE(stick.IsPressed());
   Read();
   EXPECT_EQ(ui.Items().size(), 1u);
+}
+
+TEST_F(SceneReaderTest, AWidgetsScaleShrinksItsRectanglesAndItsTextAndItsGroupsOpacityFadesThem) {
+  auto& panel = Rect("Panel", {400.0f, 200.0f});
+  panel.GetTransform().SetLocalScale({0.5f, 0.5f, 1.0f});
+  panel.Object().AddComponent<Engine::ScreenGroup>().alpha = 0.25f;
+  panel.Object().AddComponent<Engine::Image>();
+  auto& caption = Rect("Caption", {400.0f, 100.0f}, &panel.GetTransform());
+  auto& label = caption.Object().AddComponent<Engine::TextLabel>();
+  label.text = "Paused";
+  label.fontSize = 40.0f;
+  Read();
+
+  ASSERT_EQ(ui.Items().size(), 2u);
+  // Half the screen's half size, about the centre.
+  EXPECT_FLOAT_EQ(ui.Items()[0].rect.width, 100.0f);
+  EXPECT_FLOAT_EQ(ui.Items()[0].rect.x, 270.0f - 50.0f);
+  EXPECT_FLOAT_EQ(ui.Items()[0].color.a, 0.25f);
+  EXPECT_FLOAT_EQ(ui.Items()[1].fontPixels, 20.0f) << "the glyphs at rest";
+  EXPECT_FLOAT_EQ(ui.Items()[1].textScale, 0.5f);
+  EXPECT_FLOAT_EQ(ui.Items()[1].rect.width, 100.0f);
+  EXPECT_FLOAT_EQ(ui.Items()[1].color.a, 0.25f);
+  panel.GetTransform().SetLocalScale({0.0f, 0.0f, 1.0f});
+  Read();
+  EXPECT_EQ(ui.Items().size(), 1u) << "text at scale 0 is not drawn";
+}
+
+TEST_F(SceneReaderTest, MenusAreDrawnInTheOrderTheyWereLastOpened) {
+  Velkor::UI::UiBuilder builder(test.World());
+  Velkor::UI::MenuDescription inGame{"InGame", Velkor::UI::MenuLook::Plain};
+  inGame.background = {0.0f, 0.0f, 1.0f, 1.0f};
+  Velkor::UI::MenuDescription win{"Win", Velkor::UI::MenuLook::Plain};
+  win.background = {0.0f, 1.0f, 0.0f, 1.0f};
+  builder.AddMenu(win);
+  builder.AddMenu(inGame);
+  builder.Finish();
+  auto drawnGreens = [&] {
+    std::vector<float> greens;
+    for (const App::UiItem& item : ui.Items()) greens.push_back(item.color.g);
+    return greens;
+  };
+  Read();
+  EXPECT_TRUE(ui.Items().empty()) << "every menu starts hidden";
+
+  builder.Menus().OpenMenu("InGame");
+  builder.Menus().OpenMenu("Win");
+  Read();
+  EXPECT_EQ(drawnGreens(), (std::vector<float>{0.0f, 1.0f})) << "Win over InGame";
+  builder.Menus().OpenMenu("InGame");
+  Read();
+  EXPECT_EQ(drawnGreens(), (std::vector<float>{1.0f, 0.0f}));
 }
 
 TEST_F(SceneReaderTest, TakesTheSkyOfTheActiveScene) {

@@ -3,12 +3,12 @@
 #include <string>
 
 #include "engine/core/SceneObject.h"
-#include "engine/world/World.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/GridLayoutGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/ScreenRect.h"
 #include "engine/ui/TextLabel.h"
+#include "engine/world/World.h"
 #include "framework/progression/ShopItemSlot.h"
 #include "framework/progression/ShopUI.h"
 #include "framework/progression/ShopUIPreview.h"

@@ -1,0 +1,15 @@
+#include "game/ui/UiTypes.h"
+
+#include "engine/core/Registry.h"
+#include "engine/core/SceneObject.h"
+#include "game/ui/LoseMenu.h"
+#include "game/ui/WinMenu.h"
+
+namespace Ravlin::UI {
+
+void RegisterUiTypes(Engine::Registry& registry) {
+  registry.Components().Add<WinMenu>("WinMenu");
+  registry.Components().Add<LoseMenu>("LoseMenu");
+}
+
+}  // namespace Ravlin::UI

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "engine/core/Ref.h"
+#include "framework/ui/menus/Menu.h"
+
+namespace Engine {
+class ScreenRect;
+}
+
+namespace Ravlin::UI {
+
+/// The menu of a won level; its title stretches in every time it opens, forced or not.
+class WinMenu : public Velkor::UI::MenuSystem::Menu {
+public:
+  /// Designer-set: the rectangle of the title label.
+  Engine::Ref<Engine::ScreenRect> winLabel;
+
+  void OpenWidget(bool force = false) override;
+
+  void Fields(Engine::FieldVisitor& visitor) override;
+};
+
+}  // namespace Ravlin::UI
