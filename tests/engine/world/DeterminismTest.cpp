@@ -13,6 +13,7 @@
 #include "engine/time/Routine.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/world/World.h"
+#include "tests/support/StateHash.h"
 #include "tests/support/TestWorld.h"
 
 namespace {
@@ -62,29 +63,7 @@ private:
   float _fall = 0.0f;
 };
 
-/// FNV-1a over the values fed to it; floats are rounded to 1/1024 first, so the hash stays put where compilers
-/// fuse or order float operations differently, while any change of behaviour still moves it.
-class Hash {
-public:
-  void Add(std::uint64_t value) {
-    for (int byte = 0; byte < 8; ++byte) {
-      _value ^= (value >> (byte * 8)) & 0xffu;
-      _value *= 1099511628211u;
-    }
-  }
-  void Add(float value) { Add(static_cast<std::uint64_t>(std::llround(static_cast<double>(value) * 1024.0))); }
-  void Add(Vector3 value) {
-    Add(value.x);
-    Add(value.y);
-    Add(value.z);
-  }
-  std::uint64_t Value() const { return _value; }
-
-private:
-  std::uint64_t _value = 14695981039346656037u;
-};
-
-void HashTree(const Engine::SceneObject& object, Hash& hash) {
+void HashTree(const Engine::SceneObject& object, Testing::StateHash& hash) {
   const Engine::Transform& transform = object.GetTransform();
   hash.Add(transform.Position());
   const Engine::Quaternion rotation = transform.Rotation();
@@ -149,7 +128,7 @@ std::uint64_t RunYard(std::uint64_t seed, Counters& counters) {
   }
 
   test.Frames(1000);
-  Hash hash;
+  Testing::StateHash hash(1024.0);
   for (const auto& root : test.GetScene().Roots()) HashTree(*root, hash);
   for (std::uint64_t counter : {counters.controllerHits, counters.contactBegins, counters.contactStays,
                                 counters.contactEnds, counters.turns, counters.tweenMoves}) {

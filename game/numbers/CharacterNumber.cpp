@@ -1,0 +1,56 @@
+#include "game/numbers/CharacterNumber.h"
+
+#include "engine/core/SceneObject.h"
+#include "engine/world/World.h"
+#include "game/numbers/NumberBody.h"
+#include "game/numbers/ScalePop.h"
+
+namespace Ravlin::NumberSystem {
+
+void CharacterNumber::OnCreate() { MainScale(); }
+
+Engine::Vector3 CharacterNumber::MainScale() {
+  if (!_mainScaleTaken) {
+    _mainScale = GetTransform().LocalScale();
+    _mainScaleTaken = true;
+  }
+  return _mainScale;
+}
+
+Engine::Animator* CharacterNumber::GetAnimator() const {
+  return _currentNumberBody ? _currentNumberBody->Animator() : nullptr;
+}
+
+void CharacterNumber::SetActive(bool active, bool force) {
+  const Engine::Vector3 mainScale = MainScale();
+  if (force) {
+    _isActive = active;
+    Object().SetActive(active);
+    GetTransform().SetLocalScale(mainScale);
+    return;
+  }
+  if (_isActive == active) return;
+  _isActive = active;
+  // Shown while it shrinks, so the shrink can be seen.
+  Object().SetActive(true);
+  if (active) {
+    ScalePop(GetTransform(), Engine::Vector3::Zero(), mainScale);
+    return;
+  }
+  ScalePop(GetTransform(), mainScale, Engine::Vector3::Zero()).OnComplete([this] {
+    // A slot shown again while it was still shrinking stays shown.
+    if (!_isActive) Object().SetActive(false);
+  });
+}
+
+void CharacterNumber::SetNumber(const NumberBody& numberBody, bool force) {
+  if (_currentNumberBody && _currentNumberBody->NumberIndex() == numberBody.NumberIndex()) return;
+  if (_currentNumberBody) _currentNumberBody->Die(force);
+  Engine::SceneObject& clone = World().Clone(numberBody.Object(), &GetTransform());
+  clone.GetTransform().SetLocalPosition(Engine::Vector3::Zero());
+  clone.GetTransform().SetLocalRotation(Engine::Quaternion::Identity());
+  _currentNumberBody = clone.Get<NumberBody>();
+  if (_currentNumberBody) _currentNumberBody->Spawn(force);
+}
+
+}  // namespace Ravlin::NumberSystem

@@ -1,0 +1,61 @@
+#include "game/numbers/NumberBody.h"
+
+#include <string>
+
+#include "engine/animation/Animator.h"
+#include "engine/core/SceneObject.h"
+#include "engine/feedback/FeedbackSequence.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/world/World.h"
+#include "game/numbers/ScalePop.h"
+#include "game/numbers/TeamData.h"
+
+namespace Ravlin::NumberSystem {
+
+void NumberBody::Fields(Engine::FieldVisitor& visitor) {
+  visitor("numberIndex", numberIndex);
+  visitor("animator", animator);
+  visitor("bodySkin", bodySkin);
+  visitor("wrongFeedbacks", wrongFeedbacks);
+  visitor("rightFeedbacks", rightFeedbacks);
+}
+
+void NumberBody::SetTeam(const TeamData& teamData) {
+  // A record left without a material keeps the model's own look.
+  if (teamData.teamMaterial == nullptr) return;
+  for (const Engine::Ref<Engine::MeshRenderer>& skin : bodySkin) {
+    if (skin) skin->SetSharedMaterial(teamData.teamMaterial);
+  }
+}
+
+void NumberBody::Spawn(bool force) {
+  Object().SetActive(true);
+  if (force) return;
+  ScalePop(GetTransform(), Engine::Vector3::Zero(), Engine::Vector3::One());
+}
+
+void NumberBody::Die(bool force) {
+  if (force) {
+    Vanish();
+    return;
+  }
+  ScalePop(GetTransform(), Engine::Vector3::One(), Engine::Vector3::Zero(), Engine::Ease::InBack).OnComplete([this] {
+    Vanish();
+  });
+}
+
+void NumberBody::Vanish() {
+  World().Tweens().Kill(&GetTransform());
+  World().Destroy(Object());
+}
+
+void NumberBody::TriggerRight() {
+  if (rightFeedbacks) rightFeedbacks->Play();
+}
+
+void NumberBody::TriggerWrong() {
+  World().Log().Info(std::to_string(numberIndex));
+  if (wrongFeedbacks) wrongFeedbacks->Play();
+}
+
+}  // namespace Ravlin::NumberSystem

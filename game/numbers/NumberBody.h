@@ -1,0 +1,50 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+
+namespace Engine {
+class Animator;
+class FeedbackSequence;
+class MeshRenderer;
+}  // namespace Engine
+
+namespace Ravlin::NumberSystem {
+
+struct TeamData;
+
+/// An animated block model of one digit: a template the number controller files by `NumberIndex`, and each
+/// clone of it shown in a digit slot.
+class NumberBody final : public Engine::Component {
+public:
+  /// The digit this model shows.
+  int numberIndex = 0;
+  Engine::Ref<Engine::Animator> animator;
+  /// The blocks that wear the team's material.
+  std::vector<Engine::Ref<Engine::MeshRenderer>> bodySkin;
+  Engine::Ref<Engine::FeedbackSequence> wrongFeedbacks;
+  Engine::Ref<Engine::FeedbackSequence> rightFeedbacks;
+
+  void Fields(Engine::FieldVisitor& visitor) override;
+
+  int NumberIndex() const { return numberIndex; }
+  Engine::Animator* Animator() const { return animator.Get(); }
+
+  /// Gives every skin block the team's material, so every later clone wears it.
+  void SetTeam(const TeamData& teamData);
+  /// Shows the model; unless `force`, pops its scale from 0 to 1 over 0.25 s.
+  void Spawn(bool force = false);
+  /// Shrinks the model from 1 to 0 over 0.25 s (at once with `force`); a model that has died is destroyed,
+  /// as it is never shown again.
+  void Die(bool force = false);
+  void TriggerRight();
+  /// Writes the model's `numberIndex` to the log, then plays the wrong feedback.
+  void TriggerWrong();
+
+private:
+  void Vanish();
+};
+
+}  // namespace Ravlin::NumberSystem

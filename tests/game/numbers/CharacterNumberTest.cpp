@@ -1,0 +1,94 @@
+#include "game/numbers/CharacterNumber.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/animation/Animator.h"
+#include "game/numbers/BlockModelPose.h"
+#include "tests/game/numbers/NumberRig.h"
+
+namespace {
+
+using Engine::Vector3;
+
+using CharacterNumberTest = Testing::NumberRig;
+
+TEST_F(CharacterNumberTest, ASlotShownAgainWhileShrinkingStaysShown) {
+  MakeRival(10);
+  Settle();
+  number->SetCurrentNumber(9);
+  world.Seconds(0.1);
+  number->SetCurrentNumber(10);
+  Settle();
+  EXPECT_TRUE(Slot2().Object().ActiveSelf());
+  number->SetCurrentNumber(15);
+  Settle();
+  EXPECT_TRUE(Slot2().Object().ActiveSelf());
+  EXPECT_EQ(Shown(Slot2()), "Slot 2 Digit 5");
+  EXPECT_EQ(Slot2().GetTransform().LocalScale(), Vector3::One());
+}
+
+TEST_F(CharacterNumberTest, DeadDigitsAreDestroyedAndLiveOnesEndAtFullScale) {
+  MakeRival(1);
+  for (int value : {2, 3, 4, 5, 6}) {
+    number->SetCurrentNumber(value);
+    world.Seconds(0.05);
+  }
+  Settle();
+  EXPECT_EQ(Slot1().Object().Children().size(), 1u);
+  EXPECT_EQ(Shown(Slot1()), "Slot 1 Digit 6");
+  EXPECT_EQ(Slot1().GetNumberBody()->GetTransform().LocalScale(), Vector3::One());
+}
+
+TEST_F(CharacterNumberTest, SetNumberAndSetActiveWithAndWithoutForce) {
+  MakeRival(4);
+  Settle();
+  const auto& templates = number->numbersDidgit1;
+  auto* shown = Slot1().GetNumberBody();
+  Slot1().SetNumber(*templates[4]);
+  EXPECT_EQ(Slot1().GetNumberBody(), shown);
+  EXPECT_EQ(world.World().Tweens().PlayingCount(), 0u);
+
+  // Forced: the old clone goes at once and the new one keeps the template's own scale.
+  templates[7]->GetTransform().SetLocalScale({2.0f, 2.0f, 2.0f});
+  Slot1().SetNumber(*templates[7], true);
+  EXPECT_TRUE(shown->IsDestroyed());
+  EXPECT_EQ(Slot1().GetNumberBody()->GetTransform().LocalScale(), Vector3(2.0f, 2.0f, 2.0f));
+  EXPECT_EQ(world.World().Tweens().PlayingCount(), 0u);
+
+  Slot1().GetTransform().SetLocalScale({0.3f, 0.3f, 0.3f});
+  Slot1().SetActive(false, true);
+  EXPECT_FALSE(Slot1().Object().ActiveSelf());
+  EXPECT_EQ(Slot1().GetTransform().LocalScale(), Vector3::One());
+  Slot1().SetActive(true);
+  world.Frames(1);
+  EXPECT_LT(Slot1().GetTransform().LocalScale().x, 0.5f);
+  Settle();
+  EXPECT_EQ(Slot1().GetTransform().LocalScale(), Vector3::One());
+}
+
+TEST_F(CharacterNumberTest, TheAnimatorStatesMoveTheBlocks) {
+  MakeRival(8);
+  Settle();
+  Engine::Animator& animator = *Slot1().GetAnimator();
+  auto& pose = *Slot1().GetNumberBody()->Get<Ravlin::NumberSystem::BlockModelPose>();
+  Engine::Transform& figure = pose.figure->GetTransform();
+  EXPECT_EQ(animator.CurrentState(), "locomotion");
+  EXPECT_NEAR(figure.LocalPosition().y, 0.0f, 1e-4f);
+
+  animator.SetTrigger("Happy");
+  world.Seconds(0.25);
+  EXPECT_EQ(animator.CurrentState(), "happy");
+  EXPECT_GT(figure.LocalPosition().y, 0.2f);
+  world.Seconds(0.5);
+  EXPECT_EQ(animator.CurrentState(), "locomotion");
+
+  animator.SetFloat("Speed", 5.0f);
+  world.Seconds(0.3);
+  EXPECT_NE(pose.leftLeg->GetTransform().LocalRotation(), Engine::Quaternion::Identity());
+
+  animator.Play("defeat");
+  Settle();
+  EXPECT_NEAR(figure.LocalEulerAngles().x, 85.0f, 0.5f);
+}
+
+}  // namespace
