@@ -5,24 +5,19 @@
 
 #include <array>
 #include <cmath>
-#include <filesystem>
-#include <memory>
 #include <string>
 #include <vector>
 
 #include "bench/support/AllocationCounter.h"
+#include "bench/support/LevelWorld.h"
 #include "engine/core/SceneObject.h"
 #include "engine/physics/BoxCollider.h"
-#include "engine/render/Camera.h"
-#include "engine/render/Material.h"
 #include "engine/ui/OnScreenJoystick.h"
 #include "engine/world/World.h"
-#include "framework/core/GameActionEvent.h"
 #include "framework/core/GameManager.h"
 #include "game/core/Character.h"
 #include "game/core/LevelManager.h"
 #include "game/numbers/CharacterNumberController.h"
-#include "game/numbers/TeamManager.h"
 #include "game/player/CharacterBuilder.h"
 
 namespace {
@@ -36,32 +31,12 @@ constexpr float RivalSpeed = 4.0f;
 
 /// A level of `count` characters on a grid, the first the player; the match is on.
 struct Race {
-  std::filesystem::path dataDirectory = std::filesystem::temp_directory_path() / "ravlin-characters-bench";
-  std::unique_ptr<Engine::World> world;
-  std::array<Engine::Material, 4> materials;
+  Bench::LevelWorld base{"characters"};
+  Engine::World* world = base.world.get();
   std::vector<Ravlin::Player::BuiltCharacter> racers;
   int frame = 0;
 
   explicit Race(int count) {
-    Velkor::Core::GameActionEvent::ResetEvent();
-    Engine::World::Options options;
-    options.logToConsole = false;
-    options.dataDirectory = dataDirectory;
-    world = std::make_unique<Engine::World>(std::move(options));
-    Engine::Scene& scene = world->CreateScene("Race");
-    world->SetActiveScene(scene);
-    world->ActivateScene(scene);
-
-    world->CreateObject("Game Manager").AddComponent<Velkor::GameLoopSystem::GameManager>();
-    auto& level = world->CreateObject("Level Manager").AddComponent<Ravlin::Core::LevelManager>();
-    auto& teams = world->CreateObject("Team Manager").AddComponent<Ravlin::NumberSystem::TeamManager>();
-    for (auto* team : {&teams.playerTeamData, &teams.team1Data, &teams.team2Data, &teams.teamNone}) {
-      team->teamMaterial = &materials[static_cast<std::size_t>(team - &teams.playerTeamData)];
-    }
-    Engine::SceneObject& camera = world->CreateObject("Camera");
-    camera.AddComponent<Engine::Camera>().isMain = true;
-    camera.GetTransform().SetPosition({0.0f, 30.0f, -30.0f});
-    camera.GetTransform().SetLocalEulerAngles({45.0f, 0.0f, 0.0f});
     Engine::SceneObject& floor = world->CreateObject("Stage Floor");
     floor.SetLayer(GroundLayer);
     floor.GetTransform().SetPosition({0.0f, -0.5f, 0.0f});
@@ -83,15 +58,9 @@ struct Race {
       const int row = i / side;
       description.position = {static_cast<float>(column) * Spacing, 0.0f, static_cast<float>(row) * Spacing};
       racers.push_back(Ravlin::Player::CharacterBuilder::Build(*world, description));
-      level.allCharacters.emplace_back(racers.back().motor);
+      base.level->allCharacters.emplace_back(racers.back().motor);
     }
     Velkor::GameLoopSystem::GameManager::Instance()->StartGame();
-  }
-  ~Race() {
-    world.reset();
-    Velkor::Core::GameActionEvent::ResetEvent();
-    std::error_code ignored;
-    std::filesystem::remove_all(dataDirectory, ignored);
   }
 
   /// The player walks a small square with the arrow keys and the rivals walk circles, clear of each other.

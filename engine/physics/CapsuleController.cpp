@@ -73,7 +73,7 @@ CollisionFlags CapsuleController::Move(Vector3 displacement) {
   BulletWorld& bullet = physics.Bullet();
   // Moved or reshaped by someone else since the last move: it may now stand inside something.
   const Vector3 dimensions = Dimensions();
-  const bool placedByOthers = GetTransform().Version() != SyncedVersion();
+  const bool placedByOthers = GetTransform().Position() != _placedAt;
   Sync(bullet);
   if (placedByOthers || dimensions != Dimensions()) {
     _needsDepenetration = true;
@@ -103,6 +103,7 @@ CollisionFlags CapsuleController::Move(Vector3 displacement) {
   body.setWorldTransform(At(position));
   bullet.Moved(body);
   SetSyncedVersion(transform.Version());
+  _placedAt = transform.Position();
   _moved = position - start;
   _step = World().Time().DeltaTime();
 

@@ -85,6 +85,9 @@ private:
   /// The last move's displacement and the frame's time step then; the velocity is worked out when asked.
   Vector3 _moved;
   float _step = 0.0f;
+  /// Where the last move left the object; the capsule stays upright, so only a new place can put it inside
+  /// something (turning the object does not).
+  Vector3 _placedAt;
   bool _needsDepenetration = true;
   bool _reporting = false;
 };

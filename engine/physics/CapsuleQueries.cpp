@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/Transform.h"
 #include "engine/physics/BulletConvert.h"
 #include "engine/physics/BulletWorld.h"
 #include "engine/physics/Collider.h"
@@ -30,7 +31,10 @@ public:
 
   bool needsCollision(btBroadphaseProxy* proxy) const override {
     const auto* other = static_cast<const btCollisionObject*>(proxy->m_clientObject);
-    return other != _self && _layers->Collide(_layer, LayerOf(*other));
+    if (other == _self || !_layers->Collide(_layer, LayerOf(*other))) return false;
+    // A trigger the capsule carries moves with it: it is never crossed, and a sweep that starts inside it
+    // would pay for a penetration depth on every move.
+    return !IsTrigger(*other) || !ColliderOf(*other).GetTransform().IsChildOf(ColliderOf(*_self).GetTransform());
   }
 
   btScalar addSingleResult(btCollisionWorld::LocalConvexResult& result, bool) override {

@@ -16,12 +16,15 @@
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/GridLayoutGroup.h"
+#include "engine/ui/HorizontalLayoutGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/OnScreenJoystick.h"
 #include "engine/ui/ScreenGroup.h"
 #include "engine/ui/ScreenRect.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/TextLabel.h"
+#include "engine/ui/VerticalLayoutGroup.h"
 
 namespace Engine {
 
@@ -43,12 +46,15 @@ void RegisterEngineTypes(Registry& registry) {
   components.Add<Camera>("Camera");
   components.Add<MeshRenderer>("MeshRenderer");
   components.Add<Button>("Button");
+  components.Add<GridLayoutGroup>("GridLayoutGroup");
+  components.Add<HorizontalLayoutGroup>("HorizontalLayoutGroup");
   components.Add<Image>("Image");
   components.Add<OnScreenJoystick>("OnScreenJoystick");
   components.Add<ScreenGroup>("ScreenGroup");
   components.Add<ScreenRect>("ScreenRect");
   components.Add<Slider>("Slider");
   components.Add<TextLabel>("TextLabel");
+  components.Add<VerticalLayoutGroup>("VerticalLayoutGroup");
 }
 
 }  // namespace Engine

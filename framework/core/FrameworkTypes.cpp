@@ -8,6 +8,19 @@
 #include "framework/core/VelkorManager.h"
 #include "framework/core/VelkorSettings.h"
 #include "framework/core/VelkorTimeManager.h"
+#include "framework/progression/Item.h"
+#include "framework/progression/ItemProgressionUnlock.h"
+#include "framework/progression/ItemsManager.h"
+#include "framework/progression/ScoreData.h"
+#include "framework/progression/ScoreDisplay.h"
+#include "framework/progression/ScoreManager.h"
+#include "framework/progression/Shop.h"
+#include "framework/progression/ShopItemSlot.h"
+#include "framework/progression/ShopUI.h"
+#include "framework/progression/ShopUIPreview.h"
+#include "framework/progression/Wallet.h"
+#include "framework/progression/WalletDisplay.h"
+#include "framework/progression/WalletsManager.h"
 #include "framework/save/SaveDataBool.h"
 #include "framework/save/SaveDataFloat.h"
 #include "framework/save/SaveDataManager.h"
@@ -51,6 +64,11 @@ void RegisterFrameworkTypes(Engine::Registry& registry) {
   assets.Add<SaveSystem::SaveDataBool>(SaveSystem::SaveDataBool::TypeName);
   assets.Add<SaveSystem::SaveDataFloat>(SaveSystem::SaveDataFloat::TypeName);
   assets.Add<SoundSystem::SoundData>("SoundData");
+  assets.Add<WalletSystem::Wallet>("Wallet");
+  assets.Add<ScoreSystem::ScoreData>("ScoreData");
+  assets.Add<ItemSystem::Item>("Item");
+  assets.Add<ItemSystem::ItemProgressionUnlock>("ItemProgressionUnlock");
+  assets.Add<ItemSystem::Shop>("Shop");
 
   auto& components = registry.Components();
   components.Add<Core::VelkorManager>("VelkorManager");
@@ -92,6 +110,14 @@ void RegisterFrameworkTypes(Engine::Registry& registry) {
   components.Add<UI::TabSystem::TabContainer>("TabContainer");
   components.Add<UI::TabSystem::TabIgnoreDrag>("TabIgnoreDrag");
   components.Add<CreativeSystem::CreativePointer>("CreativePointer");
+  components.Add<WalletSystem::WalletsManager>("WalletsManager");
+  components.Add<ScoreSystem::ScoreManager>("ScoreManager");
+  components.Add<ItemSystem::ItemsManager>("ItemsManager");
+  components.Add<ItemSystem::ShopItemSlot>("ShopItemSlot");
+  components.Add<ItemSystem::ShopUI>("ShopUI");
+  components.Add<ItemSystem::ShopUIPreview>("ShopUIPreview");
+  components.Add<WalletSystem::WalletDisplay>("WalletDisplay");
+  components.Add<ScoreSystem::ScoreDisplay>("ScoreDisplay");
 }
 
 }  // namespace Velkor

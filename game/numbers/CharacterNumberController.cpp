@@ -6,12 +6,16 @@
 #include "engine/core/SceneObject.h"
 #include "engine/feedback/FeedbackSequence.h"
 #include "engine/physics/CapsuleController.h"
+#include "engine/physics/Collider.h"
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/world/World.h"
 #include "game/core/Character.h"
 #include "game/core/Directions.h"
+#include "game/level/NumberPickup.h"
+#include "game/level/PickupItem.h"
+#include "game/numbers/CharacterItem.h"
 #include "game/numbers/CharacterNumber.h"
 #include "game/numbers/NumberBody.h"
 #include "game/numbers/TeamManager.h"
@@ -252,6 +256,30 @@ void CharacterNumberController::OnFrame() {
     std::function<void()> arrived = std::move(_customMoveCallback);
     _customMoveCallback = nullptr;
     arrived();
+  }
+}
+
+void CharacterNumberController::OnContactStay(Engine::Collider& other) {
+  auto* pickup = other.GetInParents<PickupSystem::NumberPickup>();
+  if (pickup == nullptr || !pickup->CanPick(*this) || (character && character->IsFalling())) return;
+  pickup->Pick(*this);
+  const int amount = pickup->Number();
+  if (amount <= 0) {
+    RemoveNumber(-amount);
+  } else {
+    AddNumber(amount);
+  }
+  ++CollectedCount;
+}
+
+void CharacterNumberController::PickItem(PickupSystem::PickupItem& pickupItem) {
+  pickupItem.Object().SetActive(false);
+  if (!dollarAnimator) return;
+  for (CharacterItem* item : dollarAnimator->GetAllInChildren<CharacterItem>(true)) {
+    if (item->Object().Name() != pickupItem.Object().Name() || item == _currentItem.Get()) continue;
+    _currentItem = item;
+    item->SetActive(true);
+    return;
   }
 }
 

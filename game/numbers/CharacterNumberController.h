@@ -27,9 +27,13 @@ class BridgeStep;
 namespace Ravlin::EquationSystem {
 class EquationGate;
 }
+namespace Ravlin::PickupSystem {
+class PickupItem;
+}
 
 namespace Ravlin::NumberSystem {
 
+class CharacterItem;
 class CharacterNumber;
 class NumberBody;
 class TeamManager;
@@ -116,18 +120,24 @@ public:
   void FailToUnlockStep(BridgeSystem::BridgeStep* bridgeStep);
   void UnlockGateCompleted(EquationSystem::EquationGate* equationGate);
   void UnlockGateFailed(EquationSystem::EquationGate* equationGate);
+  /// Hides the pickup and puts on the first item of the dollar sign named like it that is not worn last.
+  void PickItem(PickupSystem::PickupItem& pickupItem);
 
 protected:
   void OnCreate() override;
   void OnEnabled() override;
   void OnDisabled() override;
   void OnFrame() override;
+  /// Token collection: a token of the character's team (or free for all) touched while not falling is taken.
+  void OnContactStay(Engine::Collider& other) override;
   void OnDieHealthEvent() override;
   virtual void HandleLocomotionAnimation();
 
   NumberSystem::TeamManager* TeamManager() const { return _teamManager.Get(); }
   std::unordered_map<int, Engine::Ref<NumberBody>> NumbersDigit1;
   std::unordered_map<int, Engine::Ref<NumberBody>> NumbersDigit2;
+  /// Tokens taken; the rival resets and reads it.
+  int CollectedCount = 0;
 
 private:
   /// Files the templates by `NumberIndex`; a repeated index keeps the first, with an error line.
@@ -150,6 +160,7 @@ private:
   bool _customMoveTo = false;
   Engine::Vector3 _moveToPoint;
   std::function<void()> _customMoveCallback;
+  Engine::Ref<CharacterItem> _currentItem;
 };
 
 }  // namespace Ravlin::NumberSystem

@@ -113,6 +113,10 @@ BuiltCharacter CharacterBuilder::Build(Engine::World& world, const CharacterDesc
     player.playerNumber = playerNumber;
     motor = &player;
     number = &playerNumber;
+  } else if (description.makeParts != nullptr) {
+    const CharacterParts parts = description.makeParts(root);
+    motor = parts.motor;
+    number = parts.number;
   } else {
     motor = &root.AddComponent<Core::Character>();
     number = &root.AddComponent<CharacterNumberController>();

@@ -24,6 +24,12 @@ class CharacterNumberController;
 
 namespace Ravlin::Player {
 
+/// The motor and number controller of a character, added to its object by a `CharacterDescription::makeParts`.
+struct CharacterParts {
+  Core::Character* motor = nullptr;
+  NumberSystem::CharacterNumberController* number = nullptr;
+};
+
 /// What a racing character is made from.
 struct CharacterDescription {
   std::string name = "Character";
@@ -41,6 +47,9 @@ struct CharacterDescription {
   int layer = 0;
   /// A dollar sign beside the digits.
   bool withDollar = true;
+  /// For a character that is not the player's: adds its own kind of motor and number controller (a rival's
+  /// steering); null for the plain ones.
+  CharacterParts (*makeParts)(Engine::SceneObject& object) = nullptr;
 };
 
 /// The parts of a built character.

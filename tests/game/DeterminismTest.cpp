@@ -28,7 +28,7 @@ protected:
     Engine::Random random(2026);
     std::vector<Vector3> rivalWalks(racers.size());
     // Positions to a tenth of a millimetre.
-    Testing::StateHash hash(10000.0);
+    Testing::StateHash hash(10000.0f);
     for (int frame = 0; frame < 600; ++frame) {
       if (frame % 30 == 0) HoldStick({random.Range(-0.6f, 0.6f), random.Range(-0.6f, 0.6f)});
       if (frame % 45 == 0) {
@@ -71,9 +71,9 @@ protected:
 // The value of this race on each processor: the 64-bit Arm build may fuse multiplications and additions, which
 // changes the last bits of the physics. Elsewhere each race is only compared with the first of the process.
 #if defined(__x86_64__)
-constexpr std::uint64_t RaceHash = 18265766269720888946u;
+constexpr std::uint64_t RaceHash = 8455822247072399227u;
 #elif defined(__aarch64__)
-constexpr std::uint64_t RaceHash = 5732876454897458196u;
+constexpr std::uint64_t RaceHash = 18414490731284419992u;
 #endif
 
 void ExpectTheSameRace(std::uint64_t hash) {

@@ -12,7 +12,7 @@ namespace Testing {
 /// behaviour still moves it.
 class StateHash {
 public:
-  explicit StateHash(double stepsPerUnit) : _stepsPerUnit(stepsPerUnit) {}
+  explicit StateHash(float stepsPerUnit) : _stepsPerUnit(stepsPerUnit) {}
 
   void Add(std::uint64_t value) {
     for (int byte = 0; byte < 8; ++byte) {
@@ -21,7 +21,7 @@ public:
     }
   }
   void Add(std::int64_t value) { Add(static_cast<std::uint64_t>(value)); }
-  void Add(float value) { Add(static_cast<std::int64_t>(std::llround(static_cast<double>(value) * _stepsPerUnit))); }
+  void Add(float value) { Add(static_cast<std::int64_t>(std::llround(value * _stepsPerUnit))); }
   void Add(Engine::Vector3 value) {
     Add(value.x);
     Add(value.y);
@@ -30,7 +30,7 @@ public:
   std::uint64_t Value() const { return _value; }
 
 private:
-  double _stepsPerUnit;
+  float _stepsPerUnit;
   std::uint64_t _value = 14695981039346656037u;
 };
 

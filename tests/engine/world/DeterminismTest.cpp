@@ -128,7 +128,7 @@ std::uint64_t RunYard(std::uint64_t seed, Counters& counters) {
   }
 
   test.Frames(1000);
-  Testing::StateHash hash(1024.0);
+  Testing::StateHash hash(1024.0f);
   for (const auto& root : test.GetScene().Roots()) HashTree(*root, hash);
   for (std::uint64_t counter : {counters.controllerHits, counters.contactBegins, counters.contactStays,
                                 counters.contactEnds, counters.turns, counters.tweenMoves}) {

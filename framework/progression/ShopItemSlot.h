@@ -1,0 +1,73 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "engine/core/Component.h"
+#include "engine/core/Fields.h"
+#include "engine/core/Ref.h"
+#include "engine/tween/Tween.h"
+
+namespace Engine {
+class Button;
+class Image;
+class TextLabel;
+}  // namespace Engine
+
+namespace Velkor::ItemSystem {
+
+class Item;
+class Shop;
+
+/// One item on the shop screen: its picture, name and price; a tap buys a locked item from the money wallet
+/// and selects it, or selects an open one.
+class ShopItemSlot : public Engine::Component {
+public:
+  enum class State : std::int32_t { None = 0, Locked = 1, UnLocked = 2, Selected = 3 };
+
+  /// Designer-set; the button, the image and the selection marker are required.
+  Engine::Ref<Engine::Button> unlockButton;
+  /// The item's picture, tinted and scaled by the state.
+  Engine::Ref<Engine::Image> image;
+  /// Shown only on the selected item's slot.
+  Engine::Ref<Engine::Image> selectedObject;
+  /// Shown only while the item is locked; optional.
+  Engine::Ref<Engine::Image> lockedObject;
+  Engine::Ref<Engine::TextLabel> nameText;
+  Engine::Ref<Engine::TextLabel> costText;
+  /// Written after the price.
+  std::string costPrefix = " $";
+
+  /// Shows `item` of `shop` and listens to the button; activates the slot. `Refresh` sets the state.
+  void Setup(Shop& shop, Item& item);
+  bool IsSelected() const;
+  /// Applies the state (selected, open or locked) and the tint; the picture animates only on a change of state.
+  void Refresh();
+  State CurrentState() const { return _state; }
+  Item* GetItem() const { return _item; }
+
+  void Fields(Engine::FieldVisitor& visitor) override;
+
+private:
+  void Click();
+  /// Pays for a locked item; false (with the toast's message when money is short) when it cannot be paid.
+  bool Pay();
+  void SetNewState(State newState);
+  void ScaleImage(float end, float duration);
+  void Notify(std::string_view message);
+
+  Item* _item = nullptr;
+  Shop* _shop = nullptr;
+  State _state = State::None;
+  /// The running scale tween of the picture, stopped before the next, so the last state always wins.
+  Engine::Tween _scaleTween;
+};
+
+}  // namespace Velkor::ItemSystem
+
+template <>
+struct Engine::EnumNames<Velkor::ItemSystem::ShopItemSlot::State> {
+  static constexpr std::array<std::string_view, 4> names{"None", "Locked", "UnLocked", "Selected"};
+};

@@ -1,0 +1,81 @@
+#include "game/core/OneWayCollider.h"
+
+#include <algorithm>
+#include <string>
+
+#include "engine/core/SceneObject.h"
+#include "engine/physics/Collider.h"
+#include "engine/time/Routine.h"
+#include "engine/world/World.h"
+#include "game/core/Character.h"
+
+namespace Ravlin::Core {
+
+namespace {
+/// cos 60°: the facing must lie within 60 degrees of the allowed direction.
+constexpr float AllowedFacing = 0.5f;
+constexpr float PassSeconds = 1.0f;
+}  // namespace
+
+void OneWayCollider::Fields(Engine::FieldVisitor& visitor) {
+  visitor("col", col);
+  visitor("direction", direction);
+}
+
+Engine::Vector3 OneWayCollider::GetDirection() const { return GetTransform().Rotation() * direction; }
+
+void OneWayCollider::OnContactBegin(Engine::Collider& other) {
+  auto* character = other.GetInParents<Character>();
+  if (character == nullptr) return;
+  auto [entry, firstEntry] = _ignore.try_emplace(character, 0.0f);
+  entry->second = 0.0f;
+  if (!firstEntry) return;
+  const float facing = Engine::Vector3::Dot(other.GetTransform().Forward(), GetDirection());
+  World().Log().Info(std::to_string(facing));
+  if (facing > AllowedFacing && col) StartRoutine(IgnoreCollisionFor(other, *col, PassSeconds));
+}
+
+Engine::Routine OneWayCollider::IgnoreCollisionFor(const Engine::Collider& col1, const Engine::Collider& col2,
+                                                   float dur) {
+  const LayerPair pair{col1.Object().Layer(), col2.Object().Layer()};
+  SwitchOff(pair);
+  co_await Engine::WaitSeconds(dur);
+  SwitchOn(pair);
+}
+
+void OneWayCollider::SwitchOff(LayerPair pair) {
+  _pending.push_back(pair);
+  World().Physics().IgnoreLayerCollision(pair.a, pair.b, true);
+}
+
+void OneWayCollider::SwitchOn(LayerPair pair) {
+  auto held = std::find(_pending.begin(), _pending.end(), pair);
+  if (held == _pending.end()) return;
+  _pending.erase(held);
+  for (const auto& scene : World().Scenes()) {
+    for (const auto& root : scene->Roots()) {
+      for (const OneWayCollider* wall : root->GetAllInChildren<OneWayCollider>(true)) {
+        if (wall->HoldsSwitch(pair)) return;
+      }
+    }
+  }
+  World().Physics().IgnoreLayerCollision(pair.a, pair.b, false);
+}
+
+bool OneWayCollider::HoldsSwitch(LayerPair pair) const {
+  const LayerPair mirrored{pair.b, pair.a};
+  return std::find(_pending.begin(), _pending.end(), pair) != _pending.end() ||
+         std::find(_pending.begin(), _pending.end(), mirrored) != _pending.end();
+}
+
+void OneWayCollider::UndoPendingSwitches() {
+  // Stopping the passes first keeps a stopped routine from switching anything later.
+  StopAllRoutines();
+  while (!_pending.empty()) SwitchOn(_pending.back());
+}
+
+void OneWayCollider::OnDisabled() { UndoPendingSwitches(); }
+
+void OneWayCollider::OnDestroyed() { UndoPendingSwitches(); }
+
+}  // namespace Ravlin::Core

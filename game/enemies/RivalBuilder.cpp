@@ -1,0 +1,76 @@
+#include "game/enemies/RivalBuilder.h"
+
+#include "engine/core/SceneObject.h"
+#include "engine/physics/SphereCollider.h"
+#include "engine/world/World.h"
+#include "game/core/CharacterTrip.h"
+#include "game/enemies/Enemy.h"
+#include "game/enemies/EnemyAI.h"
+#include "game/enemies/EnemyEquation.h"
+#include "game/level/EquationGate.h"
+#include "game/level/NumberPickupIdle.h"
+#include "game/numbers/CharacterNumberController.h"
+
+namespace Ravlin::EnemySystem::RivalBuilder {
+
+namespace {
+
+/// Reaches a little beyond the capsule, so two characters meet their trip volumes before they touch.
+constexpr float TripRadius = 0.6f;
+constexpr float TripHeight = 0.7f;
+
+Player::CharacterParts BridgeRacerParts(Engine::SceneObject& object) {
+  auto& motor = object.AddComponent<Enemy>();
+  auto& number = object.AddComponent<EnemyAI>();
+  number.enemy = motor;
+  return {&motor, &number};
+}
+
+/// A plain motor and number controller with the equation rival's steering beside them.
+Player::CharacterParts EquationRivalParts(Engine::SceneObject& object) {
+  auto& motor = object.AddComponent<Core::Character>();
+  auto& number = object.AddComponent<NumberSystem::CharacterNumberController>();
+  auto& rival = object.AddComponent<EnemyEquation>();
+  rival.character = motor;
+  rival.numberController = number;
+  return {&motor, &number};
+}
+
+}  // namespace
+
+void AddTrip(Engine::World& world, const Player::BuiltCharacter& built) {
+  Engine::SceneObject& trip = world.CreateObject("Trip", &built.object->GetTransform());
+  trip.SetLayer(built.object->Layer());
+  trip.GetTransform().SetLocalPosition({0.0f, TripHeight, 0.0f});
+  auto& volume = trip.AddComponent<Engine::SphereCollider>();
+  volume.isTrigger = true;
+  volume.radius = TripRadius;
+  auto& component = trip.AddComponent<Core::CharacterTrip>();
+  component.character = built.motor;
+  component.numberController = built.number;
+}
+
+EnemyAI& BuildBridgeRacer(Engine::World& world, Player::CharacterDescription description, Engine::Transform* parent) {
+  description.isPlayer = false;
+  description.makeParts = &BridgeRacerParts;
+  const Player::BuiltCharacter built = Player::CharacterBuilder::Build(world, description, parent);
+  AddTrip(world, built);
+  return static_cast<EnemyAI&>(*built.number);
+}
+
+EnemyEquation& BuildEquationRival(Engine::World& world, Player::CharacterDescription description,
+                                  const std::vector<Engine::Ref<PickupSystem::NumberPickupIdle>>& pickups,
+                                  const std::vector<Engine::Ref<EquationSystem::EquationGate>>& gates,
+                                  Engine::Transform* parent) {
+  description.isPlayer = false;
+  description.makeParts = &EquationRivalParts;
+  const Player::BuiltCharacter built = Player::CharacterBuilder::Build(world, description, parent);
+  AddTrip(world, built);
+  // Read from its first frame on.
+  auto& rival = *built.object->Get<EnemyEquation>();
+  rival.pickups = pickups;
+  rival.gates = gates;
+  return rival;
+}
+
+}  // namespace Ravlin::EnemySystem::RivalBuilder

@@ -1,0 +1,206 @@
+#include "game/level/LevelBuilder.h"
+
+#include <string>
+
+#include "engine/core/SceneObject.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/SphereCollider.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/ui/TextLabel.h"
+#include "engine/world/World.h"
+#include "game/level/Bridge.h"
+#include "game/level/BridgeGate.h"
+#include "game/level/BridgeStep.h"
+#include "game/level/EquationGate.h"
+#include "game/level/Goal.h"
+#include "game/level/Level.h"
+#include "game/level/NumberPickup.h"
+#include "game/level/PickupArea.h"
+#include "game/level/Stage.h"
+
+namespace Ravlin::LevelSystem::LevelBuilder {
+
+namespace {
+
+using Engine::Vector3;
+
+constexpr float FloorThickness = 1.0f;
+constexpr float TokenRadius = 0.5f;
+constexpr float TokenHeight = 0.6f;
+constexpr float BarrierHeight = 2.0f;
+constexpr float BarrierThickness = 0.1f;
+/// A step's trigger reaches this far before its barrier, so a character is judged before it meets it.
+constexpr float StepReach = 0.3f;
+constexpr float LabelHeight = 1.5f;
+
+/// An object under `parent` that is not created before `Finish` (or its parent) runs it.
+Engine::SceneObject& Begin(Engine::World& world, std::string name, Engine::Transform* parent) {
+  Engine::SceneObject& object = world.CreateObject(std::move(name), parent);
+  object.SetActive(false);
+  return object;
+}
+
+Engine::SceneObject& Box(Engine::World& world, std::string name, Engine::Transform& parent, Vector3 localPosition,
+                         Vector3 size, bool isTrigger) {
+  Engine::SceneObject& object = world.CreateObject(std::move(name), &parent);
+  object.GetTransform().SetLocalPosition(localPosition);
+  auto& box = object.AddComponent<Engine::BoxCollider>();
+  box.size = size;
+  box.isTrigger = isTrigger;
+  return object;
+}
+
+/// A trigger volume of `size` standing on the object's origin, over a floor of its width and depth whose top is
+/// the origin.
+void VolumeOnFloor(Engine::World& world, Engine::SceneObject& object, Vector3 size, int groundLayer) {
+  auto& volume = object.AddComponent<Engine::BoxCollider>();
+  volume.isTrigger = true;
+  volume.size = size;
+  volume.center = {0.0f, size.y / 2.0f, 0.0f};
+  Box(world, "Floor", object.GetTransform(), {0.0f, -FloorThickness / 2.0f, 0.0f}, {size.x, FloorThickness, size.z},
+      false)
+      .SetLayer(groundLayer);
+}
+
+Engine::TextLabel& WorldLabel(Engine::World& world, std::string name, Engine::Transform& parent, Vector3 localPosition,
+                              std::string text) {
+  Engine::SceneObject& object = world.CreateObject(std::move(name), &parent);
+  object.GetTransform().SetLocalPosition(localPosition);
+  auto& label = object.AddComponent<Engine::TextLabel>();
+  label.worldSpace = true;
+  label.text = std::move(text);
+  return label;
+}
+
+Engine::Quaternion Facing(Vector3 forward) {
+  const Vector3 flat = {forward.x, 0.0f, forward.z};
+  return Engine::Quaternion::LookRotation(flat.SqrMagnitude() > 0.0f ? flat : Vector3::Forward());
+}
+
+}  // namespace
+
+Level& BuildLevel(Engine::World& world, std::string name, Engine::Transform* parent) {
+  return Begin(world, std::move(name), parent).AddComponent<Level>();
+}
+
+Stage& BuildStage(Engine::World& world, const StageDescription& description, Engine::Transform* parent) {
+  Engine::SceneObject& object = Begin(world, description.name, parent);
+  object.GetTransform().SetPosition(description.centre);
+  VolumeOnFloor(world, object, description.size, description.groundLayer);
+  auto& stage = object.AddComponent<Stage>();
+  stage.isFirstStage = description.isFirstStage;
+  object.SetActive(true);
+  return stage;
+}
+
+PickupSystem::PickupArea& BuildPickupArea(Engine::World& world, Stage& stage, std::span<const Vector3> positions,
+                                          int number) {
+  Engine::SceneObject& object = Begin(world, "Pickup Area", &stage.GetTransform());
+  object.GetTransform().SetLocalPosition(Vector3::Zero());
+  auto& area = object.AddComponent<PickupSystem::PickupArea>();
+  for (std::size_t i = 0; i < positions.size(); ++i) {
+    Engine::SceneObject& token = world.CreateObject("Token " + std::to_string(i + 1), &object.GetTransform());
+    token.GetTransform().SetPosition(positions[i]);
+    auto& pickup = token.AddComponent<PickupSystem::NumberPickup>();
+    pickup.number = number;
+    Engine::SceneObject& body = world.CreateObject("Body", &token.GetTransform());
+    body.GetTransform().SetLocalPosition({0.0f, TokenHeight, 0.0f});
+    auto& volume = body.AddComponent<Engine::SphereCollider>();
+    volume.isTrigger = true;
+    volume.radius = TokenRadius;
+    auto& renderer = body.AddComponent<Engine::MeshRenderer>();
+    renderer.mesh = Engine::MeshShape::Sphere;
+    pickup.body = body;
+    pickup.meshRenderers.emplace_back(renderer);
+    area.pickups.emplace_back(pickup);
+  }
+  stage.pickupArea = area;
+  object.SetActive(true);
+  return area;
+}
+
+BridgeSystem::Bridge& BuildBridge(Engine::World& world, const BridgeDescription& description, Stage* stage,
+                                  Engine::Transform* parent) {
+  Engine::SceneObject& object = Begin(world, description.name, parent);
+  object.GetTransform().SetPositionAndRotation(description.start, Facing(description.forward));
+  Engine::Transform& root = object.GetTransform();
+  auto& bridge = object.AddComponent<BridgeSystem::Bridge>();
+  const float length = static_cast<float>(description.steps);
+
+  Engine::SceneObject& deck = Box(world, "Deck", root, {0.0f, -FloorThickness / 2.0f, length / 2.0f},
+                                  {description.width, FloorThickness, length}, false);
+  deck.SetLayer(description.groundLayer);
+  bridge.toColorMeshes.emplace_back(deck.AddComponent<Engine::MeshRenderer>());
+  bridge.countText.emplace_back(WorldLabel(world, "Price", root, {0.0f, LabelHeight, -0.5f}, ""));
+
+  for (int i = 0; i < description.steps; ++i) {
+    const float front = static_cast<float>(i);
+    // The step's origin is its middle; its trigger reaches back over the barrier at its entry.
+    Engine::SceneObject& stepObject = Box(world, "Step " + std::to_string(i + 1), root, {0.0f, 0.0f, front + 0.5f},
+                                          {description.width, BarrierHeight, 1.0f + StepReach}, true);
+    auto& volume = *stepObject.Get<Engine::BoxCollider>();
+    volume.center = {0.0f, BarrierHeight / 2.0f, -StepReach / 2.0f};
+    auto& step = stepObject.AddComponent<BridgeSystem::BridgeStep>();
+    step.bridge = bridge;
+    Engine::SceneObject& plank = world.CreateObject("Plank", &stepObject.GetTransform());
+    plank.GetTransform().SetLocalScale({description.width, 0.1f, 0.95f});
+    step.body = plank.AddComponent<Engine::MeshRenderer>();
+    plank.SetActive(false);
+    Engine::SceneObject& block = Box(world, "Barrier", stepObject.GetTransform(), {0.0f, BarrierHeight / 2.0f, -0.5f},
+                                     {description.width, BarrierHeight, BarrierThickness}, false);
+    block.SetActive(false);
+    step.block = block;
+    step.text = WorldLabel(world, "Price", stepObject.GetTransform(), {0.0f, 0.2f, 0.0f}, "");
+    bridge.allSteps.emplace_back(step);
+  }
+  if (!bridge.allSteps.empty()) bridge.lastStep = bridge.allSteps.back();
+
+  Engine::SceneObject& gateObject = world.CreateObject("Gate", &root);
+  gateObject.GetTransform().SetLocalPosition({0.0f, 0.0f, length});
+  auto& gate = gateObject.AddComponent<BridgeSystem::BridgeGate>();
+  for (int side = 0; side < 2; ++side) {
+    Engine::SceneObject& wing = world.CreateObject(side == 0 ? "Wing 1" : "Wing 2", &gateObject.GetTransform());
+    wing.GetTransform().SetLocalPosition(
+        {side == 0 ? -description.width / 4.0f : description.width / 4.0f, 1.0f, 0.0f});
+    wing.GetTransform().SetLocalScale({description.width / 2.0f, BarrierHeight, BarrierThickness});
+    wing.AddComponent<Engine::MeshRenderer>();
+    (side == 0 ? gate.object1 : gate.object2) = wing;
+  }
+  bridge.gate = gate;
+  if (stage != nullptr) stage->allBridges.emplace_back(bridge);
+  object.SetActive(true);
+  return bridge;
+}
+
+EquationSystem::EquationGate& BuildEquationGate(Engine::World& world, const EquationGateDescription& description,
+                                                Engine::Transform* parent) {
+  Engine::SceneObject& object = Begin(world, description.name, parent);
+  object.GetTransform().SetPositionAndRotation(description.position, Facing(description.forward));
+  auto& volume = object.AddComponent<Engine::BoxCollider>();
+  volume.isTrigger = true;
+  volume.size = {description.width, BarrierHeight, 3.0f};
+  volume.center = {0.0f, BarrierHeight / 2.0f, 0.0f};
+  auto& gate = object.AddComponent<EquationSystem::EquationGate>();
+  gate.result = description.result;
+  gate.block = Box(world, "Barrier", object.GetTransform(), {0.0f, BarrierHeight / 2.0f, 0.0f},
+                   {description.width, BarrierHeight, BarrierThickness}, false);
+  gate.text = WorldLabel(world, "Equation", object.GetTransform(), {0.0f, LabelHeight, 0.0f}, description.equation);
+  object.SetActive(true);
+  return gate;
+}
+
+Goal& BuildGoal(Engine::World& world, const GoalDescription& description, Engine::Transform* parent) {
+  Engine::SceneObject& object = Begin(world, description.name, parent);
+  object.GetTransform().SetPosition(description.position);
+  VolumeOnFloor(world, object, description.size, description.groundLayer);
+  auto& goal = object.AddComponent<Goal>();
+  for (std::size_t i = 0; i < description.finishingPoints.size(); ++i) {
+    Engine::SceneObject& point = world.CreateObject("Finish " + std::to_string(i + 1), &object.GetTransform());
+    point.GetTransform().SetPosition(description.finishingPoints[i]);
+    goal.stages.emplace_back(point);
+  }
+  object.SetActive(true);
+  return goal;
+}
+
+}  // namespace Ravlin::LevelSystem::LevelBuilder

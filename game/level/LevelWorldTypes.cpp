@@ -1,0 +1,62 @@
+#include "game/level/LevelWorldTypes.h"
+
+#include "engine/animation/Animator.h"
+#include "engine/core/Registry.h"
+#include "engine/core/SceneObject.h"
+#include "engine/feedback/FeedbackSequence.h"
+#include "engine/physics/Collider.h"
+#include "engine/pool/ObjectPool.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/TextLabel.h"
+#include "game/core/CharacterTrip.h"
+#include "game/core/OneWayCollider.h"
+#include "game/core/PoolManager.h"
+#include "game/core/Projectile.h"
+#include "game/core/Shredder.h"
+#include "game/core/Weapon.h"
+#include "game/enemies/Enemy.h"
+#include "game/enemies/EnemyAI.h"
+#include "game/enemies/EnemyEquation.h"
+#include "game/level/Bridge.h"
+#include "game/level/BridgeGate.h"
+#include "game/level/BridgeStep.h"
+#include "game/level/EquationGate.h"
+#include "game/level/Goal.h"
+#include "game/level/Level.h"
+#include "game/level/LevelUI.h"
+#include "game/level/NumberPickupIdle.h"
+#include "game/level/PickupArea.h"
+#include "game/level/PickupItem.h"
+#include "game/level/Stage.h"
+#include "game/numbers/CharacterNumber.h"
+#include "game/numbers/NumberBody.h"
+
+namespace Ravlin {
+
+void RegisterLevelWorldTypes(Engine::Registry& registry) {
+  auto& components = registry.Components();
+  components.Add<LevelSystem::Level>("Level");
+  components.Add<LevelSystem::Stage>("Stage");
+  components.Add<LevelSystem::LevelUI>("LevelUI");
+  components.Add<LevelSystem::Goal>("Goal");
+  components.Add<PickupSystem::NumberPickup>("NumberPickup");
+  components.Add<PickupSystem::NumberPickupIdle>("NumberPickupIdle");
+  components.Add<PickupSystem::PickupArea>("PickupArea");
+  components.Add<PickupSystem::PickupItem>("PickupItem");
+  components.Add<BridgeSystem::Bridge>("Bridge");
+  components.Add<BridgeSystem::BridgeStep>("BridgeStep");
+  components.Add<BridgeSystem::BridgeGate>("BridgeGate");
+  components.Add<EquationSystem::EquationGate>("EquationGate");
+  components.Add<Core::OneWayCollider>("OneWayCollider");
+  components.Add<Core::CharacterTrip>("CharacterTrip");
+  components.Add<Core::Shredder>("Shredder");
+  components.Add<Core::PoolManager>("PoolManager");
+  components.Add<WeaponSystem::Weapon>("Weapon");
+  components.Add<WeaponSystem::Projectile>("Projectile");
+  components.Add<EnemySystem::Enemy>("Enemy");
+  components.Add<EnemySystem::EnemyAI>("EnemyAI");
+  components.Add<EnemySystem::EnemyEquation>("EnemyEquation");
+}
+
+}  // namespace Ravlin
