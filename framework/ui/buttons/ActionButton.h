@@ -11,10 +11,18 @@ class GameManager;
 class PauseManager;
 }  // namespace Velkor::GameLoopSystem
 
+namespace Velkor::WalletSystem {
+class Wallet;
+}
+namespace Velkor::ScoreSystem {
+class ScoreData;
+}
+
 namespace Velkor::UI::Core {
 
 /// A button that drives the game loop (start, pause, unpause, lose, win, reload), opens the privacy policy, asks
-/// whether to reset all game data or shows a test toast, after its click sound.
+/// whether to reset all game data, or serves testing (money, a test question, toast and score), after its click
+/// sound.
 class ActionButton : public Components::SimpleButton {
 public:
   /// Designer-set.
@@ -34,6 +42,11 @@ private:
   GameLoopSystem::PauseManager* FindPauseManager() const;
   void ReportMissing(const std::string& what) const;
   void AskResetGame() const;
+  void AskTestQuestion() const;
+  /// The money wallet, or null after an error line.
+  WalletSystem::Wallet* FindMoneyWallet() const;
+  /// The main score, or null after an error line.
+  ScoreSystem::ScoreData* FindMainScore() const;
   /// "Yes" (cyan) runs `onYes`, "No" (red) does nothing.
   static AskSystem::Question YesNoQuestion(std::string text, void (*onYes)());
 };

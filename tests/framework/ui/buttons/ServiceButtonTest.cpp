@@ -11,6 +11,10 @@
 #include "engine/world/World.h"
 #include "framework/core/FrameworkDesign.h"
 #include "framework/core/FrameworkRoot.h"
+#include "framework/progression/ScoreData.h"
+#include "framework/progression/ScoreManager.h"
+#include "framework/progression/Wallet.h"
+#include "framework/progression/WalletsManager.h"
 #include "framework/save/SaveDataBool.h"
 #include "framework/ui/buttons/ActionButton.h"
 #include "tests/framework/FrameworkWorld.h"
@@ -101,18 +105,69 @@ TEST_F(ServiceButtonTest, TheTestToastIsForcedSoASecondTapReplacesTheFirst) {
   EXPECT_FALSE(popups->notifications->IsNotifying());
 }
 
+/// The wallets "Money" and "Diamond", the main score and the popups below the engine manager.
+class EconomyButtonTest : public ::testing::Test {
+protected:
+  void SetUp() override {
+    money.walletID = "Money";
+    diamond.walletID = "Diamond";
+    score.scoreID = "Main";
+    auto& wallets = popups.rig.AddModule<Velkor::WalletSystem::WalletsManager>("Wallets");
+    wallets.allWallets = {&money, &diamond};
+    wallets.money = &money;
+    auto& scores = popups.rig.AddModule<Velkor::ScoreSystem::ScoreManager>("Scores");
+    scores.scores = {&score};
+    scores.mainScore = &score;
+    popups.Start();
+    world.Frames(1);
+  }
+  void Click(ActionButtonFunction function) {
+    Engine::SceneObject& object = world.Create("Service");
+    auto& button = object.AddComponent<Engine::Button>();
+    object.AddComponent<ActionButton>().function = function;
+    button.Click();
+  }
+
+  Testing::FrameworkWorld world;
+  Testing::PopupRig popups{world};
+  Velkor::WalletSystem::Wallet money;
+  Velkor::WalletSystem::Wallet diamond;
+  Velkor::ScoreSystem::ScoreData score;
+};
+
+TEST_F(EconomyButtonTest, MoneyScoreAndTheTestQuestionReachTheirWalletsAndScore) {
+  const double moneyBefore = money.MainValue();
+  const double diamondsBefore = diamond.MainValue();
+  Click(ActionButtonFunction::AddMoney);
+  EXPECT_EQ(money.MainValue(), moneyBefore + 5.0);
+  Click(ActionButtonFunction::TestAddScore);
+  EXPECT_EQ(score.CurrentScore(), 1);
+
+  Click(ActionButtonFunction::TestAsk);
+  EXPECT_EQ(popups.popup->questionText->text, "Would you love to have 10 extra Diamond");
+  EXPECT_EQ(world.World().Time().TimeScale(), 0.0f);
+  popups.popup->Buttons().at(0)->Click();
+  EXPECT_EQ(diamond.MainValue(), diamondsBefore + 10.0);
+  EXPECT_EQ(world.World().Time().TimeScale(), 1.0f);
+  EXPECT_FALSE(world.LogLines().Contains(Engine::LogLevel::Error, ""));
+}
+
 TEST(ServiceButtonMissingTest, AServiceButtonWithoutItsModuleWritesAnErrorLine) {
   Testing::FrameworkWorld world;
   Engine::SceneObject& object = world.Create("Service");
   object.AddComponent<Engine::Button>();
   auto& service = object.AddComponent<ActionButton>();
-  for (ActionButtonFunction function : {ActionButtonFunction::ResetGame, ActionButtonFunction::TestNotify}) {
+  for (ActionButtonFunction function : {ActionButtonFunction::ResetGame, ActionButtonFunction::TestNotify,
+                                        ActionButtonFunction::AddMoney, ActionButtonFunction::TestAddScore}) {
     service.function = function;
     object.Get<Engine::Button>()->Click();
   }
   EXPECT_TRUE(world.LogLines().Contains(Engine::LogLevel::Error, "ResetGame on Service: no AskManager is running"));
   EXPECT_TRUE(
       world.LogLines().Contains(Engine::LogLevel::Error, "TestNotify on Service: no NotificationManager is running"));
+  EXPECT_TRUE(world.LogLines().Contains(Engine::LogLevel::Error, "AddMoney on Service: no WalletsManager is running"));
+  EXPECT_TRUE(
+      world.LogLines().Contains(Engine::LogLevel::Error, "TestAddScore on Service: no ScoreManager is running"));
 }
 
 }  // namespace
