@@ -34,13 +34,26 @@
 #include "framework/sound/SoundData.h"
 #include "framework/sound/SoundManager.h"
 #include "framework/ui/UIManager.h"
+#include "framework/ui/ask/AskButton.h"
+#include "framework/ui/ask/AskManager.h"
+#include "framework/ui/ask/AskPopup.h"
+#include "framework/ui/ask/AskPopupAnimation.h"
 #include "framework/ui/buttons/ActionButton.h"
 #include "framework/ui/buttons/ButtonAnimation.h"
 #include "framework/ui/buttons/MenuButton.h"
+#include "framework/ui/creative/CreativePointer.h"
 #include "framework/ui/menus/GameLoopUI.h"
 #include "framework/ui/menus/InGameMenu.h"
 #include "framework/ui/menus/MenuManager.h"
 #include "framework/ui/menus/PopupAnimation.h"
+#include "framework/ui/notifications/NotificationManager.h"
+#include "framework/ui/notifications/NotificationPopup.h"
+#include "framework/ui/notifications/NotificationPopupAnimation.h"
+#include "framework/ui/switchers/SaveDataBoolSwitcher.h"
+#include "framework/ui/tabs/TabButton.h"
+#include "framework/ui/tabs/TabContainer.h"
+#include "framework/ui/tabs/TabIgnoreDrag.h"
+#include "framework/ui/tabs/TabManager.h"
 #include "framework/ui/widgets/Test.h"
 #include "framework/ui/widgets/WidgetAnimation.h"
 #include "framework/ui/widgets/WidgetManager.h"
@@ -86,6 +99,20 @@ void RegisterFrameworkTypes(Engine::Registry& registry) {
   components.Add<UI::Core::ActionButton>("ActionButton");
   components.Add<UI::AnimationSystem::ButtonAnimation>("ButtonAnimation");
   components.Add<GameLoopSystem::GameLoopUI>("GameLoopUI");
+  components.Add<UI::Components::Switcher>("Switcher");
+  components.Add<SaveSystem::SaveDataBoolSwitcher>("SaveDataBoolSwitcher");
+  components.Add<NotificationSystem::NotificationManager>("NotificationManager");
+  components.Add<NotificationSystem::NotificationPopup>("NotificationPopup");
+  components.Add<NotificationSystem::NotificationPopupAnimation>("NotificationPopupAnimation");
+  components.Add<AskSystem::AskManager>("AskManager");
+  components.Add<AskSystem::AskPopup>("AskPopup");
+  components.Add<AskSystem::AskPopupAnimation>("AskPopupAnimation");
+  components.Add<AskSystem::AskButton>("AskButton");
+  components.Add<UI::TabSystem::TabManager>("TabManager");
+  components.Add<UI::TabSystem::TabButton>("TabButton");
+  components.Add<UI::TabSystem::TabContainer>("TabContainer");
+  components.Add<UI::TabSystem::TabIgnoreDrag>("TabIgnoreDrag");
+  components.Add<CreativeSystem::CreativePointer>("CreativePointer");
   components.Add<WalletSystem::WalletsManager>("WalletsManager");
   components.Add<LevelsSystem::LevelsManager>("LevelsManager");
   components.Add<ScoreSystem::ScoreManager>("ScoreManager");

@@ -6,11 +6,19 @@
 #include "framework/core/GameManager.h"
 #include "framework/core/PauseManager.h"
 #include "framework/core/VelkorManager.h"
+#include "framework/progression/ScoreData.h"
+#include "framework/progression/ScoreManager.h"
+#include "framework/progression/Wallet.h"
+#include "framework/progression/WalletsManager.h"
+#include "framework/ui/ask/AskManager.h"
+#include "framework/ui/notifications/NotificationManager.h"
 
 namespace Velkor::UI::Core {
 
 using GameLoopSystem::GameManager;
 using GameLoopSystem::PauseManager;
+using NotificationSystem::NotificationIconType;
+using NotificationSystem::NotificationManager;
 
 void ActionButton::Fields(Engine::FieldVisitor& visitor) {
   SimpleButton::Fields(visitor);
@@ -47,10 +55,72 @@ void ActionButton::Click() {
         ReportMissing("no VelkorManager is running");
       }
       break;
-    default:
-      // The wallet, data reset and test functions belong to their own modules.
+    case ActionButtonFunction::ResetGame:
+      AskResetGame();
+      break;
+    case ActionButtonFunction::TestNotify:
+      if (auto* notifications = NotificationManager::Instance()) {
+        notifications->Notify("Test Notification", NotificationIconType::Idle, true, 2.0f);
+      } else {
+        ReportMissing("no NotificationManager is running");
+      }
+      break;
+    case ActionButtonFunction::AddMoney:
+      if (WalletSystem::Wallet* money = FindMoneyWallet()) money->Add(5.0);
+      break;
+    case ActionButtonFunction::TestAsk:
+      AskTestQuestion();
+      break;
+    case ActionButtonFunction::TestAddScore:
+      if (ScoreSystem::ScoreData* score = FindMainScore()) score->Add(1);
       break;
   }
+}
+
+void ActionButton::AskResetGame() const {
+  auto* ask = AskSystem::AskManager::Instance();
+  if (ask == nullptr) return ReportMissing("no AskManager is running");
+  static const auto reset = [] {
+    if (Velkor::Core::VelkorManager* engine = Velkor::Core::VelkorManager::Instance()) engine->ResetAllGameData();
+  };
+  ask->Ask(YesNoQuestion("Would you like to reset all game Data?", reset), true, false);
+}
+
+void ActionButton::AskTestQuestion() const {
+  auto* ask = AskSystem::AskManager::Instance();
+  if (ask == nullptr) return ReportMissing("no AskManager is running");
+  static const auto addDiamonds = [] {
+    WalletSystem::Wallet* diamond = nullptr;
+    auto* wallets = WalletSystem::WalletsManager::Instance();
+    if (wallets != nullptr && wallets->TryGetWallet("Diamond", diamond)) diamond->Add(10.0);
+  };
+  ask->Ask(YesNoQuestion("Would you love to have 10 extra Diamond", addDiamonds), true, false);
+}
+
+WalletSystem::Wallet* ActionButton::FindMoneyWallet() const {
+  auto* wallets = WalletSystem::WalletsManager::Instance();
+  if (wallets == nullptr) {
+    ReportMissing("no WalletsManager is running");
+    return nullptr;
+  }
+  if (wallets->GetMoneyWallet() == nullptr) ReportMissing("the WalletsManager has no money wallet assigned");
+  return wallets->GetMoneyWallet();
+}
+
+ScoreSystem::ScoreData* ActionButton::FindMainScore() const {
+  auto* scores = ScoreSystem::ScoreManager::Instance();
+  if (scores == nullptr) {
+    ReportMissing("no ScoreManager is running");
+    return nullptr;
+  }
+  if (scores->MainScore() == nullptr) ReportMissing("the ScoreManager has no main score assigned");
+  return scores->MainScore();
+}
+
+AskSystem::Question ActionButton::YesNoQuestion(std::string text, void (*onYes)()) {
+  static const auto nothing = [] {};
+  return AskSystem::Question(std::move(text), {AskSystem::QuestionAnswer("Yes", {0.0f, 1.0f, 1.0f, 1.0f}, onYes),
+                                               AskSystem::QuestionAnswer("No", {1.0f, 0.0f, 0.0f, 1.0f}, nothing)});
 }
 
 GameManager* ActionButton::FindGameManager() const {

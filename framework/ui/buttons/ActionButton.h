@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "framework/ui/ask/Question.h"
 #include "framework/ui/buttons/ActionButtonFunction.h"
 #include "framework/ui/buttons/SimpleButton.h"
 
@@ -10,10 +11,18 @@ class GameManager;
 class PauseManager;
 }  // namespace Velkor::GameLoopSystem
 
+namespace Velkor::WalletSystem {
+class Wallet;
+}
+namespace Velkor::ScoreSystem {
+class ScoreData;
+}
+
 namespace Velkor::UI::Core {
 
-/// A button that drives the game loop (start, pause, unpause, lose, win, reload) or opens the privacy policy,
-/// after its click sound.
+/// A button that drives the game loop (start, pause, unpause, lose, win, reload), opens the privacy policy, asks
+/// whether to reset all game data, or serves testing (money, a test question, toast and score), after its click
+/// sound.
 class ActionButton : public Components::SimpleButton {
 public:
   /// Designer-set.
@@ -32,6 +41,14 @@ private:
   GameLoopSystem::GameManager* FindGameManager() const;
   GameLoopSystem::PauseManager* FindPauseManager() const;
   void ReportMissing(const std::string& what) const;
+  void AskResetGame() const;
+  void AskTestQuestion() const;
+  /// The money wallet, or null after an error line.
+  WalletSystem::Wallet* FindMoneyWallet() const;
+  /// The main score, or null after an error line.
+  ScoreSystem::ScoreData* FindMainScore() const;
+  /// "Yes" (cyan) runs `onYes`, "No" (red) does nothing.
+  static AskSystem::Question YesNoQuestion(std::string text, void (*onYes)());
 };
 
 }  // namespace Velkor::UI::Core

@@ -1,8 +1,8 @@
 #include "framework/ui/buttons/ButtonAnimation.h"
 
 #include "engine/core/Transform.h"
-#include "engine/world/World.h"
 #include "engine/tween/TransformTweens.h"
+#include "engine/world/World.h"
 
 namespace Velkor::UI::AnimationSystem {
 

@@ -1,9 +1,9 @@
 #include "framework/ui/menus/Menu.h"
 
 #include "engine/core/SceneObject.h"
-#include "engine/world/World.h"
 #include "engine/feedback/FeedbackSequence.h"
 #include "engine/ui/ScreenRect.h"
+#include "engine/world/World.h"
 #include "framework/ui/menus/MenuManager.h"
 
 namespace Velkor::UI::MenuSystem {

@@ -1,9 +1,9 @@
 #include "framework/ui/menus/MenuAnimation.h"
 
 #include "engine/core/SceneObject.h"
-#include "engine/world/World.h"
 #include "engine/ui/ScreenGroup.h"
 #include "engine/ui/UiTweens.h"
+#include "engine/world/World.h"
 
 namespace Velkor::UI::MenuSystem {
 

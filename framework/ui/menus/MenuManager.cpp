@@ -1,8 +1,8 @@
 #include "framework/ui/menus/MenuManager.h"
 
 #include "engine/core/SceneObject.h"
-#include "engine/world/World.h"
 #include "engine/time/Routine.h"
+#include "engine/world/World.h"
 
 namespace Velkor::UI::MenuSystem {
 

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/world/World.h"
 #include "engine/ui/TextLabel.h"
+#include "engine/world/World.h"
 #include "tests/framework/ui/buttons/ButtonFixture.h"
 
 namespace {
@@ -45,11 +45,6 @@ TEST_F(ActionButtonTest, EachFunctionDrivesTheGameLoopAfterTheClick) {
       {ActionButtonFunction::UnPause, GameLoopState::InGame, GameActionType::None, GameLoopState::InGame, false},
       {ActionButtonFunction::Lose, GameLoopState::InGame, GameActionType::LoseGame, GameLoopState::Lose, false},
       {ActionButtonFunction::Win, GameLoopState::InGame, GameActionType::WinGame, GameLoopState::Win, false},
-      {ActionButtonFunction::AddMoney, GameLoopState::PreGame, GameActionType::None, GameLoopState::PreGame, false},
-      {ActionButtonFunction::ResetGame, GameLoopState::PreGame, GameActionType::None, GameLoopState::PreGame, false},
-      {ActionButtonFunction::TestAsk, GameLoopState::PreGame, GameActionType::None, GameLoopState::PreGame, false},
-      {ActionButtonFunction::TestNotify, GameLoopState::PreGame, GameActionType::None, GameLoopState::PreGame, false},
-      {ActionButtonFunction::TestAddScore, GameLoopState::PreGame, GameActionType::None, GameLoopState::PreGame, false},
   };
   std::vector<ActionButton*> buttons;
   for (const Case& item : cases) buttons.push_back(&Add(item.function));

@@ -5,9 +5,9 @@
 #include <stdexcept>
 #include <string>
 
-#include "engine/world/World.h"
 #include "engine/feedback/FeedbackSequence.h"
 #include "engine/ui/ScreenRect.h"
+#include "engine/world/World.h"
 #include "framework/ui/UIManager.h"
 #include "framework/ui/UiBuilder.h"
 #include "framework/ui/menus/InGameMenu.h"

@@ -4,8 +4,8 @@
 
 #include <string>
 
-#include "engine/world/World.h"
 #include "engine/ui/TextLabel.h"
+#include "engine/world/World.h"
 #include "tests/support/TestWorld.h"
 
 namespace {
