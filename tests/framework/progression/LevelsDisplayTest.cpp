@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -107,10 +108,13 @@ TEST_F(StarsDisplayTest, StarsPopInUpToTheCountAndTheOthersHideAtOnce) {
   levels->AddStar();
   EXPECT_EQ(Shown(), (std::vector<bool>{true, true, false, false}));
   EXPECT_EQ(Scale(1), 0.0f) << "the pop starts from nothing";
-  world.Seconds(0.1);
-  EXPECT_GT(Scale(1), 0.5f);
-  world.Seconds(0.2);
-  EXPECT_EQ(Scale(1), 1.0f);
+  float largest = 0.0f;
+  for (int frame = 0; frame < 20; ++frame) {
+    world.Frames(1);
+    largest = std::max(largest, Scale(1));
+  }
+  EXPECT_GT(largest, 1.0f) << "backs out past its size";
+  EXPECT_EQ(Scale(1), 1.0f) << "in a quarter of a second";
   EXPECT_EQ(Scale(0), 1.0f);
 
   levels->AddStar(-1);
@@ -126,6 +130,18 @@ TEST_F(StarsDisplayTest, StarsPopInUpToTheCountAndTheOthersHideAtOnce) {
 
   Velkor::Core::GameActionEvent::Trigger(Velkor::Core::GameActionType::SceneLoaded, false);
   EXPECT_EQ(Shown(), (std::vector<bool>(4, false)));
+}
+
+TEST(LevelsDisplayWithoutManagerTest, BothDisplaysSayTheyFoundNoLevelsManager) {
+  Testing::TestWorld world;
+  world.Create("Level").AddComponent<CurrentLevelDisplay>();
+  world.Create("Stars").AddComponent<StarsDisplay>();
+  EXPECT_TRUE(world.LogLines().Contains(
+      Engine::LogLevel::Error,
+      "CurrentLevelDisplay on Level: no LevelsManager is set up; expected one below the engine manager"));
+  EXPECT_TRUE(world.LogLines().Contains(
+      Engine::LogLevel::Error,
+      "StarsDisplay on Stars: no LevelsManager is set up; expected one below the engine manager"));
 }
 
 }  // namespace

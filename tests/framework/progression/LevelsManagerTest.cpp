@@ -172,6 +172,14 @@ TEST_F(LevelsManagerTest, ShiftKAddsAStarThroughTheGameManager) {
   input.SetKey(Engine::Key::K, true);
   run->world.Frames(3);
   EXPECT_EQ(levels.CurrentStars(), 1) << "once, when K goes down";
+
+  run->world.World().Destroy(levels.Object());
+  input.SetKey(Engine::Key::K, false);
+  run->world.Frames(1);
+  input.SetKey(Engine::Key::K, true);
+  run->world.Frames(1);
+  EXPECT_TRUE(run->world.LogLines().Contains(Engine::LogLevel::Error,
+                                             "GameManager on Game: no LevelsManager is set up; K adds no star"));
 }
 
 TEST_F(LevelsManagerTest, ConfigurationOutOfRangeIsReported) {
