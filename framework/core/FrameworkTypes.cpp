@@ -8,9 +8,11 @@
 #include "framework/core/VelkorManager.h"
 #include "framework/core/VelkorSettings.h"
 #include "framework/core/VelkorTimeManager.h"
+#include "framework/progression/CurrentLevelDisplay.h"
 #include "framework/progression/Item.h"
 #include "framework/progression/ItemProgressionUnlock.h"
 #include "framework/progression/ItemsManager.h"
+#include "framework/progression/LevelsManager.h"
 #include "framework/progression/ScoreData.h"
 #include "framework/progression/ScoreDisplay.h"
 #include "framework/progression/ScoreManager.h"
@@ -18,6 +20,7 @@
 #include "framework/progression/ShopItemSlot.h"
 #include "framework/progression/ShopUI.h"
 #include "framework/progression/ShopUIPreview.h"
+#include "framework/progression/StarsDisplay.h"
 #include "framework/progression/Wallet.h"
 #include "framework/progression/WalletDisplay.h"
 #include "framework/progression/WalletsManager.h"
@@ -111,6 +114,7 @@ void RegisterFrameworkTypes(Engine::Registry& registry) {
   components.Add<UI::TabSystem::TabIgnoreDrag>("TabIgnoreDrag");
   components.Add<CreativeSystem::CreativePointer>("CreativePointer");
   components.Add<WalletSystem::WalletsManager>("WalletsManager");
+  components.Add<LevelsSystem::LevelsManager>("LevelsManager");
   components.Add<ScoreSystem::ScoreManager>("ScoreManager");
   components.Add<ItemSystem::ItemsManager>("ItemsManager");
   components.Add<ItemSystem::ShopItemSlot>("ShopItemSlot");
@@ -118,6 +122,8 @@ void RegisterFrameworkTypes(Engine::Registry& registry) {
   components.Add<ItemSystem::ShopUIPreview>("ShopUIPreview");
   components.Add<WalletSystem::WalletDisplay>("WalletDisplay");
   components.Add<ScoreSystem::ScoreDisplay>("ScoreDisplay");
+  components.Add<LevelsSystem::CurrentLevelDisplay>("CurrentLevelDisplay");
+  components.Add<LevelsSystem::StarsDisplay>("StarsDisplay");
 }
 
 }  // namespace Velkor

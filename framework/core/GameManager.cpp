@@ -7,6 +7,7 @@
 #include "framework/core/GameActionEvent.h"
 #include "framework/core/PauseManager.h"
 #include "framework/core/VelkorSettings.h"
+#include "framework/progression/LevelsManager.h"
 #include "framework/scene/SceneLoader.h"
 
 namespace Velkor::GameLoopSystem {
@@ -78,6 +79,16 @@ void GameManager::OnFrame() {
   if (input.GetKeyDown(Engine::Key::S)) StartGame();
   if (input.GetKeyDown(Engine::Key::W)) WinGame();
   if (input.GetKeyDown(Engine::Key::L)) LoseGame();
+  if (input.GetKeyDown(Engine::Key::K)) AddDebugStar();
+}
+
+void GameManager::AddDebugStar() {
+  LevelsSystem::LevelsManager* levels = LevelsSystem::LevelsManager::Instance();
+  if (levels == nullptr) {
+    World().Log().Error("GameManager on " + Object().Name() + ": no LevelsManager is set up; K adds no star");
+    return;
+  }
+  levels->AddStar();
 }
 
 void GameManager::Fields(Engine::FieldVisitor& visitor) {

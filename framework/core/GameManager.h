@@ -55,10 +55,11 @@ protected:
   virtual void OnCurrentGameLoopStateChanged(GameLoopState) {}
 
   void OnCreate() override;
-  /// The debug shortcuts: with left Shift held, R restarts, S starts, W wins and L loses.
+  /// The debug shortcuts: with left Shift held, R restarts, S starts, W wins, L loses and K adds a star.
   void OnFrame() override;
 
 private:
+  void AddDebugStar();
   /// Sets the state, broadcasts `action` and then plays `feedbacks`.
   void Transition(GameLoopState state, Core::GameActionType action,
                   const Engine::Ref<Engine::FeedbackSequence>& feedbacks);
