@@ -57,6 +57,14 @@ void Animator::Play(std::string_view state) {
   Enter(state);
 }
 
+void Animator::Rewind() {
+  // A parameter at 0 or false reads as an unknown one does.
+  for (auto& [name, value] : _floats) value = 0.0f;
+  for (auto& [name, value] : _bools) value = false;
+  _triggers.clear();
+  Enter(states.empty() ? std::string_view() : std::string_view(states.front()));
+}
+
 void Animator::OnCreate() {
   if (_state.empty() && !states.empty()) Enter(states.front());
 }

@@ -52,6 +52,9 @@ public:
 
   /// Enters the state from its start. A state not in `states` is refused with an error line.
   void Play(std::string_view state);
+  /// Back where a fresh copy starts: every parameter 0 or false, no trigger set, the first state entered. The
+  /// parameters keep their storage, so a reused model is re-armed without allocating.
+  void Rewind();
   const std::string& CurrentState() const { return _state; }
   /// Seconds of game time since the current state was entered.
   float StateTime() const { return _stateTime; }

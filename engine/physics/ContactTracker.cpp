@@ -62,7 +62,9 @@ void ContactTracker::Forget(Collider& collider, bool report) {
   };
   std::erase_if(_crossed, involves);
   std::erase_if(_current, involves);
-  std::vector<Pair> ended;
+  // Taken out of the member, as an end handler may switch off another collider and forget again.
+  std::vector<Pair> ended = std::move(_ended);
+  ended.clear();
   for (const Pair& pair : _active) {
     if (!involves(pair) || !pair.begun) continue;
     if (pair.key == _beginning) {
@@ -72,8 +74,11 @@ void ContactTracker::Forget(Collider& collider, bool report) {
     }
   }
   std::erase_if(_active, involves);
-  if (!report) return;
-  for (const Pair& pair : ended) Report(pair, Phase::End);
+  if (report) {
+    for (const Pair& pair : ended) Report(pair, Phase::End);
+  }
+  ended.clear();
+  if (ended.capacity() > _ended.capacity()) _ended = std::move(ended);
 }
 
 void ContactTracker::Report(const Pair& pair, Phase phase) {

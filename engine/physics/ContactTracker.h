@@ -50,6 +50,8 @@ private:
   std::vector<Pair> _current;
   std::vector<Pair> _crossed;
   std::vector<Event> _events;
+  /// Kept with its capacity for `Forget`, so switching a collider off allocates nothing once warmed up.
+  std::vector<Pair> _ended;
   /// The pair whose begin is being delivered: an end it gets meanwhile waits until both parties have begun.
   std::uint64_t _beginning = 0;
   bool _endAfterBegin = false;

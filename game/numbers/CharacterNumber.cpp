@@ -43,14 +43,29 @@ void CharacterNumber::SetActive(bool active, bool force) {
   });
 }
 
-void CharacterNumber::SetNumber(const NumberBody& numberBody, bool force) {
+void CharacterNumber::SetNumber(NumberBody& numberBody, bool force) {
   if (_currentNumberBody && _currentNumberBody->NumberIndex() == numberBody.NumberIndex()) return;
   if (_currentNumberBody) _currentNumberBody->Die(force);
-  Engine::SceneObject& clone = World().Clone(numberBody.Object(), &GetTransform());
-  clone.GetTransform().SetLocalPosition(Engine::Vector3::Zero());
-  clone.GetTransform().SetLocalRotation(Engine::Quaternion::Identity());
-  _currentNumberBody = clone.Get<NumberBody>();
-  if (_currentNumberBody) _currentNumberBody->Spawn(force);
+  NumberBody* shown = ParkedCopyOf(numberBody);
+  if (shown != nullptr) {
+    shown->Rearm(numberBody);
+  } else {
+    shown = World().Clone(numberBody.Object(), &GetTransform()).Get<NumberBody>();
+    if (shown != nullptr) shown->SetSource(numberBody);
+  }
+  _currentNumberBody = shown;
+  if (shown == nullptr) return;
+  shown->GetTransform().SetLocalPosition(Engine::Vector3::Zero());
+  shown->GetTransform().SetLocalRotation(Engine::Quaternion::Identity());
+  shown->Spawn(force);
+}
+
+NumberBody* CharacterNumber::ParkedCopyOf(const NumberBody& numberBody) const {
+  for (const auto& child : Object().Children()) {
+    NumberBody* copy = child->Get<NumberBody>();
+    if (copy != nullptr && copy->IsParkedCopyOf(numberBody)) return copy;
+  }
+  return nullptr;
 }
 
 }  // namespace Ravlin::NumberSystem

@@ -25,9 +25,10 @@ public:
 
   /// Shows or hides the slot: pops it in from 0 or shrinks it away over 0.25 s, at once with `force`.
   void SetActive(bool active, bool force = false);
-  /// Shows the digit of `numberBody` (a template): the old clone dies and a new clone pops in, unless the
-  /// same digit is shown already.
-  void SetNumber(const NumberBody& numberBody, bool force = false);
+  /// Shows the digit of `numberBody` (a template): the old clone dies and a clone pops in, unless the same
+  /// digit is shown already. The clone is one parked under this slot when there is one, so changing numbers
+  /// allocates nothing once each digit has been shown.
+  void SetNumber(NumberBody& numberBody, bool force = false);
 
 protected:
   void OnCreate() override;
@@ -36,6 +37,8 @@ private:
   /// The slot's local scale on creation. The number controller above may hide the slot before the slot's own
   /// creation step runs, so the scale is also taken on first use.
   Engine::Vector3 MainScale();
+  /// A clone of `numberBody` that has finished dying under this slot, or null.
+  NumberBody* ParkedCopyOf(const NumberBody& numberBody) const;
 
   Engine::Vector3 _mainScale = Engine::Vector3::One();
   bool _mainScaleTaken = false;

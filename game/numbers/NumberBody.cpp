@@ -28,6 +28,15 @@ void NumberBody::SetTeam(const TeamData& teamData) {
   }
 }
 
+void NumberBody::Rearm(const NumberBody& source) {
+  _parked = false;
+  GetTransform().SetLocalScale(source.GetTransform().LocalScale());
+  for (std::size_t i = 0; i < bodySkin.size() && i < source.bodySkin.size(); ++i) {
+    if (bodySkin[i] && source.bodySkin[i]) bodySkin[i]->SetSharedMaterial(source.bodySkin[i]->SharedMaterial());
+  }
+  if (animator) animator->Rewind();
+}
+
 void NumberBody::Spawn(bool force) {
   Object().SetActive(true);
   if (force) return;
@@ -46,7 +55,21 @@ void NumberBody::Die(bool force) {
 
 void NumberBody::Vanish() {
   World().Tweens().Kill(&GetTransform());
-  World().Destroy(Object());
+  const Engine::SceneObject* slot = Object().Parent();
+  const NumberBody* source = _source.Get();
+  bool parkedAlready = slot == nullptr || source == nullptr;
+  if (!parkedAlready) {
+    for (const auto& sibling : slot->Children()) {
+      const NumberBody* other = sibling->Get<NumberBody>();
+      if (other != nullptr && other->IsParkedCopyOf(*source)) parkedAlready = true;
+    }
+  }
+  if (parkedAlready) {
+    World().Destroy(Object());
+    return;
+  }
+  _parked = true;
+  Object().SetActive(false);
 }
 
 void NumberBody::TriggerRight() {

@@ -36,15 +36,26 @@ public:
   void SetTeam(const TeamData& teamData);
   /// Shows the model; unless `force`, pops its scale from 0 to 1 over 0.25 s.
   void Spawn(bool force = false);
-  /// Shrinks the model from 1 to 0 over 0.25 s (at once with `force`); a model that has died is destroyed,
-  /// as it is never shown again.
+  /// Shrinks the model from 1 to 0 over 0.25 s (at once with `force`); a model that has died is hidden and
+  /// parked under its slot for reuse, or destroyed when the slot already holds a parked copy of its digit, so
+  /// a slot never grows past one parked copy per digit.
   void Die(bool force = false);
+  /// A copy of `source` (a template) that has finished dying and waits under its slot to be shown again.
+  bool IsParkedCopyOf(const NumberBody& source) const { return _parked && _source.Get() == &source; }
+  /// Makes this copy of `source` look as a fresh copy would: the template's scale and skin materials, the
+  /// animator back at its start. Nothing is allocated, which is why slots reuse copies.
+  void Rearm(const NumberBody& source);
+  /// Notes the template this copy was made from.
+  void SetSource(NumberBody& source) { _source = &source; }
   void TriggerRight();
   /// Writes the model's `numberIndex` to the log, then plays the wrong feedback.
   void TriggerWrong();
 
 private:
   void Vanish();
+
+  Engine::Ref<NumberBody> _source;
+  bool _parked = false;
 };
 
 }  // namespace Ravlin::NumberSystem

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/animation/Animator.h"
+#include "engine/render/MeshRenderer.h"
 #include "game/numbers/BlockModelPose.h"
 #include "tests/game/numbers/NumberRig.h"
 
@@ -27,16 +28,70 @@ TEST_F(CharacterNumberTest, ASlotShownAgainWhileShrinkingStaysShown) {
   EXPECT_EQ(Slot2().GetTransform().LocalScale(), Vector3::One());
 }
 
-TEST_F(CharacterNumberTest, DeadDigitsAreDestroyedAndLiveOnesEndAtFullScale) {
+TEST_F(CharacterNumberTest, DeadDigitsAreParkedSoTheSlotStaysBoundedAndLiveOnesEndAtFullScale) {
   MakeRival(1);
-  for (int value : {2, 3, 4, 5, 6}) {
-    number->SetCurrentNumber(value);
-    world.Seconds(0.05);
-  }
-  Settle();
-  EXPECT_EQ(Slot1().Object().Children().size(), 1u);
-  EXPECT_EQ(Shown(Slot1()), "Slot 1 Digit 6");
+  auto changeOften = [&] {
+    // Faster than a shrink lasts, and back and forth, so copies of one digit die at the same time.
+    for (int value : {2, 3, 2, 3, 4, 5, 6, 2, 3}) {
+      number->SetCurrentNumber(value);
+      world.Seconds(0.05);
+    }
+    Settle();
+  };
+  changeOften();
+  // Digits 1 to 6 were shown: at most one parked copy each, plus the shown one.
+  const auto& children = Slot1().Object().Children();
+  EXPECT_LE(children.size(), 7u);
+  for (int round = 0; round < 20; ++round) changeOften();
+  EXPECT_LE(children.size(), 7u);
+
+  // Changes slower than a shrink reuse the parked copies themselves.
+  auto changeSlowly = [&] {
+    for (int value : {1, 2, 4, 5, 6, 3}) {
+      number->SetCurrentNumber(value);
+      Settle();
+    }
+  };
+  changeSlowly();
+  std::vector<const Engine::SceneObject*> copies;
+  for (const auto& child : children) copies.push_back(child.get());
+  changeSlowly();
+  ASSERT_EQ(children.size(), copies.size());
+  for (std::size_t i = 0; i < copies.size(); ++i) EXPECT_EQ(children[i].get(), copies[i]);
+  std::size_t active = 0;
+  for (const auto& child : children) active += child->ActiveSelf() ? 1 : 0;
+  EXPECT_EQ(active, 1u);
+  EXPECT_EQ(Shown(Slot1()), "Slot 1 Digit 3");
   EXPECT_EQ(Slot1().GetNumberBody()->GetTransform().LocalScale(), Vector3::One());
+}
+
+TEST_F(CharacterNumberTest, AReusedDigitLooksLikeAFreshCopy) {
+  MakeRival(4);
+  Settle();
+  auto* four = Slot1().GetNumberBody();
+  Engine::Animator& animator = *four->Animator();
+  animator.Play("defeat");
+  animator.SetFloat("Speed", 5.0f);
+  animator.SetBool("IsFalling", true);
+  number->SetCurrentNumber(5);
+  Settle();
+  EXPECT_FALSE(four->Object().ActiveSelf());
+
+  // The template changed while its copy was parked: the copy takes its scale and material again.
+  auto& source = *number->numbersDidgit1[4];
+  ASSERT_FALSE(source.bodySkin.empty());
+  Engine::MeshRenderer& skin = *four->bodySkin.front();
+  Engine::Material* material = skin.SharedMaterial();
+  skin.SetSharedMaterial(nullptr);
+  source.GetTransform().SetLocalScale({2.0f, 2.0f, 2.0f});
+  number->SetCurrentNumber(4, true);
+  EXPECT_EQ(Slot1().GetNumberBody(), four);
+  EXPECT_TRUE(four->Object().ActiveSelf());
+  EXPECT_EQ(four->GetTransform().LocalScale(), Vector3(2.0f, 2.0f, 2.0f));
+  EXPECT_EQ(skin.SharedMaterial(), material);
+  EXPECT_EQ(animator.CurrentState(), "locomotion");
+  EXPECT_EQ(animator.GetFloat("Speed"), 0.0f);
+  EXPECT_FALSE(animator.GetBool("IsFalling"));
 }
 
 TEST_F(CharacterNumberTest, SetNumberAndSetActiveWithAndWithoutForce) {
@@ -48,10 +103,10 @@ TEST_F(CharacterNumberTest, SetNumberAndSetActiveWithAndWithoutForce) {
   EXPECT_EQ(Slot1().GetNumberBody(), shown);
   EXPECT_EQ(world.World().Tweens().PlayingCount(), 0u);
 
-  // Forced: the old clone goes at once and the new one keeps the template's own scale.
+  // Forced: the old clone goes (is parked) at once and the new one keeps the template's own scale.
   templates[7]->GetTransform().SetLocalScale({2.0f, 2.0f, 2.0f});
   Slot1().SetNumber(*templates[7], true);
-  EXPECT_TRUE(shown->IsDestroyed());
+  EXPECT_FALSE(shown->Object().ActiveSelf());
   EXPECT_EQ(Slot1().GetNumberBody()->GetTransform().LocalScale(), Vector3(2.0f, 2.0f, 2.0f));
   EXPECT_EQ(world.World().Tweens().PlayingCount(), 0u);
 
