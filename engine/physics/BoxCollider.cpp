@@ -12,8 +12,8 @@ void BoxCollider::Fields(FieldVisitor& visitor) {
 }
 
 Vector3 BoxCollider::ShapeDimensions(Vector3 scale) const {
-  return {Positive(size.x * scale.x, "size.x") * 0.5f, Positive(size.y * scale.y, "size.y") * 0.5f,
-          Positive(size.z * scale.z, "size.z") * 0.5f};
+  return {Positive(size.x, scale.x, "size.x") * 0.5f, Positive(size.y, scale.y, "size.y") * 0.5f,
+          Positive(size.z, scale.z, "size.z") * 0.5f};
 }
 
 std::unique_ptr<btCollisionShape> BoxCollider::MakeShape(Vector3 halfExtents) const {

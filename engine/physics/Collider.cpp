@@ -56,20 +56,22 @@ Vector3 Collider::WorldCenter() const { return GetTransform().TransformPoint(cen
 
 Quaternion Collider::ShapeRotation() const { return GetTransform().Rotation(); }
 
-float Collider::Positive(float value, const char* field) const {
-  if (std::isfinite(value) && value >= SmallestMeasure) return value;
-  if (std::isfinite(value) && value > 0.0f) return SmallestMeasure;
-  if (!_reportedBadSize) {
-    _reportedBadSize = true;
-    World().Log().Error(TypeName() + " on " + Object().Name() + ": " + field +
-                        " must be a positive, finite number; using 0.001 instead");
+float Collider::Positive(float measure, float scale, const char* field) const {
+  if (!std::isfinite(measure) || measure <= 0.0f) {
+    if (!_reportedBadSize) {
+      _reportedBadSize = true;
+      World().Log().Error(TypeName() + " on " + Object().Name() + ": " + field +
+                          " must be a positive, finite number; using 0.001 instead");
+    }
+    measure = SmallestMeasure;
   }
-  return SmallestMeasure;
+  const float scaled = measure * scale;
+  return std::isfinite(scaled) && scaled >= SmallestMeasure ? scaled : SmallestMeasure;
 }
 
 Vector3 Collider::CapsuleDimensions(float radius, float height, float axisScale, float sideScale) const {
-  const float scaledRadius = Positive(radius, "radius") * sideScale;
-  const float scaledHeight = Positive(height, "height") * axisScale;
+  const float scaledRadius = Positive(radius, 1.0f, "radius") * sideScale;
+  const float scaledHeight = Positive(height, 1.0f, "height") * axisScale;
   return {scaledRadius, std::max(0.0f, scaledHeight * 0.5f - scaledRadius), 1.0f};
 }
 

@@ -55,8 +55,10 @@ protected:
   /// The shape's world rotation: the object's by default.
   virtual Quaternion ShapeRotation() const;
   virtual bool IsController() const { return false; }
-  /// Clamps a measure that must be positive and finite, with an error line naming the collider.
-  float Positive(float value, const char* field) const;
+  /// A designer measure times the object's scale. The measure must be positive and finite (an error line naming
+  /// the collider when it is not); the product is kept at least 0.001, silently, so an object an animation
+  /// scales down to 0 keeps a tiny shape without a complaint.
+  float Positive(float measure, float scale, const char* field) const;
   /// Capsule measures (radius, half length of the straight part, axis: 1 for y, 2 for z) for a capsule of
   /// `radius` and total `height` whose axis is scaled by `axisScale` and whose sides by `sideScale`.
   Vector3 CapsuleDimensions(float radius, float height, float axisScale, float sideScale) const;

@@ -12,7 +12,7 @@ void SphereCollider::Fields(FieldVisitor& visitor) {
 }
 
 Vector3 SphereCollider::ShapeDimensions(Vector3 scale) const {
-  return {Positive(radius * std::max({scale.x, scale.y, scale.z}), "radius"), 0.0f, 0.0f};
+  return {Positive(radius, std::max({scale.x, scale.y, scale.z}), "radius"), 0.0f, 0.0f};
 }
 
 std::unique_ptr<btCollisionShape> SphereCollider::MakeShape(Vector3 dimensions) const {

@@ -286,4 +286,16 @@ TEST_F(CapsuleControllerTest, ZeroSizedCollidersAreClampedWithAnErrorLine) {
   EXPECT_TRUE(flat.IsActiveAndEnabled());
 }
 
+TEST_F(CapsuleControllerTest, AColliderScaledToZeroKeepsATinyShapeWithoutAnErrorLine) {
+  // A token that pops in from scale 0: its measures are fine, only its scale passes through 0.
+  auto& token = Box("Token", {1.0f, 0.0f, 0.0f}, Vector3::One());
+  token.GetTransform().SetLocalScale(Vector3::Zero());
+  Frames(2);
+  EXPECT_FALSE(World().Physics().CheckSphere({1.0f, 0.3f, 0.0f}, 0.1f));
+  token.GetTransform().SetLocalScale(Vector3::One());
+  Frames(2);
+  EXPECT_TRUE(World().Physics().CheckSphere({1.0f, 0.3f, 0.0f}, 0.1f));
+  EXPECT_EQ(LogLines().Count("must be a positive"), 0u);
+}
+
 }  // namespace
