@@ -31,8 +31,10 @@ void MenuAnimation::Fade(bool in, std::function<void()> onComplete) {
   if (onComplete) fade.OnComplete(std::move(onComplete));
 }
 
-void MenuAnimation::OnDisabled() {
+void MenuAnimation::StopAnimation() {
   if (canvasGroup) World().Tweens().Kill(canvasGroup.Get());
 }
+
+void MenuAnimation::OnDisabled() { StopAnimation(); }
 
 }  // namespace Velkor::UI::MenuSystem

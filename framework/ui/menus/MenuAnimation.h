@@ -22,6 +22,7 @@ public:
 
   void OpenAnimation(std::function<void()> onComplete = {}) override;
   void CloseAnimation(std::function<void()> onComplete = {}) override;
+  void StopAnimation() override;
 
   void Fields(Engine::FieldVisitor& visitor) override;
 

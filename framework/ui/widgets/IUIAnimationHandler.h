@@ -12,6 +12,9 @@ public:
   virtual ~IUIAnimationHandler() = default;
   virtual void OpenAnimation(std::function<void()> onComplete = {}) = 0;
   virtual void CloseAnimation(std::function<void()> onComplete = {}) = 0;
+  /// Stops a running animation where it stands without calling its `onComplete`: the widget waiting for it is
+  /// going away.
+  virtual void StopAnimation() = 0;
 };
 
 }  // namespace Velkor::UI::AnimationSystem

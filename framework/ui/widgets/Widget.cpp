@@ -56,6 +56,11 @@ void Widget::FinishClosing() {
   StopTransformTweens();
 }
 
+void Widget::OnDestroyed() {
+  const bool animating = _widgetState == WidgetState::AnimateIn || _widgetState == WidgetState::AnimateOut;
+  if (animating && _uiAnimationHandler) _uiAnimationHandler->StopAnimation();
+}
+
 void Widget::StopTransformTweens() { World().Tweens().Kill(&GetTransform()); }
 
 void Widget::Toggle() {

@@ -46,6 +46,8 @@ public:
 protected:
   /// Stores the new state; subclasses may react.
   virtual void SetNewState(WidgetState newState);
+  /// A widget destroyed while it animates stops the animation, whose completion would call it.
+  void OnDestroyed() override;
 
 private:
   void FinishOpening();

@@ -2,6 +2,7 @@
 
 #include "engine/core/Transform.h"
 #include "engine/tween/TransformTweens.h"
+#include "engine/world/World.h"
 
 namespace Velkor::UI::WidgetSystem {
 
@@ -12,6 +13,8 @@ void WidgetAnimation::OpenAnimation(std::function<void()> onComplete) {
 void WidgetAnimation::CloseAnimation(std::function<void()> onComplete) {
   ScaleFromTo(1.0f, 0.0f, std::move(onComplete));
 }
+
+void WidgetAnimation::StopAnimation() { World().Tweens().Kill(&GetTransform()); }
 
 void WidgetAnimation::ScaleFromTo(float from, float to, std::function<void()> onComplete) {
   Engine::Transform& transform = GetTransform();

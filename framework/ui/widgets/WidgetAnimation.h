@@ -13,6 +13,7 @@ public:
 
   void OpenAnimation(std::function<void()> onComplete = {}) override;
   void CloseAnimation(std::function<void()> onComplete = {}) override;
+  void StopAnimation() override;
 
 private:
   void ScaleFromTo(float from, float to, std::function<void()> onComplete);

@@ -164,4 +164,20 @@ TEST_F(WidgetTest, AWidgetNoRegistrySetUpOpensAndClosesAtOnce) {
   EXPECT_EQ(loose.GetRenameName(), "Widget - widgetName");
 }
 
+TEST_F(WidgetTest, AWidgetDestroyedWhileItAnimatesStopsTheAnimationThatWouldCallIt) {
+  for (const bool opening : {true, false}) {
+    Widget& widget = Build(true, !opening);
+    if (opening) {
+      widget.OpenWidget();
+    } else {
+      widget.CloseWidget();
+    }
+    world.Seconds(0.1);
+    world.World().Destroy(widget);
+    // The animation's completion would reach the destroyed widget (the sanitizer build reports it).
+    world.Seconds(Animation);
+    EXPECT_EQ(world.World().Tweens().PlayingCount(), 0u) << (opening ? "opening" : "closing");
+  }
+}
+
 }  // namespace
