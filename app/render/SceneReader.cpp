@@ -5,6 +5,7 @@
 #include <typeinfo>
 #include <vector>
 
+#include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Material.h"
@@ -144,10 +145,9 @@ void SceneReader::Read(Engine::World& world, DrawList& draw, UiDrawList& ui) {
   ReadCamera(world, draw.Camera());
   ReadSky(world, draw);
   Reader reader(world.Screen().WindowSize().y, world.Screen().ScaleFactor(), draw, ui);
-  for (const auto& scene : world.Scenes()) {
-    if (!scene->IsLoaded()) continue;
-    for (const auto& root : scene->Roots()) reader.Read(*root);
-  }
+  Engine::VisitScenesInScreenOrder(world.Scenes(), [&](const Engine::Scene& scene) {
+    for (const auto& root : scene.Roots()) reader.Read(*root);
+  });
 }
 
 }  // namespace App

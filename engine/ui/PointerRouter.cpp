@@ -48,10 +48,9 @@ SceneObject* PointerRouter::HitTest(Vector2 screenPoint) const {
   const Screen& screen = *_screen;
   const ScreenLayout root{screen.RootToScreen(), Vector2::Zero(), screen.RootSize()};
   SceneObject* hit = nullptr;
-  for (const auto& scene : *_scenes) {
-    if (!scene->IsLoaded()) continue;
-    for (const auto& object : scene->Roots()) HitTestBelow(*object, root, ScreenGroupState{}, screenPoint, hit);
-  }
+  VisitScenesInScreenOrder(*_scenes, [&](const Scene& scene) {
+    for (const auto& object : scene.Roots()) HitTestBelow(*object, root, ScreenGroupState{}, screenPoint, hit);
+  });
   return hit;
 }
 

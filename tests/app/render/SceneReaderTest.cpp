@@ -192,6 +192,16 @@ TEST_F(SceneReaderTest, MenusAreDrawnInTheOrderTheyWereLastOpened) {
   EXPECT_EQ(drawnGreens(), (std::vector<float>{1.0f, 0.0f}));
 }
 
+TEST_F(SceneReaderTest, WhatIsKeptAcrossLoadsIsDrawnOverTheLoadedScenes) {
+  Engine::ScreenRect& kept = Rect("Kept", {100.0f, 100.0f});
+  kept.Object().AddComponent<Engine::Image>().color = Engine::Color::White();
+  test.World().KeepAcrossLoads(kept.Object());
+  Rect("Loaded", {1080.0f, 1920.0f}).Object().AddComponent<Engine::Image>().color = Engine::Color::Black();
+  Read();
+  ASSERT_EQ(ui.Items().size(), 2u);
+  EXPECT_EQ(ui.Items().back().color.r, 1.0f) << "the kept element last, on top";
+}
+
 TEST_F(SceneReaderTest, TakesTheSkyOfTheActiveScene) {
   Read();
   EXPECT_FALSE(draw.Sky().has_value()) << "no sky material: the camera's background";

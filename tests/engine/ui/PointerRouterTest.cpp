@@ -105,6 +105,17 @@ TEST_F(PointerRouterTest, TheTopMostElementGetsTheTap) {
   EXPECT_EQ(events, std::vector<std::string>{"below:exit"});
 }
 
+TEST_F(PointerRouterTest, WhatIsKeptAcrossLoadsLiesOverTheLoadedScenes) {
+  // Made first, so within one scene it would lie below.
+  world.World().KeepAcrossLoads(Element("kept", {500, 500}, {200, 200}));
+  Element("loaded", {500, 500}, {1000, 1000});
+  Tap({500, 500});
+  EXPECT_EQ(Taken("click"), std::vector<std::string>{"kept:click"});
+  events.clear();
+  Tap({900, 900});
+  EXPECT_EQ(Taken("click"), std::vector<std::string>{"loaded:click"});
+}
+
 TEST_F(PointerRouterTest, AGroupThatBlocksStopsThePointerAndOnlyOneThatAlsoReactsTakesIt) {
   struct Case {
     const char* name;
