@@ -19,6 +19,8 @@ void FrameworkDesign::Fields(Engine::FieldVisitor& visitor) {
   visitor("click", click);
   visitor("allSounds", allSounds);
   visitor("ambientClip", ambientClip);
+  visitor("notificationIcons", notificationIcons);
+  visitor("popupColor", popupColor);
 }
 
 }  // namespace Velkor::Core

@@ -7,6 +7,7 @@
 #include "engine/assets/Asset.h"
 #include "engine/math/Color.h"
 #include "framework/core/VelkorSettings.h"
+#include "framework/ui/notifications/NotificationData.h"
 
 namespace Engine {
 class AudioClip;
@@ -48,6 +49,11 @@ public:
   SoundSystem::SoundData* click = nullptr;
   std::vector<SoundSystem::SoundData*> allSounds;
   Engine::AudioClip* ambientClip = nullptr;
+
+  /// The toast's picture for each type; a type without one shows the toast's plain round icon.
+  std::vector<NotificationSystem::NotificationIcon> notificationIcons;
+  /// The background of the toast and of the question's panel.
+  Engine::Color popupColor{0.15f, 0.2f, 0.35f, 1.0f};
 
   void Fields(Engine::FieldVisitor& visitor) override;
 };
