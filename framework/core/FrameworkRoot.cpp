@@ -170,7 +170,7 @@ void BuildQuestion(Engine::SceneObject& root, const FrameworkDesign& design) {
   animation.canvasGroup = &popupObject.AddComponent<Engine::ScreenGroup>();
 
   Engine::SceneObject& panel = Child(popupObject, "Panel");
-  animation.rectTransform = &Placed(panel, {}, {920.0f, 640.0f});
+  animation.rectTransform = &Placed(panel, {}, {1000.0f, 640.0f});
   animation.from = {0.0f, -500.0f, 0.0f};
   animation.to = {0.0f, 0.0f, 0.0f};
   auto& panelImage = panel.AddComponent<Engine::Image>();
@@ -178,7 +178,7 @@ void BuildQuestion(Engine::SceneObject& root, const FrameworkDesign& design) {
   panelImage.shape = Engine::ImageShape::Rounded;
 
   Engine::SceneObject& question = Child(panel, "Text");
-  Placed(question, {0.0f, 120.0f}, {840.0f, 300.0f});
+  Placed(question, {0.0f, 120.0f}, {940.0f, 300.0f});
 
   // Two answers of 390 units with 40 between them fill the row's 840 units, 10 in from each side.
   Engine::SceneObject& row = Child(panel, "Answers");
@@ -199,7 +199,7 @@ void BuildQuestion(Engine::SceneObject& root, const FrameworkDesign& design) {
   Label(answerText, 60.0f, Engine::Color::Black());
 
   auto& popup = popupObject.AddComponent<AskSystem::AskPopup>();
-  popup.questionText = &Label(question, 60.0f, Engine::Color::White());
+  popup.questionText = &Label(question, 46.0f, Engine::Color::White());
   popup.answerButtonPrefab = &button;
   popup.popupAnimation = &animation;
   manager.askPopup = &popup;
