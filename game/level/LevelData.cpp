@@ -120,9 +120,10 @@ bool LevelData::Check(const std::function<void(const std::string& field, std::st
       expectPlace(bridge.start, field + ".start");
       expect(AlongGround(bridge.direction), field + ".direction", "a direction along the ground",
              Text(bridge.direction));
-      expect(bridge.steps >= 1 && bridge.steps <= MostSteps, field + ".steps", "from 1 to 100 steps",
-             std::to_string(bridge.steps));
-      expect(bridge.lastStep >= 0 && bridge.lastStep <= bridge.steps, field + ".lastStep",
+      const bool stepsInRange = bridge.steps >= 1 && bridge.steps <= MostSteps;
+      expect(stepsInRange, field + ".steps", "from 1 to 100 steps", std::to_string(bridge.steps));
+      // Against a wrong count the last step would only be reported again.
+      expect(!stepsInRange || (bridge.lastStep >= 0 && bridge.lastStep <= bridge.steps), field + ".lastStep",
              "a step of the bridge, counted from 1 (0: the last)", std::to_string(bridge.lastStep));
       expect(bridge.width > 0.0f, field + ".width", "a width above 0", Text(bridge.width));
     }

@@ -52,10 +52,11 @@ void Read(Engine::Log& log, const std::filesystem::path& folder, std::string_vie
 
   const std::string subject = "level \"" + std::string(name) + "\"";
   bool complete = true;
-  for (std::string_view member : LevelData::required) {
-    if (document->contains(member)) continue;
+  for (const LevelData::Required& required : LevelData::required) {
+    if (document->contains(required.member)) continue;
     complete = false;
-    log.Error(file + ": " + subject + ", field " + std::string(member) + ": expected a value, found nothing");
+    log.Error(file + ": " + subject + ", field " + std::string(required.member) + ": expected " +
+              std::string(required.holds) + ", found nothing");
   }
   const Engine::JsonFieldReader::Place place{file, [&subject] { return subject; }, log,
                                              [](const std::string&) -> Engine::Asset* { return nullptr; }};
@@ -115,6 +116,7 @@ Level& BuildWorld(Engine::World& world, const LevelData& data, std::string_view 
       bridge.steps = bridgeData.steps;
       bridge.lastStep = bridgeData.lastStep;
       bridge.width = bridgeData.width;
+      bridge.rails = bridgeData.rails;
       bridge.groundLayer = context.groundLayer;
       LevelBuilder::BuildBridge(world, bridge, &stage, root);
     }
@@ -133,7 +135,8 @@ Level& BuildWorld(Engine::World& world, const LevelData& data, std::string_view 
     freeTokens.push_back(
         {token.team, &LevelBuilder::BuildIdleToken(world, {token.position, token.value}, token.team, root)});
   }
-  for (const WallData& wall : data.walls) LevelBuilder::BuildWall(world, wall.centre, wall.size, root);
+  for (const WallData& wall : data.walls)
+    LevelBuilder::BuildWall(world, wall.centre, wall.size, context.groundLayer, root);
   GoalDescription goal;
   goal.position = data.goal.position;
   goal.size = data.goal.size;
