@@ -40,8 +40,11 @@ bool Within(Vector3 point) {
 bool AlongGround(Vector3 direction) { return direction.x != 0.0f || direction.z != 0.0f; }
 
 /// The value of an equation of whole numbers joined by + - * (or x) and / (dividing exactly), the usual way
-/// round: products before sums. Nothing when the text is not one.
+/// round: products before sums. Nothing when the text is not one, or when some part of it goes beyond a
+/// billion (which keeps the sums and products within range).
 std::optional<std::int64_t> Evaluate(std::string_view text) {
+  constexpr std::int64_t Bound = 1'000'000'000;
+  const auto bounded = [](std::int64_t value) { return value >= -Bound && value <= Bound; };
   std::size_t at = 0;
   const auto skipSpaces = [&] {
     while (at < text.size() && text[at] == ' ') ++at;
@@ -67,9 +70,11 @@ std::optional<std::int64_t> Evaluate(std::string_view text) {
       const std::optional<std::int64_t> factor = number();
       if (!factor || (operation == '/' && (*factor == 0 || *product % *factor != 0))) return std::nullopt;
       product = operation == '/' ? *product / *factor : *product * *factor;
+      if (!bounded(*product)) return std::nullopt;
       continue;
     }
     sum += sign * *product;
+    if (!bounded(sum)) return std::nullopt;
     if (operation == '\0') return sum;
     if (operation != '+' && operation != '-') return std::nullopt;
     ++at;

@@ -53,6 +53,17 @@ protected:
     return Ravlin::LevelSystem::LevelFile::Build(world.World(), folder, name, context);
   }
 
+  /// Starts the match and runs it without any input for at most 180 s of game time. When it is lost, runs 3 s
+  /// more so that the winner settles, and returns the first finishing point; otherwise null.
+  const Engine::Transform* LoseWithoutInput(const BuiltLevel& built) {
+    game->StartGame();
+    for (int second = 0; second < 180 && State() == GameLoopState::InGame; ++second) world.Seconds(1.0);
+    if (State() != GameLoopState::Lose) return nullptr;
+    world.Seconds(3.0);
+    const auto* goal = built.level->GetInChildren<Ravlin::LevelSystem::Goal>();
+    return goal != nullptr ? &goal->stages[0]->GetTransform() : nullptr;
+  }
+
   std::vector<const Engine::LogLine*> Errors() {
     std::vector<const Engine::LogLine*> errors;
     for (const Engine::LogLine& line : world.LogLines().Lines()) {
@@ -91,13 +102,9 @@ TEST_F(LevelFileTest, TheFirstLevelIsBuiltAsItsFileSays) {
 TEST_F(LevelFileTest, WithNoInputTheRivalWinsTheFirstLevel) {
   const std::optional<BuiltLevel> built = Build(ShippedLevels, "Level1");
   ASSERT_TRUE(built.has_value());
-  game->StartGame();
-  for (int second = 0; second < 180 && State() == GameLoopState::InGame; ++second) world.Seconds(1.0);
-  ASSERT_EQ(State(), GameLoopState::Lose);
-  world.Seconds(3.0);
-  const auto* goal = built->level->GetInChildren<Ravlin::LevelSystem::Goal>();
-  ASSERT_NE(goal, nullptr);
-  EXPECT_EQ(level->allCharacters[1]->GetTransform().Parent(), &goal->stages[0]->GetTransform());
+  const Engine::Transform* podium = LoseWithoutInput(*built);
+  ASSERT_NE(podium, nullptr);
+  EXPECT_EQ(level->allCharacters[1]->GetTransform().Parent(), podium);
   EXPECT_TRUE(Errors().empty());
 }
 
@@ -115,7 +122,7 @@ constexpr const char* SoundLevel = R"({
   "stages": [{"centre": [0, 0, 0], "first": true,
               "tokens": [{"position": [1, 0, 1]}, {"position": [2, 0, 1]}, {"position": [3, 0, 1], "value": 2}],
               "bridges": [{"start": [0, 0, 10], "steps": 4, "lastStep": 2}]}],
-  "gates": [{"position": [5, 0, 5], "equation": "2+3", "result": 5}],
+  "gates": [{"position": [5, 0, 5], "equation": "1+2*2", "result": 5}],
   "tokens": [{"position": [6, 0, 2], "team": "Team2"}],
   "rivals": [{"team": "Team1", "kind": "bridge", "position": [-4, 0, -6], "isActive": false},
              {"team": "Team2", "kind": "equation", "position": [6, 0, -6]}],
@@ -138,7 +145,9 @@ const BadLevelCase BadLevels[] = {
     {"an equation rival without its tokens", R"("team": "Team2"})", R"("team": "Team1"})",
      R"(Bad.json: level "Bad", field rivals[1].kind: expected an equation rival in a level with free-standing tokens of its team)"},
     {"a gate whose equation is not its result", R"("result": 5)", R"("result": 6)",
-     R"(Bad.json: level "Bad", field gates[0].result: expected the value of its equation 2+3 = 5, found 6)"},
+     R"(Bad.json: level "Bad", field gates[0].result: expected the value of its equation 1+2*2 = 5, found 6)"},
+    {"an equation that is no sum", R"("1+2*2")", R"("1+2*two")",
+     R"(Bad.json: level "Bad", field gates[0].equation: expected an equation of whole numbers with + - * /, found "1+2*two")"},
     {"too few tokens to deal", R"({"position": [1, 0, 1]}, )", "",
      R"(Bad.json: level "Bad", field stages[0].tokens: expected at least 3 tokens, one for each team, found 2)"},
     {"a first stage away from the origin", R"("centre": [0, 0, 0])", R"("centre": [0, 0, 40])",
@@ -190,7 +199,7 @@ TEST_F(LevelFileTest, TheSoundLevelOfTheFaultTableBuildsEveryPieceAsWritten) {
   const auto* gate = built->level->GetInChildren<Ravlin::EquationSystem::EquationGate>();
   ASSERT_NE(gate, nullptr);
   EXPECT_EQ(gate->result, 5);
-  EXPECT_EQ(gate->text->text, "2+3");
+  EXPECT_EQ(gate->text->text, "1+2*2");
 
   ASSERT_EQ(level->allCharacters.size(), 3u);
   const auto* racer = level->allCharacters[1]->Get<Ravlin::EnemySystem::EnemyAI>();
@@ -257,14 +266,9 @@ TEST_P(ShippedRaceTest, WithNoInputARivalReachesTheGoalWithin180Seconds) {
   world.World().Random().Seed(static_cast<std::uint64_t>(seed));
   const std::optional<BuiltLevel> built = Build(ShippedLevels, "Level" + std::to_string(number));
   ASSERT_TRUE(built.has_value());
-  game->StartGame();
-  for (int second = 0; second < 180 && State() == GameLoopState::InGame; ++second) world.Seconds(1.0);
-  ASSERT_EQ(State(), GameLoopState::Lose);
-  // Decided at the goal, not by a fall: a rival climbs onto the first finishing point.
-  world.Seconds(3.0);
-  const auto* goal = built->level->GetInChildren<Ravlin::LevelSystem::Goal>();
-  ASSERT_NE(goal, nullptr);
-  const Engine::Transform* podium = &goal->stages[0]->GetTransform();
+  const Engine::Transform* podium = LoseWithoutInput(*built);
+  ASSERT_NE(podium, nullptr);
+  // Decided at the goal, not by a fall.
   const auto onPodium = [&](const Engine::Ref<Ravlin::Core::Character>& character) {
     return character.Get() != built->player.motor && character->GetTransform().Parent() == podium;
   };
