@@ -54,6 +54,16 @@ Engine::SceneObject& Box(Engine::World& world, std::string name, Engine::Transfo
   return object;
 }
 
+/// A solid, visible box of `size` on `layer`.
+void Solid(Engine::World& world, std::string name, Engine::Transform& parent, Vector3 localPosition, Vector3 size,
+           int layer) {
+  Engine::SceneObject& object = Box(world, std::move(name), parent, localPosition, size, false);
+  object.SetLayer(layer);
+  Engine::SceneObject& look = world.CreateObject("Look", &object.GetTransform());
+  look.GetTransform().SetLocalScale(size);
+  look.AddComponent<Engine::MeshRenderer>();
+}
+
 /// A trigger volume of `size` standing on the object's origin, over a floor of its width and depth whose top is
 /// the origin.
 void VolumeOnFloor(Engine::World& world, Engine::SceneObject& object, Vector3 size, int groundLayer) {
@@ -162,8 +172,8 @@ BridgeSystem::Bridge& BuildBridge(Engine::World& world, const BridgeDescription&
   for (float side : {-1.0f, 1.0f}) {
     if (!description.rails) break;
     const Vector3 centre = {side * (description.width + RailThickness) / 2.0f, RailHeight / 2.0f, length / 2.0f};
-    Box(world, side < 0.0f ? "Rail 1" : "Rail 2", root, centre, {RailThickness, RailHeight, length}, false)
-        .SetLayer(description.groundLayer);
+    Solid(world, side < 0.0f ? "Rail 1" : "Rail 2", root, centre, {RailThickness, RailHeight, length},
+          description.groundLayer);
   }
 
   for (int i = 0; i < description.steps; ++i) {
@@ -241,14 +251,10 @@ Goal& BuildGoal(Engine::World& world, const GoalDescription& description, Engine
 }
 
 void BuildWall(Engine::World& world, Vector3 centre, Vector3 size, int layer, Engine::Transform* parent) {
-  Engine::SceneObject& object = Begin(world, "Wall", parent);
-  object.SetLayer(layer);
-  object.GetTransform().SetPosition(centre);
-  object.AddComponent<Engine::BoxCollider>().size = size;
-  Engine::SceneObject& look = world.CreateObject("Look", &object.GetTransform());
-  look.GetTransform().SetLocalScale(size);
-  look.AddComponent<Engine::MeshRenderer>();
-  object.SetActive(true);
+  Engine::SceneObject& holder = Begin(world, "Wall", parent);
+  holder.GetTransform().SetPosition(centre);
+  Solid(world, "Box", holder.GetTransform(), Vector3::Zero(), size, layer);
+  holder.SetActive(true);
 }
 
 }  // namespace Ravlin::LevelSystem::LevelBuilder
