@@ -77,12 +77,12 @@ TEST_F(LevelFileTest, TheFirstLevelIsBuiltAsItsFileSays) {
   const std::optional<BuiltLevel> built = Build(ShippedLevels, "Level1");
   ASSERT_TRUE(built.has_value());
   EXPECT_TRUE(Errors().empty());
-  const Ravlin::LevelSystem::Level& built_level = *built->level;
-  EXPECT_EQ(built_level.Object().Name(), "Level1");
-  ASSERT_EQ(built_level.GetAllStagesCount(), 2);
-  const Ravlin::LevelSystem::Stage& first = *built_level.stages[0];
+  const Ravlin::LevelSystem::Level& builtLevel = *built->level;
+  EXPECT_EQ(builtLevel.Object().Name(), "Level1");
+  ASSERT_EQ(builtLevel.GetAllStagesCount(), 2);
+  const Ravlin::LevelSystem::Stage& first = *builtLevel.stages[0];
   EXPECT_TRUE(first.isFirstStage);
-  EXPECT_FALSE(built_level.stages[1]->isFirstStage);
+  EXPECT_FALSE(builtLevel.stages[1]->isFirstStage);
   ASSERT_EQ(first.allBridges.size(), 1u);
   EXPECT_EQ(first.allBridges[0]->allSteps.size(), 5u);
   EXPECT_EQ(first.allBridges[0]->LastStep(), first.allBridges[0]->allSteps.back().Get());
