@@ -46,7 +46,6 @@ std::vector<T*> AllInScene(const Engine::Scene& scene) {
   return found;
 }
 
-
 }  // namespace
 
 std::string GameScene::ContentProblem() {
@@ -120,8 +119,8 @@ std::string GameScene::Decision(GameLoopState state) const {
   for (const auto& character : level->allCharacters) {
     const auto* number = character ? character->Get<Ravlin::NumberSystem::CharacterNumberController>() : nullptr;
     if (goals.empty() || number == nullptr || number->TeamType() == Ravlin::Core::TeamType::Player) continue;
-    const float distance = Engine::Vector3::Distance(character->GetTransform().Position(),
-                                                     goals.front()->GetTransform().Position());
+    const float distance =
+        Engine::Vector3::Distance(character->GetTransform().Position(), goals.front()->GetTransform().Position());
     if (distance < nearest) {
       nearest = distance;
       first = character.Get();
@@ -136,8 +135,8 @@ std::string GameScene::Numbers() const {
     for (const auto& character : level->allCharacters) {
       const auto* number = character ? character->Get<Ravlin::NumberSystem::CharacterNumberController>() : nullptr;
       if (number == nullptr) continue;
-      numbers += (numbers.empty() ? "" : ", ") + character->Object().Name() + " " +
-                 std::to_string(number->CurrentNumber());
+      numbers +=
+          (numbers.empty() ? "" : ", ") + character->Object().Name() + " " + std::to_string(number->CurrentNumber());
     }
   }
   return numbers.empty() ? "no characters" : numbers;
@@ -157,8 +156,8 @@ std::string GameScene::Summary() const {
       break;
     case GameLoopState::Win:
     case GameLoopState::Lose:
-      story += match.decision + " and the player " + (match.state == GameLoopState::Win ? "won" : "lost") +
-               " after " + OneDecimal(match.endedAt - match.startedAt) + " s; numbers at the end: ";
+      story += match.decision + " and the player " + (match.state == GameLoopState::Win ? "won" : "lost") + " after " +
+               OneDecimal(match.endedAt - match.startedAt) + " s; numbers at the end: ";
       break;
   }
   story += Numbers() + ".";

@@ -13,6 +13,9 @@ class LevelLoader;
 /// the picture shows where the characters ended up; without a player it stays where it is.
 class FollowCamera final : public Engine::Component {
 public:
+  /// After every character's own after-frame step, which may still move it.
+  static constexpr int ExecutionPriority = 1000;
+
   /// Designer-set: whose player to follow.
   Engine::Ref<LevelLoader> levelLoader;
   /// Designer-set: where the camera stands from the player, in world units (behind is -z, the course runs to +z).

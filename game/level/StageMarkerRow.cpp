@@ -36,7 +36,8 @@ void StageMarkerRow::OnCreate() {
   }
   markers->stages.clear();
   for (int stage = 0; stage < count; ++stage) {
-    const std::vector<Engine::Image*> images = row[static_cast<std::size_t>(stage)]->GetAllInChildren<Engine::Image>(true);
+    const std::vector<Engine::Image*> images =
+        row[static_cast<std::size_t>(stage)]->GetAllInChildren<Engine::Image>(true);
     if (!images.empty()) markers->stages.emplace_back(images.back());
   }
   auto* rect = Get<Engine::ScreenRect>();

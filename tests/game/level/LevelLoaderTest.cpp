@@ -11,7 +11,7 @@
 #include "game/core/Character.h"
 #include "game/level/Level.h"
 #include "game/numbers/CharacterNumberController.h"
-#include "tests/game/LevelFixture.h"
+#include "tests/game/level/LevelLoaderRig.h"
 
 namespace {
 
@@ -24,8 +24,8 @@ TEST(LevelLoaderTest, EveryStoredIndexPicksAShippedLevel) {
     int level;
   };
   const Case cases[] = {
-      {1, 10, 1},  {7, 10, 7},  {10, 10, 10}, {11, 10, 1},     {12, 10, 2},          {25, 10, 5},
-      {0, 10, 1},  {-4, 10, 1}, {3, 1, 1},    {3, 0, 1},       {2147483647, 10, 7},  {-2147483647 - 1, 10, 1},
+      {1, 10, 1}, {7, 10, 7},  {10, 10, 10}, {11, 10, 1}, {12, 10, 2},         {25, 10, 5},
+      {0, 10, 1}, {-4, 10, 1}, {3, 1, 1},    {3, 0, 1},   {2147483647, 10, 7}, {-2147483647 - 1, 10, 1},
   };
   for (const Case& item : cases) {
     EXPECT_EQ(LevelLoader::LevelNumberOf(item.index, item.count), item.level)
@@ -33,15 +33,9 @@ TEST(LevelLoaderTest, EveryStoredIndexPicksAShippedLevel) {
   }
 }
 
-/// A level scene of `LevelFixture` (without its floor: a level brings its own) and a folder of level files made
-/// of the shipped first level, or of broken text, with a loader that builds from it when it starts.
-class LevelLoaderBuildTest : public Testing::LevelFixture {
+/// A folder of level files made of the shipped first level, or of broken text, for the loader to build from.
+class LevelLoaderBuildTest : public Testing::LevelLoaderRig {
 protected:
-  void SetUp() override {
-    LevelFixture::SetUp();
-    world.World().Destroy(*floor);
-  }
-
   void WriteLevels(const std::set<int>& good, const std::set<int>& broken) {
     std::ifstream shipped("content/levels/Level1.json");
     const std::string text((std::istreambuf_iterator<char>(shipped)), std::istreambuf_iterator<char>());
@@ -49,20 +43,9 @@ protected:
     for (int number : good) std::ofstream(Path(number)) << text;
     for (int number : broken) std::ofstream(Path(number)) << R"({"stages": 3})";
   }
-  std::filesystem::path Path(int number) const {
-    return folder.Path() / ("Level" + std::to_string(number) + ".json");
-  }
+  std::filesystem::path Path(int number) const { return folder.Path() / ("Level" + std::to_string(number) + ".json"); }
 
-  LevelLoader& Start() {
-    Engine::SceneObject& object = world.Create("Level Loader");
-    object.SetActive(false);
-    auto& loader = object.AddComponent<LevelLoader>();
-    loader.match = level;
-    loader.joystick = joystick;
-    loader.folder = folder.Path().string();
-    object.SetActive(true);
-    return loader;
-  }
+  LevelLoader& Start() { return StartLoader(folder.Path().string()); }
 
   std::vector<std::string> Errors() {
     std::vector<std::string> errors;
