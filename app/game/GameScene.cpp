@@ -106,27 +106,27 @@ void GameScene::OnStateChanged(GameLoopState state) {
 }
 
 std::string GameScene::Decision(GameLoopState state) const {
-  if (state == GameLoopState::Win) return "the player reached the goal first";
   const Ravlin::Core::LevelManager* level = Ravlin::Core::LevelManager::Instance();
-  if (level == nullptr) return "the match was lost";
+  if (state != GameLoopState::Lose || level == nullptr) return {};
   for (const auto& character : level->allCharacters) {
     if (character && !character->GetHealth()->IsAlive()) return character->Object().Name() + " died";
   }
   // Otherwise a rival has just touched the goal: the one nearest to it.
   const std::vector<Ravlin::LevelSystem::Goal*> goals = AllInScene<Ravlin::LevelSystem::Goal>(*_world->ActiveScene());
+  if (goals.empty()) return {};
+  const Engine::Vector3 goal = goals.front()->GetTransform().Position();
   const Ravlin::Core::Character* first = nullptr;
   float nearest = std::numeric_limits<float>::max();
   for (const auto& character : level->allCharacters) {
     const auto* number = character ? character->Get<Ravlin::NumberSystem::CharacterNumberController>() : nullptr;
-    if (goals.empty() || number == nullptr || number->TeamType() == Ravlin::Core::TeamType::Player) continue;
-    const float distance =
-        Engine::Vector3::Distance(character->GetTransform().Position(), goals.front()->GetTransform().Position());
+    if (number == nullptr || number->TeamType() == Ravlin::Core::TeamType::Player) continue;
+    const float distance = Engine::Vector3::Distance(character->GetTransform().Position(), goal);
     if (distance < nearest) {
       nearest = distance;
       first = character.Get();
     }
   }
-  return first != nullptr ? first->Object().Name() + " reached the goal first" : "the match was lost";
+  return first != nullptr ? first->Object().Name() + " reached the goal first" : std::string();
 }
 
 std::string GameScene::Numbers() const {
@@ -155,9 +155,11 @@ std::string GameScene::Summary() const {
       story += "the match is still running after " + OneDecimal(now - match.startedAt) + " s; numbers now: ";
       break;
     case GameLoopState::Win:
+      story += "the player won after " + OneDecimal(match.endedAt - match.startedAt) + " s; numbers at the end: ";
+      break;
     case GameLoopState::Lose:
-      story += match.decision + " and the player " + (match.state == GameLoopState::Win ? "won" : "lost") + " after " +
-               OneDecimal(match.endedAt - match.startedAt) + " s; numbers at the end: ";
+      story += "the player lost after " + OneDecimal(match.endedAt - match.startedAt) + " s" +
+               (match.decision.empty() ? "" : " (" + match.decision + ")") + "; numbers at the end: ";
       break;
   }
   story += Numbers() + ".";

@@ -25,8 +25,8 @@ public:
   static constexpr const char* ContentFolder = "content";
 
   bool Build(Engine::World& world, std::string& problem) override;
-  /// The level, who decided the match and how, after how many seconds of play (or that it is still running),
-  /// every character's number, and how the earlier matches of the run ended.
+  /// The level, whether the player won or lost and after how many seconds of play (or that the match is still
+  /// running), who decided a loss, every character's number, and how the earlier matches of the run ended.
   std::string Summary() const override;
   /// The buttons of the menu on top.
   std::vector<PixelRect> TapTargets(Engine::World& world) const override;
@@ -41,7 +41,7 @@ private:
     Velkor::GameLoopSystem::GameLoopState state = Velkor::GameLoopSystem::GameLoopState::PreGame;
     double startedAt = 0.0;
     double endedAt = 0.0;
-    /// Who decided it and how ("Red Rival reached the goal first").
+    /// Who decided a loss and how ("Rival 1 reached the goal first"); empty when nobody can tell.
     std::string decision;
   };
 
@@ -49,6 +49,7 @@ private:
   static std::string ContentProblem();
   void Follow(Engine::Scene& scene);
   void OnStateChanged(Velkor::GameLoopSystem::GameLoopState state);
+  /// Who decided the match when it ends in `state`.
   std::string Decision(Velkor::GameLoopSystem::GameLoopState state) const;
   std::string Numbers() const;
 

@@ -20,17 +20,45 @@
 
 namespace Testing {
 
-/// The shipped game on a world of its own, its screen `width` by `height` pixels. With `ownLevels` the scene's
-/// level loader reads a folder of the test's own, which holds the shipped first level as Level1 and as Level2, so
-/// that the next level always has a level to go to.
+/// The shipped game on a world of its own.
 class GameFixture {
 public:
-  explicit GameFixture(bool ownLevels = false, float width = 540.0f, float height = 960.0f) {
+  struct Options {
+    /// The scene's level loader reads a folder of the test's own, which holds the shipped first level as Level1
+    /// and as Level2, so that the next level always has a level to go to.
+    bool ownLevels = false;
+    /// The screen in pixels.
+    float width = 540.0f;
+    float height = 960.0f;
+    /// Empty: a temporary folder.
+    std::filesystem::path dataDirectory;
+
+    static Options OwnLevels() {
+      Options options;
+      options.ownLevels = true;
+      return options;
+    }
+    static Options Data(std::filesystem::path folder) {
+      Options options;
+      options.dataDirectory = std::move(folder);
+      return options;
+    }
+    static Options Screen(float screenWidth, float screenHeight) {
+      Options options;
+      options.width = screenWidth;
+      options.height = screenHeight;
+      return options;
+    }
+  };
+
+  GameFixture() : GameFixture(Options{}) {}
+  explicit GameFixture(const Options& setting) {
     Engine::World::Options options;
     options.logToConsole = false;
-    if (ownLevels) options.scenesDirectory = WriteOwnLevels();
+    options.dataDirectory = setting.dataDirectory;
+    if (setting.ownLevels) options.scenesDirectory = WriteOwnLevels();
     test = std::make_unique<FrameworkWorld>(std::move(options));
-    test->World().Screen().SetWindowSize(width, height);
+    test->World().Screen().SetWindowSize(setting.width, setting.height);
   }
 
   Engine::World& World() { return test->World(); }

@@ -18,7 +18,7 @@ using Velkor::LevelsSystem::LevelsManager;
 
 class GameLoopTest : public testing::Test {
 protected:
-  Testing::GameFixture game{true};
+  Testing::GameFixture game{Testing::GameFixture::Options::OwnLevels()};
 
   void SetUp() override { game.Build(); }
 
