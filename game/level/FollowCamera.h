@@ -21,7 +21,7 @@ public:
   /// Designer-set: where the camera stands from the player, in world units (behind is -z, the course runs to +z).
   Engine::Vector3 offset{0.0f, 11.0f, -9.0f};
   /// Designer-set: the point looked at lies this far ahead of the player along +z.
-  float lookAhead = 3.0f;
+  float lookAhead = 2.0f;
   /// Designer-set: how quickly it catches up; each second it closes all but e^-sharpness of the way. 0 or less:
   /// it keeps exactly to the player.
   float sharpness = 6.0f;
