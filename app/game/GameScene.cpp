@@ -49,13 +49,13 @@ std::vector<T*> AllInScene(const Engine::Scene& scene) {
 }  // namespace
 
 std::string GameScene::ContentProblem() {
-  const std::filesystem::path folder = ContentFolder;
+  std::error_code error;
+  const std::filesystem::path folder = std::filesystem::absolute(ContentFolder, error);
   const std::filesystem::path sceneFile = folder / "scenes" / (std::string(SceneName) + ".json");
   const std::string refusal = "Cannot play: the content folder " + folder.string() + " ";
-  std::error_code error;
   std::filesystem::directory_iterator listing(folder, error);
   if (error) return refusal + "cannot be read (" + error.message() + ")";
-  if (!std::filesystem::is_regular_file(sceneFile, error)) return refusal + "has no " + sceneFile.string();
+  if (!std::filesystem::is_regular_file(sceneFile, error)) return refusal + "holds no scene file " + sceneFile.string();
   if (!std::ifstream(sceneFile).is_open()) return refusal + "does not let " + sceneFile.string() + " be read";
   return {};
 }
