@@ -34,7 +34,8 @@ protected:
     if (IsSkipped()) return;
     const auto [width, height] = PictureSize();
     viewport = App::PortraitViewport(width, height);
-    game = std::make_unique<Testing::GameFixture>(Testing::GameFixture::Options::Screen(viewport.width, viewport.height));
+    game =
+        std::make_unique<Testing::GameFixture>(Testing::GameFixture::Options::Screen(viewport.width, viewport.height));
     game->Build();
     game->test->Frames(3);
     renderer.emplace(RAVLIN_FONT_FILE, "content/sprites");
@@ -138,6 +139,8 @@ TEST_P(GamePicturesTest, AfterTheFirstDragThePlayerIsInTheMiddleUnderTheLevelsNu
 INSTANTIATE_TEST_SUITE_P(Shapes, GamePicturesTest,
                          testing::Values(WindowShape{"Portrait", 540, 960}, WindowShape{"Square", 800, 800},
                                          WindowShape{"Landscape", 960, 540}),
-                         [](const testing::TestParamInfo<WindowShape>& shape) { return std::string(shape.param.name); });
+                         [](const testing::TestParamInfo<WindowShape>& shape) {
+                           return std::string(shape.param.name);
+                         });
 
 }  // namespace
