@@ -68,13 +68,15 @@ public:
     ASSERT_TRUE(game.Build(World(), problem)) << problem;
   }
 
-  /// The level loader of the running scene.
-  Ravlin::LevelSystem::LevelLoader& Loader() {
+  /// The first `T` of the running scene.
+  template <class T>
+  T& Find() {
     for (const auto& root : World().ActiveScene()->Roots()) {
-      if (auto* loader = root->GetInChildren<Ravlin::LevelSystem::LevelLoader>()) return *loader;
+      if (auto* found = root->GetInChildren<T>()) return *found;
     }
-    throw std::logic_error("no level loader in the running scene");
+    throw std::logic_error("not in the running scene");
   }
+  Ravlin::LevelSystem::LevelLoader& Loader() { return Find<Ravlin::LevelSystem::LevelLoader>(); }
   Velkor::UI::MenuSystem::Menu& MenuNamed(const std::string& name) {
     Velkor::UI::MenuSystem::Menu* menu = nullptr;
     if (auto* menus = Velkor::UI::MenuSystem::MenuManager::Instance()) menus->TryGetMenu(name, menu);
@@ -124,7 +126,7 @@ public:
 
 private:
   std::filesystem::path WriteOwnLevels() {
-    const std::filesystem::path scenes = content.Path() / "scenes";
+    std::filesystem::path scenes = content.Path() / "scenes";
     const std::filesystem::path levels = content.Path() / "levels";
     std::filesystem::create_directories(scenes);
     std::filesystem::create_directories(levels);
@@ -135,7 +137,7 @@ private:
     const std::string folder = R"("folder": "content/levels")";
     const std::size_t at = scene.find(folder);
     if (at == std::string::npos) throw std::logic_error("the shipped scene names no level folder");
-    scene.replace(at, folder.size(), "\"folder\": \"" + levels.string() + "\"");
+    scene.replace(at, folder.size(), R"("folder": ")" + levels.string() + "\"");
     std::ofstream(scenes / "Game.json") << scene;
     return scenes;
   }

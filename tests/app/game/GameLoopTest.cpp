@@ -10,6 +10,7 @@
 #include "game/core/LevelManager.h"
 #include "game/numbers/CharacterNumberController.h"
 #include "tests/app/game/GameFixture.h"
+#include "tests/framework/sound/RecordAudio.h"
 
 namespace {
 
@@ -20,7 +21,18 @@ class GameLoopTest : public testing::Test {
 protected:
   Testing::GameFixture game{Testing::GameFixture::Options::OwnLevels()};
 
-  void SetUp() override { game.Build(); }
+  void SetUp() override {
+    audio = &Testing::RecordAudio(game.World());
+    game.Build();
+  }
+
+  std::size_t Clicks() const {
+    std::size_t clicks = 0;
+    for (const auto& voice : audio->Voices()) clicks += voice.clipName == "ClickClip" ? 1 : 0;
+    return clicks;
+  }
+
+  Engine::NullAudioOutput* audio = nullptr;
 
   std::string LevelLabel() {
     auto* display = game.MenuNamed("InGame").Object().GetInChildren<Velkor::LevelsSystem::CurrentLevelDisplay>();
@@ -85,6 +97,7 @@ TEST_F(GameLoopTest, StartPauseResumeLoseRetryWinAndNextLevel) {
   EXPECT_EQ(game.Loader().LevelNumber(), 2);
   game.Drag(0.5);
   EXPECT_EQ(LevelLabel(), "Level 2");
+  EXPECT_EQ(Clicks(), 4u) << "every tapped button clicks through the framework's sound module";
   EXPECT_FALSE(world.LogLines().Contains(Engine::LogLevel::Error, "")) << "the game scene is complete";
 }
 

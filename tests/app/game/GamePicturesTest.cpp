@@ -79,7 +79,9 @@ protected:
     const float row = rect.y + rect.height / 2.0f;
     const std::array<int, 3> beside = At(rect.x - 6.0f, row);
     int differing = 0;
-    for (float x = rect.x; x < rect.x + rect.width; x += 1.0f) differing += Near(At(x, row), beside, 12) ? 0 : 1;
+    for (int x = 0; x < static_cast<int>(rect.width); ++x) {
+      differing += Near(At(rect.x + static_cast<float>(x), row), beside, 12) ? 0 : 1;
+    }
     return differing;
   }
 

@@ -57,11 +57,8 @@ TEST(GameSceneTest, TheSummaryTellsHowTheMatchStandsOrEndedAndEveryNumber) {
          game.Drag(0.0);
          // The rival finds itself at the goal's door.
          Ravlin::Core::LevelManager& match = *Ravlin::Core::LevelManager::Instance();
-         Ravlin::LevelSystem::Goal* goal = nullptr;
-         for (const auto& root : game.World().ActiveScene()->Roots()) {
-           if (goal == nullptr) goal = root->GetInChildren<Ravlin::LevelSystem::Goal>();
-         }
-         match.allCharacters[1]->GetTransform().SetPosition(goal->GetTransform().Position() +
+         const auto& goal = game.Find<Ravlin::LevelSystem::Goal>();
+         match.allCharacters[1]->GetTransform().SetPosition(goal.GetTransform().Position() +
                                                             Engine::Vector3{0.0f, 0.0f, 0.5f});
          game.test->Seconds(0.5);
        },
