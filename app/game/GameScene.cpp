@@ -170,8 +170,11 @@ std::string GameScene::Summary() const {
     lost += _matches[i].state == GameLoopState::Lose ? 1 : 0;
   }
   if (_matches.size() > 1) {
-    story += " Earlier matches of the run: " + std::to_string(_matches.size() - 1) + ", " + std::to_string(won) +
-             " won, " + std::to_string(lost) + " lost.";
+    const std::size_t earlier = _matches.size() - 1;
+    const std::size_t restarted = earlier - static_cast<std::size_t>(won + lost);
+    story += " Earlier matches of the run: " + std::to_string(earlier) + " (" + std::to_string(won) + " won, " +
+             std::to_string(lost) + " lost" + (restarted > 0 ? ", " + std::to_string(restarted) + " restarted" : "") +
+             ").";
   }
   return story;
 }

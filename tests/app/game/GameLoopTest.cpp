@@ -80,7 +80,7 @@ TEST_F(GameLoopTest, StartPauseResumeLoseRetryWinAndNextLevel) {
   EXPECT_TRUE(game.IsOpen("Start"));
   EXPECT_EQ(LevelsManager::Instance()->CurrentLevelIndex(), 1);
   EXPECT_EQ(game.Loader().LevelNumber(), 1);
-  EXPECT_NE(game.game.Summary().find("Earlier matches of the run: 1, 0 won, 1 lost."), std::string::npos)
+  EXPECT_NE(game.game.Summary().find("Earlier matches of the run: 1 (0 won, 1 lost)."), std::string::npos)
       << game.game.Summary();
 
   // Win, then the next level.

@@ -4,6 +4,7 @@
 
 #include <fstream>
 
+#include "engine/ui/TextLabel.h"
 #include "game/core/Character.h"
 #include "game/core/LevelManager.h"
 #include "game/level/Goal.h"
@@ -29,6 +30,20 @@ TEST(GameSceneTest, CountsItsRunsOnTheSaveFileAndSurvivesADamagedOne) {
   EXPECT_EQ(afterDamage.game.RunNumber(), 1) << "starts again from defaults";
   EXPECT_TRUE(afterDamage.test->LogLines().Contains(Engine::LogLevel::Error, "save.db")) << "the store says so";
   EXPECT_EQ(afterDamage.Loader().LevelNumber(), 1);
+}
+
+TEST(GameSceneTest, AStoredIndexPastTheShippedLevelsStillPicksOneAndTheLabelCountsEveryWonLevel) {
+  Testing::GameFixture game;
+  // As an older build with more levels may have left them.
+  game.World().Store().Save("CurrentLevelIndexStoreKey", 12);
+  game.World().Store().Save("CurrentContinuesLevelIndexStoreKey", 31);
+  game.Build();
+  EXPECT_EQ(game.Loader().LevelNumber(), 2) << "12 of the ten shipped levels";
+  game.Drag(0.2);
+  const auto* label = game.MenuNamed("InGame").Object().GetInChildren<Engine::TextLabel>();
+  ASSERT_NE(label, nullptr);
+  EXPECT_EQ(label->text, "Level 31");
+  EXPECT_FALSE(game.test->LogLines().Contains(Engine::LogLevel::Error, ""));
 }
 
 TEST(GameSceneTest, TheSummaryTellsHowTheMatchStandsOrEndedAndEveryNumber) {
