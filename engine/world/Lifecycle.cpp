@@ -186,7 +186,9 @@ void Lifecycle::RunFirstFrames() {
   if (_firstFrameQueue.empty()) return;
   // Priority, then hierarchy order, whatever the order they were queued in.
   if (_orderDirty) RebuildOrder();
-  std::vector<Component*> due;
+  // Only the world's frame calls this, so no step re-enters it and the buffer can be kept.
+  std::vector<Component*>& due = _firstFramesDue;
+  due.clear();
   for (Component* component : _allOrder) {
     if (component->_firstFrameQueued) due.push_back(component);
   }
