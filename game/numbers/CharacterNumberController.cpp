@@ -106,8 +106,8 @@ void CharacterNumberController::RegisterTemplates(const std::vector<Engine::Ref<
     if (!map.emplace(numberBody->NumberIndex(), numberBody).second) {
       // A designer error that must not leave the character without its number: the first template serves.
       World().Log().Error("CharacterNumberController on " + Object().Name() + ": two digit templates of slot " +
-                          std::to_string(slotNumber) + " have NumberIndex " + std::to_string(numberBody->NumberIndex()) +
-                          "; the first one is kept");
+                          std::to_string(slotNumber) + " have NumberIndex " +
+                          std::to_string(numberBody->NumberIndex()) + "; the first one is kept");
       continue;
     }
     if (team != nullptr) numberBody->SetTeam(*team);
