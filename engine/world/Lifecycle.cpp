@@ -137,6 +137,7 @@ void Lifecycle::QueueFirstFrame(Component& component) {
   if (component._firstFrameDone || component._firstFrameQueued) return;
   component._firstFrameQueued = true;
   _firstFrameQueue.push_back(&component);
+  OrderChanged();
 }
 
 void Lifecycle::Destroy(const std::vector<SceneObject*>& roots) {
@@ -257,6 +258,9 @@ void Lifecycle::RebuildOrder() {
         for (const auto& component : object._components) {
           if (component->IsDestroyed()) continue;
           _allOrder.push_back(component.get());
+          // One that has never been enabled cannot run a step yet; leaving it out keeps objects kept hidden from
+          // the start (parked copies) off every frame's walk. Queuing its first frame brings it in.
+          if (!component->_firstFrameDone && !component->_firstFrameQueued) continue;
           if (!component->_skipsFrame) _frameOrder.push_back(component.get());
           if (!component->_skipsAfterFrame) _afterFrameOrder.push_back(component.get());
         }
