@@ -21,6 +21,7 @@
 #include "framework/scene/SceneLoaderAnimation2.h"
 #include "framework/sound/GameSettings.h"
 #include "framework/sound/SoundManager.h"
+#include "framework/ui/ask/AskButton.h"
 #include "framework/ui/ask/AskManager.h"
 #include "framework/ui/ask/AskPopup.h"
 #include "framework/ui/ask/AskPopupAnimation.h"
@@ -195,6 +196,8 @@ void BuildQuestion(Engine::SceneObject& root, const FrameworkDesign& design) {
   auto& button = answer.AddComponent<Engine::Button>();
   button.image = &answerImage;
   answer.AddComponent<UI::AnimationSystem::ButtonAnimation>();
+  // Its click sound, as every button of the game has.
+  answer.AddComponent<AskSystem::AskButton>();
   Engine::SceneObject& answerText = Child(answer, "Text");
   FullScreen(answerText);
   Label(answerText, 60.0f, Engine::Color::Black());
