@@ -16,6 +16,8 @@ using Engine::Vector3;
 
 constexpr float CoinDiameter = 0.8f;
 constexpr float CoinThickness = 0.12f;
+/// The value stands this far in front of the coin, so the coin never hides part of it as it turns.
+constexpr float LabelStandOff = 0.3f;
 constexpr float BobHeight = 0.12f;
 constexpr float BobSpeed = 3.0f;
 constexpr float TurnDegrees = 35.0f;
@@ -55,26 +57,28 @@ std::string TokenText(int number) {
 }
 
 Engine::MeshRenderer& Token(Engine::World& world, Engine::Transform& body, int number) {
-  // The motion is a child's, so the trigger on the body stays where it was placed.
+  // The motion is the children's, so the trigger on the body stays where it was placed; the value bobs with
+  // the coin but does not turn, so it stays in front of it.
   Engine::SceneObject& look = world.CreateObject("Look", &body);
   auto& bob = look.AddComponent<Lumora::Modules::AnimationSystem::MoveAnimationLoop>();
   bob.magnitudeX = 0.0f;
   bob.magnitudeY = BobHeight;
   bob.magnitudeZ = 0.0f;
   bob.speed = BobSpeed;
-  auto& turn = look.AddComponent<Lumora::Modules::AnimationSystem::RotateAnimationLoop>();
+  Engine::SceneObject& spin = world.CreateObject("Spin", &look.GetTransform());
+  auto& turn = spin.AddComponent<Lumora::Modules::AnimationSystem::RotateAnimationLoop>();
   turn.magnitudeX = 0.0f;
   turn.magnitudeY = TurnDegrees;
   turn.magnitudeZ = 0.0f;
   turn.speed = TurnSpeed;
 
   // The cylinder's axis is its y: laid along z, the coin faces a camera behind the racers.
-  Engine::SceneObject& coin = world.CreateObject("Coin", &look.GetTransform());
+  Engine::SceneObject& coin = world.CreateObject("Coin", &spin.GetTransform());
   coin.GetTransform().SetLocalRotation(Engine::Quaternion::Euler(90.0f, 0.0f, 0.0f));
   coin.GetTransform().SetLocalScale({CoinDiameter, CoinThickness / 2.0f, CoinDiameter});
   auto& renderer = coin.AddComponent<Engine::MeshRenderer>();
   renderer.mesh = Engine::MeshShape::Cylinder;
-  Label(world, "Value", look.GetTransform(), {0.0f, 0.0f, -CoinThickness}, TokenText(number), CoinDiameter * 0.6f,
+  Label(world, "Value", look.GetTransform(), {0.0f, 0.0f, -LabelStandOff}, TokenText(number), CoinDiameter * 0.6f,
         Colors::Label);
   return renderer;
 }
