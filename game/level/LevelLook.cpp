@@ -25,6 +25,16 @@ constexpr float TurnSpeed = 2.0f;
 constexpr float PostThickness = 0.25f;
 constexpr float ArchHeight = 3.0f;
 
+/// A looping animation of kind `T` on `object`, with these amplitudes and speed.
+template <class T>
+void Loop(Engine::SceneObject& object, Vector3 magnitudes, float speed) {
+  auto& loop = object.AddComponent<T>();
+  loop.magnitudeX = magnitudes.x;
+  loop.magnitudeY = magnitudes.y;
+  loop.magnitudeZ = magnitudes.z;
+  loop.speed = speed;
+}
+
 }  // namespace
 
 Engine::MeshRenderer& Box(Engine::World& world, std::string name, Engine::Transform& parent, Vector3 centre,
@@ -60,17 +70,9 @@ Engine::MeshRenderer& Token(Engine::World& world, Engine::Transform& body, int n
   // The motion is the children's, so the trigger on the body stays where it was placed; the value bobs with
   // the coin but does not turn, so it stays in front of it.
   Engine::SceneObject& look = world.CreateObject("Look", &body);
-  auto& bob = look.AddComponent<Lumora::Modules::AnimationSystem::MoveAnimationLoop>();
-  bob.magnitudeX = 0.0f;
-  bob.magnitudeY = BobHeight;
-  bob.magnitudeZ = 0.0f;
-  bob.speed = BobSpeed;
+  Loop<Lumora::Modules::AnimationSystem::MoveAnimationLoop>(look, {0.0f, BobHeight, 0.0f}, BobSpeed);
   Engine::SceneObject& spin = world.CreateObject("Spin", &look.GetTransform());
-  auto& turn = spin.AddComponent<Lumora::Modules::AnimationSystem::RotateAnimationLoop>();
-  turn.magnitudeX = 0.0f;
-  turn.magnitudeY = TurnDegrees;
-  turn.magnitudeZ = 0.0f;
-  turn.speed = TurnSpeed;
+  Loop<Lumora::Modules::AnimationSystem::RotateAnimationLoop>(spin, {0.0f, TurnDegrees, 0.0f}, TurnSpeed);
 
   // The cylinder's axis is its y: laid along z, the coin faces a camera behind the racers.
   Engine::SceneObject& coin = world.CreateObject("Coin", &spin.GetTransform());

@@ -20,7 +20,7 @@ namespace LevelLook {
 
 /// The colours of the pieces that wear no team material.
 namespace Colors {
-inline constexpr Engine::Color StageFloor{0.55f, 0.72f, 0.52f};
+inline constexpr Engine::Color StageFloor{0.6f, 0.66f, 0.72f};
 inline constexpr Engine::Color Wall{0.7f, 0.68f, 0.64f};
 inline constexpr Engine::Color BridgeDeck{0.72f, 0.6f, 0.45f};
 inline constexpr Engine::Color Barrier{0.95f, 0.25f, 0.2f, 0.55f};
