@@ -40,6 +40,8 @@ constexpr float LabelHeight = 1.5f;
 constexpr float PriceTextHeight = 0.6f;
 constexpr float StepPriceTextHeight = 0.35f;
 constexpr float EquationTextHeight = 0.9f;
+constexpr float RailHeight = 1.0f;
+constexpr float RailThickness = 0.2f;
 
 /// An object under `parent` that is not created before `Finish` (or its parent) runs it.
 Engine::SceneObject& Begin(Engine::World& world, std::string name, Engine::Transform* parent) {
@@ -162,6 +164,13 @@ BridgeSystem::Bridge& BuildBridge(Engine::World& world, const BridgeDescription&
       LevelLook::Box(world, "Look", deck.GetTransform(), Vector3::Zero(), deckSize, LevelLook::Colors::BridgeDeck));
   bridge.countText.emplace_back(LevelLook::Label(world, "Price", root, {0.0f, LabelHeight, -0.5f}, "", PriceTextHeight,
                                                  LevelLook::Colors::PriceLabel));
+  for (float side : {-1.0f, 1.0f}) {
+    if (!description.rails) break;
+    const Vector3 centre = {side * (description.width + RailThickness) / 2.0f, RailHeight / 2.0f, length / 2.0f};
+    SolidBox(world, side < 0.0f ? "Rail 1" : "Rail 2", root, centre, {RailThickness, RailHeight, length},
+             LevelLook::Colors::Rail)
+        .SetLayer(description.groundLayer);
+  }
 
   for (int i = 0; i < description.steps; ++i) {
     const float front = static_cast<float>(i);
@@ -247,12 +256,11 @@ Goal& BuildGoal(Engine::World& world, const GoalDescription& description, Engine
   return goal;
 }
 
-void BuildWall(Engine::World& world, Vector3 centre, Vector3 size, Engine::Transform* parent) {
-  Engine::SceneObject& object = Begin(world, "Wall", parent);
-  object.GetTransform().SetPosition(centre);
-  object.AddComponent<Engine::BoxCollider>().size = size;
-  LevelLook::Box(world, "Look", object.GetTransform(), Vector3::Zero(), size, LevelLook::Colors::Wall);
-  object.SetActive(true);
+void BuildWall(Engine::World& world, Vector3 centre, Vector3 size, int layer, Engine::Transform* parent) {
+  Engine::SceneObject& holder = Begin(world, "Wall", parent);
+  holder.GetTransform().SetPosition(centre);
+  SolidBox(world, "Box", holder.GetTransform(), Vector3::Zero(), size, LevelLook::Colors::Wall).SetLayer(layer);
+  holder.SetActive(true);
 }
 
 }  // namespace Ravlin::LevelSystem::LevelBuilder

@@ -22,6 +22,7 @@ namespace LevelLook {
 namespace Colors {
 inline constexpr Engine::Color StageFloor{0.6f, 0.66f, 0.72f};
 inline constexpr Engine::Color Wall{0.7f, 0.68f, 0.64f};
+inline constexpr Engine::Color Rail{0.5f, 0.36f, 0.24f};
 inline constexpr Engine::Color BridgeDeck{0.72f, 0.6f, 0.45f};
 inline constexpr Engine::Color Barrier{0.95f, 0.25f, 0.2f, 0.55f};
 inline constexpr Engine::Color BridgeGate{0.98f, 0.78f, 0.25f};
