@@ -11,6 +11,8 @@
 #include "game/level/Bridge.h"
 #include "game/level/BridgeStep.h"
 #include "game/level/EquationGate.h"
+#include "game/level/Level.h"
+#include "game/level/LevelFile.h"
 #include "tests/game/level/WorldRig.h"
 
 namespace {
@@ -111,6 +113,36 @@ TEST_F(GameSoundsTest, TheGamesEventsPlayTheirSounds) {
     item.arrange(x);
     Touch();
     EXPECT_EQ(Played(), item.played);
+  }
+}
+
+TEST_F(GameSoundsTest, ALevelFileGivesItsSoundsToThePlayerAndTheGatesOnly) {
+  Ravlin::LevelSystem::LevelContext context;
+  context.joystick = joystick;
+  context.match = level;
+  context.groundLayer = GroundLayer;
+  context.characterLayer = CharacterLayer;
+  context.sounds = Ravlin::Core::GameSounds::Load(world.World().Assets());
+  const auto built = Ravlin::LevelSystem::LevelFile::Build(world.World(), "content/levels", "Level4", context);
+  ASSERT_TRUE(built.has_value());
+  auto clipOf = [](const Engine::Ref<Engine::FeedbackSequence>& feedback) {
+    return feedback ? feedback->items.at(0).clip : nullptr;
+  };
+  const Ravlin::NumberSystem::CharacterNumberController& player = *built->player.number;
+  EXPECT_EQ(clipOf(player.addNumberFeedbacks), context.sounds.pickUp);
+  EXPECT_EQ(clipOf(player.removeNumberFeedbacks), context.sounds.pay);
+  EXPECT_EQ(clipOf(player.failUnlockStepFeedbacks), context.sounds.refuse);
+  const auto gates = built->level->GetAllInChildren<Ravlin::EquationSystem::EquationGate>(true);
+  ASSERT_FALSE(gates.empty());
+  for (const auto* gate : gates) {
+    EXPECT_EQ(clipOf(gate->completeFeedbacks), context.sounds.gateOpen);
+    EXPECT_EQ(clipOf(gate->failFeedbacks), context.sounds.refuse);
+  }
+  for (const auto& character : level->allCharacters) {
+    const auto* number = character->Get<Ravlin::NumberSystem::CharacterNumberController>();
+    if (number != &player) {
+      EXPECT_FALSE(number->addNumberFeedbacks) << "a rival's pick-ups are silent";
+    }
   }
 }
 
