@@ -49,6 +49,11 @@ void BlockModelPose::Fields(Engine::FieldVisitor& visitor) {
   visitor("strideRate", strideRate);
 }
 
+void BlockModelPose::OnEnabled() {
+  _stridePhase = 0.0f;
+  _tumbleDegrees = 0.0f;
+}
+
 void BlockModelPose::OnAfterFrame() {
   if (!animator) return;
   const float deltaTime = World().Time().DeltaTime();

@@ -31,6 +31,8 @@ public:
   void Fields(Engine::FieldVisitor& visitor) override;
 
 protected:
+  /// A model shown again (a parked copy reused) starts standing, as a fresh copy does.
+  void OnEnabled() override;
   void OnAfterFrame() override;
 
 private:

@@ -100,6 +100,10 @@ TEST_F(CharacterNumberTest, AReusedDigitLooksLikeAFreshCopy) {
   EXPECT_EQ(animator.CurrentState(), "locomotion");
   EXPECT_EQ(animator.GetFloat("Speed"), 0.0f);
   EXPECT_FALSE(animator.GetBool("IsFalling"));
+  // It tumbled while it shrank away; shown again, it stands upright at once.
+  world.Frames(1);
+  EXPECT_EQ(four->Get<Ravlin::NumberSystem::BlockModelPose>()->figure->GetTransform().LocalRotation(),
+            Engine::Quaternion::Identity());
 }
 
 TEST_F(CharacterNumberTest, SetNumberAndSetActiveWithAndWithoutForce) {
