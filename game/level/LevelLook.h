@@ -25,7 +25,7 @@ inline constexpr Engine::Color Wall{0.7f, 0.68f, 0.64f};
 inline constexpr Engine::Color Rail{0.5f, 0.36f, 0.24f};
 inline constexpr Engine::Color BridgeDeck{0.72f, 0.6f, 0.45f};
 inline constexpr Engine::Color Barrier{0.95f, 0.25f, 0.2f, 0.55f};
-inline constexpr Engine::Color BridgeGate{0.98f, 0.78f, 0.25f};
+inline constexpr Engine::Color BridgeGate{0.88f, 0.88f, 0.92f};
 inline constexpr Engine::Color GatePost{0.35f, 0.38f, 0.5f};
 inline constexpr Engine::Color GoalFloor{0.98f, 0.9f, 0.55f};
 inline constexpr Engine::Color GoalArch{0.95f, 0.45f, 0.65f};
