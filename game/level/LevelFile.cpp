@@ -69,7 +69,7 @@ std::optional<std::string> Read(Engine::Log& log, const std::filesystem::path& f
     log.Error(file + ": " + subject + ", field " + std::string(required.member) + ": expected " +
               std::string(required.holds) + ", found nothing");
   }
-  const Engine::JsonFieldReader::Place place{file, [&subject] { return subject; }, log,
+  const Engine::JsonFieldReader::Place place{file, [&subject]() -> const std::string& { return subject; }, log,
                                              [](const std::string&) -> Engine::Asset* { return nullptr; }};
   Engine::JsonFieldReader reader(*document, "", place);
   reader.ReadRecord([&data](Engine::FieldVisitor& visitor) { data.Fields(visitor); });

@@ -12,11 +12,9 @@ class Transform;
 class World;
 }  // namespace Engine
 
-namespace Ravlin::LevelSystem {
-
 /// How the level's pieces look: the drawn parts the level builder adds beside the colliders. None of it
 /// collides or moves a collider, so the look can change without changing how a level plays.
-namespace LevelLook {
+namespace Ravlin::LevelSystem::LevelLook {
 
 /// The colours of the pieces that wear no team material.
 namespace Colors {
@@ -54,6 +52,4 @@ void GoalArch(Engine::World& world, Engine::Transform& goal, float width, float 
 /// Posts either side of an equation gate of `width`.
 void GatePosts(Engine::World& world, Engine::Transform& gate, float width, float height);
 
-}  // namespace LevelLook
-
-}  // namespace Ravlin::LevelSystem
+}  // namespace Ravlin::LevelSystem::LevelLook

@@ -41,6 +41,7 @@ TEST_F(CharacterNumberTest, ASlotHoldsEveryDigitFromTheStartKeepsItsCopiesAndLiv
   const auto& children = Slot1().Object().Children();
   auto copies = [&] {
     std::vector<const Engine::SceneObject*> objects;
+    objects.reserve(children.size());
     for (const auto& child : children) objects.push_back(child.get());
     return objects;
   };
