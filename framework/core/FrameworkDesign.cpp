@@ -1,6 +1,10 @@
 #include "framework/core/FrameworkDesign.h"
 
 #include "engine/audio/AudioClip.h"
+#include "framework/progression/Item.h"
+#include "framework/progression/ScoreData.h"
+#include "framework/progression/Shop.h"
+#include "framework/progression/Wallet.h"
 #include "framework/save/SaveDataBool.h"
 #include "framework/sound/SoundData.h"
 
@@ -19,6 +23,12 @@ void FrameworkDesign::Fields(Engine::FieldVisitor& visitor) {
   visitor("click", click);
   visitor("allSounds", allSounds);
   visitor("ambientClip", ambientClip);
+  visitor("money", money);
+  visitor("allWallets", allWallets);
+  visitor("mainScore", mainScore);
+  visitor("scores", scores);
+  visitor("allItems", allItems);
+  visitor("shops", shops);
 }
 
 }  // namespace Velkor::Core

@@ -1,43 +1,35 @@
 #pragma once
 
-#include <vector>
+#include <stdexcept>
+#include <string>
 
 #include "engine/assets/Assets.h"
+#include "framework/core/FrameworkDesign.h"
+#include "framework/core/FrameworkRoot.h"
 #include "framework/progression/Item.h"
-#include "framework/progression/ItemsManager.h"
 #include "framework/progression/ScoreData.h"
-#include "framework/progression/ScoreManager.h"
 #include "framework/progression/Shop.h"
 #include "framework/progression/Wallet.h"
-#include "framework/progression/WalletsManager.h"
-#include "tests/framework/EngineManagerRig.h"
 #include "tests/game/level/WorldRig.h"
 
 namespace Testing {
 
-/// The level scene of `WorldRig` with the game's shipped economy (content/assets/Economy.json) set up by the
-/// framework's modules beforehand, as in the game: the money and diamond wallets, the token score and the shop
-/// of wearables. The level fixture then starts the action channel afresh, so the actions reach the level's
-/// listeners only.
+/// The level scene of `WorldRig` with the game's shipped framework built beforehand, as in the game, and its
+/// economy at hand: the money and diamond wallets, the token score and the shop of wearables. The level fixture
+/// then starts the action channel afresh, so the actions reach the level's listeners only.
 class EconomyRig : public WorldRig {
 protected:
   void SetUp() override {
-    Engine::Assets& assets = world.World().Assets();
-    money = assets.Load<Velkor::WalletSystem::Wallet>("Money");
-    diamond = assets.Load<Velkor::WalletSystem::Wallet>("Diamond");
-    tokens = assets.Load<Velkor::ScoreSystem::ScoreData>("Tokens");
-    shop = assets.Load<Velkor::ItemSystem::Shop>("Wear");
+    const auto* design = world.World().Assets().Load<Velkor::Core::FrameworkDesign>("Framework");
+    ASSERT_NE(design, nullptr);
+    Velkor::Core::FrameworkRoot::Build(world.GetScene(), *design);
+    money = design->money;
+    ASSERT_EQ(design->allWallets.size(), 2u);
+    diamond = design->allWallets[1];
+    tokens = design->mainScore;
+    ASSERT_EQ(design->shops.size(), 1u);
+    shop = design->shops[0];
     ASSERT_TRUE(money && diamond && tokens && shop);
-    auto& wallets = framework.AddModule<Velkor::WalletSystem::WalletsManager>("WalletsManager");
-    wallets.money = money;
-    wallets.allWallets = {money, diamond};
-    auto& scores = framework.AddModule<Velkor::ScoreSystem::ScoreManager>("ScoreManager");
-    scores.mainScore = tokens;
-    scores.scores = {tokens};
-    auto& items = framework.AddModule<Velkor::ItemSystem::ItemsManager>("ItemsManager");
-    items.allItems = shop->allItemsInShop;
-    items.shops = {shop};
-    framework.Start();
     WorldRig::SetUp();
   }
 
@@ -49,7 +41,6 @@ protected:
     throw std::out_of_range("no shop item " + name);
   }
 
-  EngineManagerRig framework{world};
   Velkor::WalletSystem::Wallet* money = nullptr;
   Velkor::WalletSystem::Wallet* diamond = nullptr;
   Velkor::ScoreSystem::ScoreData* tokens = nullptr;
