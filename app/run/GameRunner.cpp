@@ -71,7 +71,7 @@ GameRunner::Result GameRunner::RunHeadless() {
   std::unique_ptr<Engine::World> world = OpenWorld(dataDirectory, nullptr, refusal);
   if (!world) return refusal;
   const PixelRect viewport = PortraitViewport(_options.width, _options.height);
-  Start(*world, viewport);
+  if (!Start(*world, viewport, refusal)) return refusal;
 
   std::optional<double> secondsLimit = _options.seconds;
   if (!_options.frames && !secondsLimit) secondsLimit = RunOptions::DefaultHeadlessSeconds;
@@ -94,7 +94,7 @@ GameRunner::Result GameRunner::RunInWindow(GlWindow& window) {
   int width = _options.width;
   int height = _options.height;
   PixelRect viewport = PortraitViewport(width, height);
-  Start(*world, viewport);
+  if (!Start(*world, viewport, refusal)) return refusal;
   FrameRenderer renderer(RAVLIN_FONT_FILE, "content/sprites");
 
   Autopilot autopilot(_options.seed);
@@ -150,9 +150,12 @@ std::unique_ptr<Engine::World> GameRunner::OpenWorld(const std::filesystem::path
   return world;
 }
 
-void GameRunner::Start(Engine::World& world, PixelRect viewport) {
+bool GameRunner::Start(Engine::World& world, PixelRect viewport, Result& refusal) {
   world.Screen().SetWindowSize(viewport.width, viewport.height);
-  _scene->Build(world);
+  std::string problem;
+  if (_scene->Build(world, problem)) return true;
+  refusal = {1, problem};
+  return false;
 }
 
 bool GameRunner::Finished(Engine::World& world, std::optional<double> secondsLimit) const {

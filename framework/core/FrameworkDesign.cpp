@@ -23,6 +23,9 @@ void FrameworkDesign::Fields(Engine::FieldVisitor& visitor) {
   visitor("click", click);
   visitor("allSounds", allSounds);
   visitor("ambientClip", ambientClip);
+  visitor("levelsType", levelsType);
+  visitor("levelsCount", levelsCount);
+  visitor("maxStarsCount", maxStarsCount);
   visitor("money", money);
   visitor("allWallets", allWallets);
   visitor("mainScore", mainScore);

@@ -13,6 +13,7 @@
 #include "framework/core/VelkorManager.h"
 #include "framework/core/VelkorTimeManager.h"
 #include "framework/progression/ItemsManager.h"
+#include "framework/progression/LevelsManager.h"
 #include "framework/progression/ScoreManager.h"
 #include "framework/progression/WalletsManager.h"
 #include "framework/save/SaveDataManager.h"
@@ -135,6 +136,10 @@ Engine::SceneObject& FrameworkRoot::Build(Engine::Scene& scene, const FrameworkD
   BuildSound(root, design);
   Child(root, "TimeManager").AddComponent<VelkorTimeManager>();
   BuildWallets(root, design);
+  auto& levels = Child(root, "LevelsManager").AddComponent<LevelsSystem::LevelsManager>();
+  levels.levelsType = design.levelsType;
+  levels.levelsCount = design.levelsCount;
+  levels.maxStarsCount = design.maxStarsCount;
   BuildScoresAndItems(root, design);
   root.SetActive(true);
   return root;

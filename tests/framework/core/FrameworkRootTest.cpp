@@ -7,6 +7,7 @@
 #include "framework/core/VelkorManager.h"
 #include "framework/core/VelkorTimeManager.h"
 #include "framework/progression/Item.h"
+#include "framework/progression/LevelsManager.h"
 #include "framework/progression/ScoreData.h"
 #include "framework/progression/ScoreManager.h"
 #include "framework/progression/Shop.h"
@@ -32,6 +33,8 @@ TEST(FrameworkRootTest, TheShippedDesignLoadsCleanlyAndBuildsAWorkingRootInARunn
   EXPECT_EQ(root.GetScene(), &world.World().KeptScene());
   ASSERT_NE(Velkor::SceneLoaderSystem::SceneLoader::Instance(), nullptr) << "set up by the manager";
   EXPECT_NE(Velkor::Core::VelkorTimeManager::Instance(), nullptr);
+  ASSERT_NE(Velkor::LevelsSystem::LevelsManager::Instance(), nullptr);
+  EXPECT_EQ(Velkor::LevelsSystem::LevelsManager::Instance()->levelsCount, 10) << "as the design says";
   EXPECT_EQ(Velkor::Core::VelkorManager::Instance()->GetSettings()->GameName(), "Ravlin");
 
   // The economy: money with its sister currency, the token score, and the shop starting on its free item.
