@@ -15,7 +15,7 @@ namespace Ravlin::PickupSystem {
 namespace {
 
 /// The number controller of the match manager's character of the player's team, or null.
-NumberSystem::CharacterNumberController* PlayerNumber() {
+NumberSystem::CharacterNumberController* PlayersNumberController() {
   Core::LevelManager* level = Core::LevelManager::Instance();
   if (level == nullptr) return nullptr;
   for (const Engine::Ref<Core::Character>& character : level->allCharacters) {
@@ -49,7 +49,7 @@ void ShopItemPickup::Wear() {
   }
   Velkor::ItemSystem::Item* item = shop->GetCurrentSelectedItem();
   if (item == nullptr || !item->IsOpen().Value()) return;
-  NumberSystem::CharacterNumberController* number = PlayerNumber();
+  NumberSystem::CharacterNumberController* number = PlayersNumberController();
   if (number == nullptr) {
     World().Log().Error("ShopItemPickup on " + Object().Name() +
                         ": the match manager lists no character of the player's team; no shop item is worn");
