@@ -14,7 +14,9 @@
 #include "game/numbers/BlockModels.h"
 #include "game/numbers/CharacterNumber.h"
 #include "game/numbers/NumberBody.h"
+#include "game/numbers/WearableModels.h"
 #include "game/player/PlayerController.h"
+#include "game/player/PlayerEarnings.h"
 #include "game/player/PlayerInputs.h"
 #include "game/player/PlayerNumber.h"
 
@@ -84,6 +86,7 @@ void BuildNumberDisplay(Engine::World& world, Engine::SceneObject& root, Charact
     NumberSystem::BlockModels::Dollar dollar = NumberSystem::BlockModels::BuildDollar(world, &body.GetTransform());
     number.dollarAnimator = dollar.animator;
     number.dollarSkin = std::move(dollar.skin);
+    NumberSystem::WearableModels::Build(world, dollar.animator->GetTransform());
   }
 }
 
@@ -110,6 +113,7 @@ BuiltCharacter CharacterBuilder::Build(Engine::World& world, const CharacterDesc
     inputs.joystick = description.joystick;
     auto& player = root.AddComponent<PlayerController>();
     auto& playerNumber = root.AddComponent<PlayerNumber>();
+    root.AddComponent<PlayerEarnings>().number = playerNumber;
     player.playerInputs = inputs;
     player.playerNumber = playerNumber;
     motor = &player;
