@@ -5,6 +5,7 @@
 #include "engine/animation/Animator.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"
+#include "engine/feedback/FeedbackSequence.h"
 #include "engine/physics/CapsuleController.h"
 #include "engine/ui/OnScreenJoystick.h"
 #include "engine/world/World.h"
@@ -13,7 +14,9 @@
 #include "game/numbers/BlockModels.h"
 #include "game/numbers/CharacterNumber.h"
 #include "game/numbers/NumberBody.h"
+#include "game/numbers/WearableModels.h"
 #include "game/player/PlayerController.h"
+#include "game/player/PlayerEarnings.h"
 #include "game/player/PlayerInputs.h"
 #include "game/player/PlayerNumber.h"
 
@@ -83,6 +86,7 @@ void BuildNumberDisplay(Engine::World& world, Engine::SceneObject& root, Charact
     NumberSystem::BlockModels::Dollar dollar = NumberSystem::BlockModels::BuildDollar(world, &body.GetTransform());
     number.dollarAnimator = dollar.animator;
     number.dollarSkin = std::move(dollar.skin);
+    NumberSystem::WearableModels::Build(world, dollar.animator->GetTransform());
   }
 }
 
@@ -109,6 +113,7 @@ BuiltCharacter CharacterBuilder::Build(Engine::World& world, const CharacterDesc
     inputs.joystick = description.joystick;
     auto& player = root.AddComponent<PlayerController>();
     auto& playerNumber = root.AddComponent<PlayerNumber>();
+    root.AddComponent<PlayerEarnings>().number = playerNumber;
     player.playerInputs = inputs;
     player.playerNumber = playerNumber;
     motor = &player;
@@ -128,6 +133,13 @@ BuiltCharacter CharacterBuilder::Build(Engine::World& world, const CharacterDesc
   number->teamType = description.team;
   number->startValue = description.startValue;
   LayOut(*number);
+  Engine::Transform& feedbacks = root.GetTransform();
+  number->addNumberFeedbacks =
+      Core::GameSounds::Feedback(world, "Add Number Feedbacks", feedbacks, description.sounds.pickUp);
+  number->removeNumberFeedbacks =
+      Core::GameSounds::Feedback(world, "Remove Number Feedbacks", feedbacks, description.sounds.pay);
+  number->failUnlockStepFeedbacks =
+      Core::GameSounds::Feedback(world, "Fail Unlock Step Feedbacks", feedbacks, description.sounds.refuse);
   BuildNumberDisplay(world, root, *number, description.withDollar);
   TakeTemplates(world, root, description.team, *number);
 

@@ -5,6 +5,7 @@
 
 #include "engine/core/Ref.h"
 #include "engine/math/Vector3.h"
+#include "game/core/GameSounds.h"
 #include "game/core/TeamType.h"
 
 namespace Engine {
@@ -47,6 +48,9 @@ struct CharacterDescription {
   int layer = 0;
   /// A dollar sign beside the digits.
   bool withDollar = true;
+  /// What its number changes and refused steps sound like (give them to the player's character only: the
+  /// rivals' would drown it). Silent without.
+  Core::GameSounds sounds{};
   /// For a character that is not the player's: adds its own kind of motor and number controller (a rival's
   /// steering); null for the plain ones.
   CharacterParts (*makeParts)(Engine::SceneObject& object) = nullptr;
@@ -61,8 +65,9 @@ struct BuiltCharacter {
 };
 
 /// Assembles a number character: the motor, its health, its number controller, the capsule, two digit slots
-/// with a set of digit templates 0 to 9 each, and the dollar sign with its animator. Everything is wired before
-/// any of it is created, so the character starts showing its start value.
+/// with a set of digit templates 0 to 9 each, and the dollar sign with its animator and the hidden wearable items
+/// on top of it; the player's character also earns score and money (`PlayerEarnings`). Everything is wired
+/// before any of it is created, so the character starts showing its start value.
 class CharacterBuilder {
 public:
   static BuiltCharacter Build(Engine::World& world, const CharacterDescription& description,
