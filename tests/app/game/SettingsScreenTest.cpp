@@ -9,9 +9,15 @@
 #include "engine/scene/ObjectPath.h"
 #include "engine/ui/ScreenGroup.h"
 #include "engine/ui/ScreenRect.h"
+#include "engine/ui/TextLabel.h"
 #include "framework/core/VelkorManager.h"
 #include "framework/core/VelkorSettings.h"
+#include "framework/progression/Item.h"
 #include "framework/progression/LevelsManager.h"
+#include "framework/progression/ShopItemSlot.h"
+#include "framework/progression/ShopUI.h"
+#include "framework/progression/Wallet.h"
+#include "framework/progression/WalletsManager.h"
 #include "framework/save/SaveDataBool.h"
 #include "framework/ui/ask/AskManager.h"
 #include "framework/ui/ask/AskPopup.h"
@@ -121,6 +127,31 @@ TEST_F(SettingsScreenTest, TheTabsTurnBetweenTheSettingsPageAndTheShopPage) {
   EXPECT_NEAR(strip.anchoredPosition.x, 0.0f, 1.0f);
 }
 
+TEST_F(SettingsScreenTest, MoneyFromTheServiceScreenBuysAnItemOnTheShopPage) {
+  Build();
+  auto& money = *Velkor::WalletSystem::WalletsManager::Instance()->GetMoneyWallet();
+  const double before = money.MainValue();
+  Tap("Start/Settings");
+  Tap(std::string(Page) + "Service");
+  for (int tap = 0; tap < 3; ++tap) Tap("Service/Panel/Add Money");
+  EXPECT_EQ(money.MainValue(), before + 15.0);
+  Tap("Service/Panel/Back");
+  Tap("Settings/Panel/Tabs/Shop Tab");
+  world().Seconds(0.5);
+
+  const auto& shop = *At("Settings/Panel/Pages/Strip/Shop Page").Get<Velkor::ItemSystem::ShopUI>();
+  ASSERT_EQ(shop.Slots().size(), 6u) << "one slot per item";
+  EXPECT_EQ(At("Settings/Panel/Pages/Strip/Shop Page/Money").Get<Engine::TextLabel>()->text,
+            "Money: " + std::to_string(static_cast<int>(before + 15.0)) + " $");
+  const Velkor::ItemSystem::ShopItemSlot& horns = *shop.Slots().at(1);
+  ASSERT_EQ(horns.GetItem()->ItemName(), "Horns");
+  ASSERT_FALSE(horns.GetItem()->IsOpen().Value());
+  Tap(horns.Object());
+  EXPECT_TRUE(horns.GetItem()->IsOpen().Value()) << "bought for its 15";
+  EXPECT_EQ(money.MainValue(), before);
+  EXPECT_FALSE(world().LogLines().Contains(Engine::LogLevel::Error, ""));
+}
+
 TEST_F(SettingsScreenTest, ThePrivacyButtonOpensTheSettingsAddress) {
   Build();
   std::string opened;
@@ -170,6 +201,10 @@ TEST_F(SettingsScreenTest, TheDataResetAsksFirstAndReloadsTheGameWithEveryModule
   Tap(std::string(Page) + "Sound/Switch");
   ASSERT_FALSE(Saved("SoundSettings").CurrentValue());
   Tap(std::string(Page) + "Service");
+  Tap("Service/Panel/Add Money");
+  auto* wallets = Velkor::WalletSystem::WalletsManager::Instance();
+  const double startAmount = wallets->GetMoneyWallet()->startAmount;
+  ASSERT_EQ(wallets->GetMoneyWallet()->MainValue(), startAmount + 5.0);
 
   Tap("Service/Panel/Reset Data");
   auto& ask = *Velkor::AskSystem::AskManager::Instance();
@@ -187,6 +222,7 @@ TEST_F(SettingsScreenTest, TheDataResetAsksFirstAndReloadsTheGameWithEveryModule
   EXPECT_EQ(game.World().Time().TimeScale(), 1.0f);
   EXPECT_TRUE(Saved("SoundSettings").CurrentValue()) << "back to its start value";
   EXPECT_TRUE(game.World().Haptics().IsEnabled());
+  EXPECT_EQ(Velkor::WalletSystem::WalletsManager::Instance()->GetMoneyWallet()->MainValue(), startAmount);
   EXPECT_EQ(Velkor::LevelsSystem::LevelsManager::Instance()->CurrentLevelIndex(), 1);
   EXPECT_EQ(game.Loader().LevelNumber(), 1) << "the first level again";
   EXPECT_EQ(Velkor::Core::VelkorManager::Instance()->GameStatus()->CurrentSessionCount(), 0);
