@@ -18,13 +18,14 @@ int NumberPlan::Clamp(int number) const {
   return std::clamp(number, _lowest, std::max(_lowest, highest));
 }
 
-std::optional<int> NumberPlan::FirstValue(int from, int to) const {
+std::optional<NumberPlan::Way> NumberPlan::WayTo(int from, int to) const {
   from = Clamp(from);
   if (from == to || Clamp(to) != to) return std::nullopt;
   // Breadth first over the numbers, remembering for each the value that began the way to it.
   constexpr int Unseen = -1;
   std::array<int, MaximumRange> firstIndex;
   firstIndex.fill(Unseen);
+  std::array<int, MaximumRange> tokens{};
   std::array<int, MaximumRange> queue{};
   std::size_t head = 0;
   std::size_t tail = 0;
@@ -38,7 +39,8 @@ std::optional<int> NumberPlan::FirstValue(int from, int to) const {
       auto& seen = firstIndex[static_cast<std::size_t>(next - _lowest)];
       if (seen != Unseen) continue;
       seen = number == from ? static_cast<int>(i) : began;
-      if (next == to) return _values[static_cast<std::size_t>(seen)];
+      tokens[static_cast<std::size_t>(next - _lowest)] = tokens[static_cast<std::size_t>(number - _lowest)] + 1;
+      if (next == to) return Way{_values[static_cast<std::size_t>(seen)], tokens[static_cast<std::size_t>(next - _lowest)]};
       queue[tail++] = next;
     }
   }

@@ -21,9 +21,14 @@ public:
   void Offer(int value);
   void Clear() { _count = 0; }
 
-  /// The value to take first to go from `from` to `to` in the fewest tokens; nullopt when `to` cannot be
-  /// reached with the values on offer (or `from` is `to` already).
-  std::optional<int> FirstValue(int from, int to) const;
+  /// A shortest way from one number to another: the value to take first and how many tokens it takes.
+  struct Way {
+    int first = 0;
+    int tokens = 0;
+  };
+  /// The shortest way from `from` to `to` with the values on offer; nullopt when there is none (or `from` is `to`
+  /// already).
+  std::optional<Way> WayTo(int from, int to) const;
 
 private:
   int Clamp(int number) const;

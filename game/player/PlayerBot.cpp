@@ -21,7 +21,6 @@
 #include "game/level/NumberPickupIdle.h"
 #include "game/level/PickupArea.h"
 #include "game/level/Stage.h"
-#include "game/numbers/TeamData.h"
 #include "game/player/PlayerController.h"
 #include "game/player/PlayerInputs.h"
 #include "game/player/PlayerNumber.h"
@@ -35,30 +34,34 @@ using Velkor::GameLoopSystem::GameLoopState;
 
 /// How close counts as there, on the ground.
 constexpr float Arrived = 0.4f;
-/// How far ahead on a bridge's middle line the player aims, which keeps it on the middle.
+/// How far ahead on a line (a bridge's middle, a gate's way) the player aims, which keeps it on the line.
 constexpr float AimAhead = 2.0f;
 /// A step this close ahead that the player cannot pay sends it back.
 constexpr float TurnBackBefore = 2.0f;
 /// The point beyond a bridge's last step that leads off it, as far as rivals aim.
 constexpr float BeyondLastStep = 2.5f;
-/// How far before and beyond a gate the player lines up to walk through it.
+/// How far before a gate the player lines up to walk through it.
 constexpr float GateApproach = 2.5f;
-/// How far from a gate's volume a path keeps, so that it is not judged on the way past.
+/// How far from a gate's volume a path keeps, so that the gate does not judge the player on the way past.
 constexpr float GateClearance = 1.0f;
-/// How far from a blocking gate another gate counts as beside it.
-constexpr float GatesBeside = 15.0f;
+/// A gate is worth taking only this few tokens away from its result.
+constexpr int MostTokensForAGate = 6;
+/// Seconds without getting further through a gate (its barrier still up) before lining up again.
+constexpr float StuckSeconds = 1.0f;
+/// How far straight on past a gate the player walks at most.
+constexpr float OnwardAtMost = 30.0f;
 
 float Flat(Vector3 a, Vector3 b) { return Vector3(b.x - a.x, 0.0f, b.z - a.z).Magnitude(); }
 
 Vector3 Towards(Vector3 from, Vector3 to) { return Core::FlatUnitOrZero(to - from); }
 
-/// Whether the ground segment from `a` to `b` passes through the rectangle of half extents `half` (x across, z
-/// along `forward`) around `centre`: the slab test in the rectangle's own axes.
-bool SegmentMeetsBox(Vector3 a, Vector3 b, Vector3 centre, Vector3 forward, Engine::Vector2 half) {
+/// Whether the ground segment from `a` to `b` passes through the rectangle of half extents `across` and `along`
+/// (the latter along `forward`) around `centre`: the slab test in the rectangle's own axes.
+bool SegmentMeetsBox(Vector3 a, Vector3 b, Vector3 centre, Vector3 forward, float across, float along) {
   const Vector3 right{forward.z, 0.0f, -forward.x};
   const float start[2] = {Vector3::Dot(a - centre, right), Vector3::Dot(a - centre, forward)};
   const float end[2] = {Vector3::Dot(b - centre, right), Vector3::Dot(b - centre, forward)};
-  const float limit[2] = {half.x, half.y};
+  const float limit[2] = {across, along};
   float enter = 0.0f;
   float leave = 1.0f;
   for (int axis = 0; axis < 2; ++axis) {
@@ -107,6 +110,7 @@ PlayerBot::PlayerBot(std::uint64_t seed) : _random(seed) {
 }
 
 void PlayerBot::Drive(Engine::World& world) {
+  _world = &world;
   auto* game = Velkor::GameLoopSystem::GameManager::Instance();
   const bool decided = game != nullptr && (game->CurrentGameLoopState().Value() == GameLoopState::Win ||
                                            game->CurrentGameLoopState().Value() == GameLoopState::Lose);
@@ -137,30 +141,27 @@ bool PlayerBot::See(Engine::World& world) {
   _plan = NumberPlan(_number->clampNumbers.x, _number->clampNumbers.y);
   _phase = Phase::Collect;
   _stage = nullptr;
-  _through = nullptr;
   return _joystick && _camera && _level;
 }
 
 Vector3 PlayerBot::Decide() {
   const Vector3 at = _motor->GetTransform().Position();
-  if (_through) return ThroughGate(at);
   LevelSystem::Stage* stage = _level->CurrentStage();
   if (stage != _stage.Get()) {
     _stage = stage;
     _bridge = nullptr;
+    _gate = nullptr;
+    _passedGate = nullptr;
     _phase = Phase::Collect;
   }
   switch (_phase) {
     case Phase::Collect:
       return Collect(at);
     case Phase::ToBridge: {
-      if (!_bridge) {
-        _phase = Phase::Collect;
-        return Vector3::Zero();
-      }
+      if (!_bridge) break;
       const Engine::Transform& bridge = _bridge->GetTransform();
       const Vector3 foot = bridge.Position() - bridge.Forward();
-      if (Flat(at, foot) > Arrived) return Toward(at, foot);
+      if (Flat(at, foot) > Arrived) return Toward(at, foot, nullptr);
       _phase = Phase::Climb;
       return Climb(at, true);
     }
@@ -168,37 +169,49 @@ Vector3 PlayerBot::Decide() {
       return Climb(at, true);
     case Phase::Back:
       return Climb(at, false);
+    case Phase::ToGate:
+      return ToGate(at);
+    case Phase::ThroughGate:
+      return ThroughGate(at);
+    case Phase::Onward:
+      return Onward(at);
     case Phase::ToGoal:
-      return _goal ? Toward(at, _goal->GetTransform().Position()) : Vector3::Zero();
+      return _goal ? Toward(at, _goal->GetTransform().Position(), nullptr) : Vector3::Zero();
   }
+  _phase = Phase::Collect;
   return Vector3::Zero();
 }
 
 Vector3 PlayerBot::Collect(Vector3 at) {
   if (!_stage) {
     _phase = Phase::ToGoal;
-    return Vector3::Zero();
+    return Decide();
+  }
+  if (EquationSystem::EquationGate* gate = GateToTake()) {
+    _gate = gate;
+    _phase = Phase::ToGate;
+    return ToGate(at);
   }
   _bridge = CheapestBridge(*_stage);
   if (!_bridge) {
     _phase = Phase::ToGoal;
-    return Vector3::Zero();
+    return Decide();
   }
   const int number = _number->CurrentNumber();
   const StepsAhead ahead = Ahead(*_bridge, -std::numeric_limits<float>::infinity());
   if (number >= ahead.total || number >= _number->clampNumbers.y) {
     _phase = Phase::ToBridge;
-    return Vector3::Zero();
+    return Decide();
   }
-  if (auto* token = NearestToken(at, nullptr, false)) return Toward(at, token->GetTransform().Position());
+  if (auto* token = NearestToken(at, nullptr, false)) return Toward(at, token->GetTransform().Position(), nullptr);
   // Nothing to take now: climb as far as the number pays, or wait where a token comes back.
   if (number >= ahead.next) {
     _phase = Phase::ToBridge;
-    return Vector3::Zero();
+    return Decide();
   }
   if (auto* token = NearestToken(at, nullptr, true)) {
     const Vector3 spot = token->GetTransform().Position();
-    return Flat(at, spot) > Arrived ? Toward(at, spot) : Vector3::Zero();
+    return Flat(at, spot) > Arrived ? Toward(at, spot, nullptr) : Vector3::Zero();
   }
   return Vector3::Zero();
 }
@@ -219,8 +232,8 @@ Vector3 PlayerBot::Climb(Vector3 at, bool up) {
       _phase = Phase::Back;
       return Climb(at, false);
     }
-    const bool lastStage = _level->stages.empty() || _level->stages.back().Get() == _stage.Get();
     // Beyond the end without a new stage: the bridge led out of the last stage, or nowhere known.
+    const bool lastStage = _level->stages.empty() || _level->stages.back().Get() == _stage.Get();
     if ((along >= end - Arrived && lastStage) || along >= end + AimAhead * 2.0f) {
       _phase = Phase::ToGoal;
       return Decide();
@@ -235,47 +248,102 @@ Vector3 PlayerBot::Climb(Vector3 at, bool up) {
   return Towards(at, start + forward * (along - AimAhead));
 }
 
-Vector3 PlayerBot::Toward(Vector3 at, Vector3 point) {
-  EquationSystem::EquationGate* blocking = GateOnTheWay(at, point);
-  if (blocking == nullptr) return Towards(at, point);
-  EquationSystem::EquationGate* gate = GateToTake(*blocking);
-  if (gate == nullptr) return Vector3::Zero();
-  const int number = _number->CurrentNumber();
-  if (number == gate->result) {
-    const Engine::Transform& place = gate->GetTransform();
-    const Vector3 normal = Core::FlatUnitOrZero(place.Forward());
-    const float side = Vector3::Dot(at - place.Position(), normal) >= 0.0f ? 1.0f : -1.0f;
-    _through = gate;
-    _throughFrom = place.Position() + normal * (side * GateApproach);
-    _throughTo = place.Position() - normal * (side * GateApproach);
-    _throughStarted = false;
-    return ThroughGate(at);
+Vector3 PlayerBot::ToGate(Vector3 at) {
+  if (!_gate) {
+    _phase = Phase::Collect;
+    return Vector3::Zero();
   }
-  // Not yet the gate's number: the next token on the shortest way to it, shown or coming back.
-  CanReach(gate->result);
-  if (auto* token = NearestToken(at, &_wantedValue, false)) return Towards(at, token->GetTransform().Position());
-  if (auto* token = NearestToken(at, &_wantedValue, true)) {
-    const Vector3 spot = token->GetTransform().Position();
-    return Flat(at, spot) > Arrived ? Towards(at, spot) : Vector3::Zero();
+  if (_number->CurrentNumber() != _gate->result) {
+    if (!WayTo(_gate->result)) {
+      _gate = nullptr;
+      _phase = Phase::Collect;
+      return Vector3::Zero();
+    }
+    return TowardNumber(at, _gate->result);
   }
-  return Vector3::Zero();
+  const GateShape gate = ShapeOf(*_gate);
+  const Vector3 approach = gate.centre - gate.forward * (gate.halfAlong + GateApproach - 1.5f);
+  if (Flat(at, approach) > Arrived) return Toward(at, approach, _gate.Get());
+  _phase = Phase::ThroughGate;
+  _furthest = Vector3::Dot(at - gate.centre, gate.forward);
+  _stuckFor = 0.0f;
+  return ThroughGate(at);
 }
 
 Vector3 PlayerBot::ThroughGate(Vector3 at) {
-  // A trip or a token on the way changed the number: the gate would refuse it, so think again.
-  if (!_through || _number->CurrentNumber() != _through->result) {
-    _through = nullptr;
+  if (!_gate || _number->CurrentNumber() != _gate->result) {
+    // A trip or a token on the way changed the number: the gate would refuse it.
+    _phase = Phase::ToGate;
     return Vector3::Zero();
   }
-  if (!_throughStarted && Flat(at, _throughFrom) <= Arrived) _throughStarted = true;
-  // A knock-back throws the player off the line: line up again.
-  if (_throughStarted && Flat(at, _throughTo) > Flat(_throughFrom, _throughTo) + 1.0f) _throughStarted = false;
-  if (!_throughStarted) return Towards(at, _throughFrom);
-  if (Flat(at, _throughTo) <= Arrived) {
-    _through = nullptr;
-    return Vector3::Zero();
+  const GateShape gate = ShapeOf(*_gate);
+  const float along = Vector3::Dot(at - gate.centre, gate.forward);
+  if (along > _furthest + 0.05f) {
+    _furthest = along;
+    _stuckFor = 0.0f;
+  } else {
+    // Another character judged just before, and the barrier stayed: step back and come again.
+    _stuckFor += _world->Time().DeltaTime();
+    if (_stuckFor > StuckSeconds) {
+      _phase = Phase::ToGate;
+      return ToGate(at);
+    }
   }
-  return Towards(at, _throughTo);
+  if (along > gate.halfAlong + 1.0f) {
+    _passedGate = _gate;
+    _phase = Phase::Onward;
+    return Onward(at);
+  }
+  return Towards(at, gate.centre + gate.forward * (along + AimAhead));
+}
+
+Vector3 PlayerBot::Onward(Vector3 at) {
+  if (!_gate) {
+    _phase = Phase::ToGoal;
+    return Decide();
+  }
+  const GateShape gate = ShapeOf(*_gate);
+  const float along = Vector3::Dot(at - gate.centre, gate.forward);
+  if (along > OnwardAtMost || !GroundAt(at + gate.forward * 1.5f)) {
+    // The way ends: in the last stage the goal lies on, elsewhere the stage's bridges.
+    const bool lastStage = _level->stages.empty() || _level->stages.back().Get() == _stage.Get();
+    _phase = lastStage ? Phase::ToGoal : Phase::Collect;
+    return Decide();
+  }
+  return Towards(at, gate.centre + gate.forward * (along + AimAhead));
+}
+
+Vector3 PlayerBot::Toward(Vector3 at, Vector3 point, const EquationSystem::EquationGate* allowed) const {
+  const EquationSystem::EquationGate* gate = GateOnTheWay(at, point, allowed);
+  if (gate == nullptr) return Towards(at, point);
+  // Round the gate by the side with ground that makes the shorter way.
+  const GateShape shape = ShapeOf(*gate);
+  const Vector3 right{shape.forward.z, 0.0f, -shape.forward.x};
+  const float aside = shape.halfAcross + GateClearance + 0.8f;
+  const float towardsPlayer = Vector3::Dot(at - shape.centre, shape.forward) >= 0.0f ? 1.0f : -1.0f;
+  const Vector3 back = shape.forward * (towardsPlayer * (shape.halfAlong + GateClearance + 0.8f));
+  Vector3 best = at;
+  float shortest = std::numeric_limits<float>::infinity();
+  for (float side : {-1.0f, 1.0f}) {
+    const Vector3 corner = shape.centre + right * (side * aside) + back;
+    const float way = Flat(at, corner) + Flat(corner, point);
+    if (way < shortest && GroundAt(corner)) {
+      shortest = way;
+      best = corner;
+    }
+  }
+  return Flat(at, best) > Arrived ? Towards(at, best) : Towards(at, point);
+}
+
+Vector3 PlayerBot::TowardNumber(Vector3 at, int result) {
+  const std::optional<NumberPlan::Way> way = WayTo(result);
+  if (!way) return Vector3::Zero();
+  if (auto* token = NearestToken(at, &way->first, false)) return Toward(at, token->GetTransform().Position(), nullptr);
+  if (auto* token = NearestToken(at, &way->first, true)) {
+    const Vector3 spot = token->GetTransform().Position();
+    return Flat(at, spot) > Arrived ? Toward(at, spot, nullptr) : Vector3::Zero();
+  }
+  return Vector3::Zero();
 }
 
 BridgeSystem::Bridge* PlayerBot::CheapestBridge(LevelSystem::Stage& stage) const {
@@ -311,6 +379,41 @@ PlayerBot::StepsAhead PlayerBot::Ahead(const BridgeSystem::Bridge& bridge, float
   return ahead;
 }
 
+EquationSystem::EquationGate* PlayerBot::GateToTake() {
+  EquationSystem::EquationGate* best = nullptr;
+  int fewest = MostTokensForAGate + 1;
+  float nearest = std::numeric_limits<float>::infinity();
+  const Vector3 at = _motor->GetTransform().Position();
+  for (const auto& gate : _gates) {
+    if (!gate || gate == _passedGate || !gate->Object().ActiveInHierarchy()) continue;
+    const GateShape shape = ShapeOf(*gate);
+    // Only a gate of this stage that leads out of it onto ground is a way on.
+    const Vector3 beyond = shape.centre + shape.forward * (shape.halfAlong + 1.5f);
+    if (!InStage(shape.centre, shape.halfAlong + 1.0f) || InStage(beyond, 0.0f) || !GroundAt(beyond)) continue;
+    int tokens = 0;
+    if (_number->CurrentNumber() != gate->result) {
+      const std::optional<NumberPlan::Way> way = WayTo(gate->result);
+      if (!way) continue;
+      tokens = way->tokens;
+    }
+    const float distance = Flat(at, shape.centre);
+    if (tokens < fewest || (tokens == fewest && distance < nearest)) {
+      fewest = tokens;
+      nearest = distance;
+      best = gate.Get();
+    }
+  }
+  return best;
+}
+
+std::optional<NumberPlan::Way> PlayerBot::WayTo(int result) {
+  _plan.Clear();
+  ForEachToken([&](PickupSystem::NumberPickup& token) {
+    if (Mine(token) && (token.IsActive() || token.PickUpEnabled())) _plan.Offer(token.Number());
+  });
+  return _plan.WayTo(_number->CurrentNumber(), result);
+}
+
 template <class Visit>
 void PlayerBot::ForEachToken(Visit&& visit) const {
   if (_stage && _stage->PickupArea() != nullptr) {
@@ -319,7 +422,7 @@ void PlayerBot::ForEachToken(Visit&& visit) const {
     }
   }
   for (const auto& token : _looseTokens) {
-    if (token && InStage(token->GetTransform().Position())) visit(*token);
+    if (token && InStage(token->GetTransform().Position(), 0.0f)) visit(*token);
   }
 }
 
@@ -343,66 +446,56 @@ PickupSystem::NumberPickup* PlayerBot::NearestToken(Vector3 at, const int* value
   return nearest;
 }
 
-bool PlayerBot::InStage(Vector3 point) const {
+bool PlayerBot::InStage(Vector3 point, float margin) const {
   if (!_stage) return true;
   const auto* volume = _stage->Get<Engine::BoxCollider>();
   if (volume == nullptr) return true;
-  const Vector3 centre = _stage->GetTransform().Position() + volume->center;
-  return std::abs(point.x - centre.x) <= volume->size.x / 2.0f && std::abs(point.z - centre.z) <= volume->size.z / 2.0f;
+  const Vector3 centre = _stage->GetTransform().TransformPoint(volume->center);
+  const Vector3 scale = _stage->GetTransform().LossyScale();
+  return std::abs(point.x - centre.x) <= volume->size.x * scale.x / 2.0f + margin &&
+         std::abs(point.z - centre.z) <= volume->size.z * scale.z / 2.0f + margin;
 }
 
-EquationSystem::EquationGate* PlayerBot::GateOnTheWay(Vector3 from, Vector3 to) const {
-  EquationSystem::EquationGate* first = nullptr;
+bool PlayerBot::GroundAt(Vector3 point) const {
+  // Anything solid but the characters themselves, just under the ground's level.
+  const std::uint32_t solid = ~(std::uint32_t{1} << static_cast<unsigned>(_motor->Object().Layer()));
+  return _world->Physics().CheckSphere({point.x, _motor->GetTransform().Position().y - 0.3f, point.z}, 0.25f, solid,
+                                       Engine::QueryTriggers::Ignore);
+}
+
+PlayerBot::GateShape PlayerBot::ShapeOf(const EquationSystem::EquationGate& gate) {
+  const Engine::Transform& place = gate.GetTransform();
+  GateShape shape;
+  shape.forward = Core::FlatUnitOrZero(place.Forward());
+  shape.centre = place.Position();
+  if (const auto* volume = gate.Get<Engine::BoxCollider>()) {
+    const Vector3 scale = place.LossyScale();
+    shape.centre = place.TransformPoint(volume->center);
+    shape.halfAcross = volume->size.x * scale.x / 2.0f;
+    shape.halfAlong = volume->size.z * scale.z / 2.0f;
+  }
+  return shape;
+}
+
+const EquationSystem::EquationGate* PlayerBot::GateOnTheWay(Vector3 from, Vector3 to,
+                                                            const EquationSystem::EquationGate* allowed) const {
+  const EquationSystem::EquationGate* first = nullptr;
   float firstDistance = std::numeric_limits<float>::infinity();
   for (const auto& gate : _gates) {
-    if (!gate || !gate->block || !gate->block->ActiveInHierarchy()) continue;
-    // The gate judges whoever touches its volume: keep a body's width and a little more away from it.
-    const auto* volume = gate->Get<Engine::BoxCollider>();
-    const Engine::Transform& place = gate->GetTransform();
-    const Vector3 scale = place.LossyScale();
-    const Engine::Vector2 half = volume != nullptr
-                                     ? Engine::Vector2{volume->size.x * scale.x, volume->size.z * scale.z} * 0.5f
-                                     : Engine::Vector2{1.5f, 1.5f};
-    const Vector3 centre = volume != nullptr ? place.TransformPoint(volume->center) : place.Position();
-    if (!SegmentMeetsBox(from, to, centre, Core::FlatUnitOrZero(place.Forward()),
-                         half + Engine::Vector2{GateClearance, GateClearance})) {
+    // Open or closed, a gate judges whoever touches its volume.
+    if (!gate || gate.Get() == allowed || !gate->Object().ActiveInHierarchy()) continue;
+    const GateShape shape = ShapeOf(*gate);
+    if (!SegmentMeetsBox(from, to, shape.centre, shape.forward, shape.halfAcross + GateClearance,
+                         shape.halfAlong + GateClearance)) {
       continue;
     }
-    const float distance = Flat(from, place.Position());
+    const float distance = Flat(from, shape.centre);
     if (distance < firstDistance) {
       firstDistance = distance;
       first = gate.Get();
     }
   }
   return first;
-}
-
-bool PlayerBot::CanReach(int result) {
-  const int number = _number->CurrentNumber();
-  if (number == result) return true;
-  _plan.Clear();
-  ForEachToken([&](PickupSystem::NumberPickup& token) {
-    if (Mine(token) && (token.IsActive() || token.PickUpEnabled())) _plan.Offer(token.Number());
-  });
-  const std::optional<int> value = _plan.FirstValue(number, result);
-  if (value) _wantedValue = *value;
-  return value.has_value();
-}
-
-EquationSystem::EquationGate* PlayerBot::GateToTake(EquationSystem::EquationGate& blocking) {
-  if (CanReach(blocking.result)) return &blocking;
-  EquationSystem::EquationGate* beside = nullptr;
-  float nearest = GatesBeside;
-  for (const auto& gate : _gates) {
-    if (!gate || gate.Get() == &blocking) continue;
-    const float distance = Flat(gate->GetTransform().Position(), blocking.GetTransform().Position());
-    if (distance < nearest && CanReach(gate->result)) {
-      nearest = distance;
-      beside = gate.Get();
-    }
-  }
-  if (beside != nullptr) CanReach(beside->result);
-  return beside;
 }
 
 }  // namespace Ravlin::Player

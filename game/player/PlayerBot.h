@@ -12,6 +12,7 @@
 namespace Engine {
 class Camera;
 class OnScreenJoystick;
+class Transform;
 class World;
 }  // namespace Engine
 namespace Ravlin::BridgeSystem {
@@ -38,10 +39,10 @@ class PlayerNumber;
 /// Plays the player's side of a match as a person would: it looks at the level and moves the on-screen joystick
 /// through the world's input (a finger pressed on the stick and dragged), and touches nothing else. In each stage
 /// it collects its own team's tokens until it can pay the cheapest bridge out, climbs while it can pay the next
-/// step (turning back to collect more when it cannot), crosses, and after the last stage walks to the goal. A
-/// closed equation gate in its way is taken once its number equals the gate's result, collecting the tokens
-/// that get it there; a gate whose result it cannot reach is left for one beside it that it can. Its choices
-/// are seeded, so a run with a seed plays the same way.
+/// step (turning back to collect more when it cannot), crosses, and after the last stage walks to the goal. An
+/// equation gate of the stage whose result it can come to carry is its way out instead: it collects exactly that
+/// number, walks through and straight on. Every other gate it walks round, so that none judges it. Its few
+/// choices are seeded, so a run with a seed plays the same way.
 class PlayerBot {
 public:
   explicit PlayerBot(std::uint64_t seed);
@@ -53,7 +54,7 @@ public:
   void Release(Engine::World& world) { _stick.LetGo(world); }
 
 private:
-  enum class Phase { Collect, ToBridge, Climb, Back, ToGoal };
+  enum class Phase { Collect, ToBridge, Climb, Back, ToGate, ThroughGate, Onward, ToGoal };
 
   /// Finds the player, its level and what it needs to see; false while there is no match to play.
   bool See(Engine::World& world);
@@ -61,9 +62,14 @@ private:
   Engine::Vector3 Decide();
   Engine::Vector3 Collect(Engine::Vector3 at);
   Engine::Vector3 Climb(Engine::Vector3 at, bool up);
-  /// Towards `point`, unless a closed gate is in the way: then towards what takes that gate or one beside it.
-  Engine::Vector3 Toward(Engine::Vector3 at, Engine::Vector3 point);
+  Engine::Vector3 ToGate(Engine::Vector3 at);
   Engine::Vector3 ThroughGate(Engine::Vector3 at);
+  /// Straight on along the way a gate led, while there is ground ahead.
+  Engine::Vector3 Onward(Engine::Vector3 at);
+  /// Towards `point`, round any gate in the way.
+  Engine::Vector3 Toward(Engine::Vector3 at, Engine::Vector3 point, const EquationSystem::EquationGate* allowed) const;
+  /// Towards the nearest token that takes the number to `result`, shown or coming back.
+  Engine::Vector3 TowardNumber(Engine::Vector3 at, int result);
 
   BridgeSystem::Bridge* CheapestBridge(LevelSystem::Stage& stage) const;
   /// The price of every step ahead of `along` (distance along the bridge) that the player does not hold, and
@@ -74,19 +80,32 @@ private:
     float nextAlong = 0.0f;
   };
   StepsAhead Ahead(const BridgeSystem::Bridge& bridge, float along) const;
+  /// The gate of the current stage with ground beyond it whose result is fewest tokens away; null when none.
+  EquationSystem::EquationGate* GateToTake();
+  /// The shortest way to `result` with the tokens of the stage, shown or coming back.
+  std::optional<NumberPlan::Way> WayTo(int result);
   /// The nearest token the player may take, shown or (when `waiting`) coming back, worth `value` (any positive
-  /// value when unset); in the current stage, or anywhere when there is none.
+  /// value when null), in the current stage.
   PickupSystem::NumberPickup* NearestToken(Engine::Vector3 at, const int* value, bool waiting) const;
   template <class Visit>
   void ForEachToken(Visit&& visit) const;
   bool Mine(const PickupSystem::NumberPickup& token) const;
-  bool InStage(Engine::Vector3 point) const;
-  /// The first closed gate whose barrier crosses the ground segment, or null.
-  EquationSystem::EquationGate* GateOnTheWay(Engine::Vector3 from, Engine::Vector3 to) const;
-  /// Whether the player can come to carry `result`, and then what to take first.
-  bool CanReach(int result);
-  EquationSystem::EquationGate* GateToTake(EquationSystem::EquationGate& blocking);
+  bool InStage(Engine::Vector3 point, float margin) const;
+  /// Whether something solid lies just below `point`, to stand on.
+  bool GroundAt(Engine::Vector3 point) const;
+  /// The gate's middle and forward direction on the ground, and its volume's half extents across and along.
+  struct GateShape {
+    Engine::Vector3 centre;
+    Engine::Vector3 forward;
+    float halfAcross = 1.5f;
+    float halfAlong = 1.5f;
+  };
+  static GateShape ShapeOf(const EquationSystem::EquationGate& gate);
+  /// The nearest gate whose volume the ground segment passes too close to, other than `allowed`; null when none.
+  const EquationSystem::EquationGate* GateOnTheWay(Engine::Vector3 from, Engine::Vector3 to,
+                                                   const EquationSystem::EquationGate* allowed) const;
 
+  Engine::World* _world = nullptr;
   Engine::Random _random;
   BotStick _stick;
   NumberPlan _plan{0, 99};
@@ -104,13 +123,12 @@ private:
   Phase _phase = Phase::Collect;
   Engine::Ref<LevelSystem::Stage> _stage;
   Engine::Ref<BridgeSystem::Bridge> _bridge;
-  /// A gate being walked through: first to the point before it, then to the point beyond it.
-  Engine::Ref<EquationSystem::EquationGate> _through;
-  Engine::Vector3 _throughFrom;
-  Engine::Vector3 _throughTo;
-  bool _throughStarted = false;
-  /// The value the plan takes next.
-  int _wantedValue = 0;
+  Engine::Ref<EquationSystem::EquationGate> _gate;
+  /// The gate last walked through in this stage; not taken again from here.
+  Engine::Ref<EquationSystem::EquationGate> _passedGate;
+  /// Walking through a gate: how far along its way the player got, and for how long it got no further.
+  float _furthest = 0.0f;
+  float _stuckFor = 0.0f;
 };
 
 }  // namespace Ravlin::Player

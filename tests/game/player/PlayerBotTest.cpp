@@ -132,17 +132,21 @@ TEST(NumberPlanTest, TakesTheFirstTokenOfAShortestWayWithinTheBounds) {
     std::vector<int> values;
     int from;
     int to;
-    std::optional<int> first;
+    int first;
+    int tokens;
   };
+  // No way at all is 0 tokens.
   const std::vector<Case> cases = {
-      {{2}, 1, 5, 2},          {{2}, 1, 40, std::nullopt}, {{3, -1}, 1, 6, 3},   {{5, -1}, 1, 4, 5},
-      {{-3}, 9, 3, -3},        {{1}, 5, 5, std::nullopt},  {{7}, 95, 99, 7},     {{4}, 0, 100, std::nullopt},
-      {{}, 1, 2, std::nullopt}, {{-2}, 1, 0, -2},
+      {{2}, 1, 5, 2, 2},   {{2}, 1, 40, 0, 0}, {{3, -1}, 1, 6, 3, 3}, {{5, -1}, 1, 4, 5, 3}, {{-3}, 9, 3, -3, 2},
+      {{1}, 5, 5, 0, 0},   {{7}, 95, 99, 7, 1}, {{4}, 0, 100, 0, 0},  {{}, 1, 2, 0, 0},      {{-2}, 1, 0, -2, 1},
+      {{1, 2, -1, 3}, 2, 7, 2, 2},
   };
   for (const Case& test : cases) {
     Ravlin::Player::NumberPlan plan(0, 99);
     for (int value : test.values) plan.Offer(value);
-    EXPECT_EQ(plan.FirstValue(test.from, test.to), test.first) << test.from << " to " << test.to;
+    const auto way = plan.WayTo(test.from, test.to);
+    EXPECT_EQ(way ? way->first : 0, test.first) << test.from << " to " << test.to;
+    EXPECT_EQ(way ? way->tokens : 0, test.tokens) << test.from << " to " << test.to;
   }
 }
 
