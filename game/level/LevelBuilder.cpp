@@ -1,6 +1,7 @@
 #include "game/level/LevelBuilder.h"
 
 #include <string>
+#include <vector>
 
 #include "engine/core/SceneObject.h"
 #include "engine/physics/BoxCollider.h"
@@ -15,6 +16,7 @@
 #include "game/level/Goal.h"
 #include "game/level/Level.h"
 #include "game/level/NumberPickup.h"
+#include "game/level/NumberPickupIdle.h"
 #include "game/level/PickupArea.h"
 #include "game/level/Stage.h"
 
@@ -72,6 +74,24 @@ Engine::TextLabel& WorldLabel(Engine::World& world, std::string name, Engine::Tr
   return label;
 }
 
+/// Makes `object` a token placed as described: its component `T` and the visible body that carries its trigger.
+template <class T>
+T& AddToken(Engine::World& world, Engine::SceneObject& object, const TokenDescription& description) {
+  object.GetTransform().SetPosition(description.position);
+  auto& pickup = object.AddComponent<T>();
+  pickup.number = description.number;
+  Engine::SceneObject& body = world.CreateObject("Body", &object.GetTransform());
+  body.GetTransform().SetLocalPosition({0.0f, TokenHeight, 0.0f});
+  auto& volume = body.AddComponent<Engine::SphereCollider>();
+  volume.isTrigger = true;
+  volume.radius = TokenRadius;
+  auto& renderer = body.AddComponent<Engine::MeshRenderer>();
+  renderer.mesh = Engine::MeshShape::Sphere;
+  pickup.body = body;
+  pickup.meshRenderers.emplace_back(renderer);
+  return pickup;
+}
+
 Engine::Quaternion Facing(Vector3 forward) {
   const Vector3 flat = {forward.x, 0.0f, forward.z};
   return Engine::Quaternion::LookRotation(flat.SqrMagnitude() > 0.0f ? flat : Vector3::Forward());
@@ -95,28 +115,33 @@ Stage& BuildStage(Engine::World& world, const StageDescription& description, Eng
 
 PickupSystem::PickupArea& BuildPickupArea(Engine::World& world, Stage& stage, std::span<const Vector3> positions,
                                           int number) {
+  std::vector<TokenDescription> tokens;
+  tokens.reserve(positions.size());
+  for (const Vector3& position : positions) tokens.push_back({position, number});
+  return BuildPickupAreaWithValues(world, stage, tokens);
+}
+
+PickupSystem::PickupArea& BuildPickupAreaWithValues(Engine::World& world, Stage& stage,
+                                                    std::span<const TokenDescription> tokens) {
   Engine::SceneObject& object = Begin(world, "Pickup Area", &stage.GetTransform());
   object.GetTransform().SetLocalPosition(Vector3::Zero());
   auto& area = object.AddComponent<PickupSystem::PickupArea>();
-  for (std::size_t i = 0; i < positions.size(); ++i) {
+  for (std::size_t i = 0; i < tokens.size(); ++i) {
     Engine::SceneObject& token = world.CreateObject("Token " + std::to_string(i + 1), &object.GetTransform());
-    token.GetTransform().SetPosition(positions[i]);
-    auto& pickup = token.AddComponent<PickupSystem::NumberPickup>();
-    pickup.number = number;
-    Engine::SceneObject& body = world.CreateObject("Body", &token.GetTransform());
-    body.GetTransform().SetLocalPosition({0.0f, TokenHeight, 0.0f});
-    auto& volume = body.AddComponent<Engine::SphereCollider>();
-    volume.isTrigger = true;
-    volume.radius = TokenRadius;
-    auto& renderer = body.AddComponent<Engine::MeshRenderer>();
-    renderer.mesh = Engine::MeshShape::Sphere;
-    pickup.body = body;
-    pickup.meshRenderers.emplace_back(renderer);
-    area.pickups.emplace_back(pickup);
+    area.pickups.emplace_back(&AddToken<PickupSystem::NumberPickup>(world, token, tokens[i]));
   }
   stage.pickupArea = area;
   object.SetActive(true);
   return area;
+}
+
+PickupSystem::NumberPickupIdle& BuildIdleToken(Engine::World& world, const TokenDescription& description,
+                                               Core::TeamType team, Engine::Transform* parent) {
+  Engine::SceneObject& object = Begin(world, "Idle Token", parent);
+  auto& token = AddToken<PickupSystem::NumberPickupIdle>(world, object, description);
+  token.teamType = team;
+  object.SetActive(true);
+  return token;
 }
 
 BridgeSystem::Bridge& BuildBridge(Engine::World& world, const BridgeDescription& description, Stage* stage,
@@ -153,7 +178,11 @@ BridgeSystem::Bridge& BuildBridge(Engine::World& world, const BridgeDescription&
     step.text = WorldLabel(world, "Price", stepObject.GetTransform(), {0.0f, 0.2f, 0.0f}, "");
     bridge.allSteps.emplace_back(step);
   }
-  if (!bridge.allSteps.empty()) bridge.lastStep = bridge.allSteps.back();
+  if (!bridge.allSteps.empty()) {
+    const bool named = description.lastStep > 0 && description.lastStep <= description.steps;
+    bridge.lastStep =
+        named ? bridge.allSteps[static_cast<std::size_t>(description.lastStep - 1)] : bridge.allSteps.back();
+  }
 
   Engine::SceneObject& gateObject = world.CreateObject("Gate", &root);
   gateObject.GetTransform().SetLocalPosition({0.0f, 0.0f, length});
@@ -201,6 +230,16 @@ Goal& BuildGoal(Engine::World& world, const GoalDescription& description, Engine
   }
   object.SetActive(true);
   return goal;
+}
+
+void BuildWall(Engine::World& world, Vector3 centre, Vector3 size, Engine::Transform* parent) {
+  Engine::SceneObject& object = Begin(world, "Wall", parent);
+  object.GetTransform().SetPosition(centre);
+  object.AddComponent<Engine::BoxCollider>().size = size;
+  Engine::SceneObject& look = world.CreateObject("Look", &object.GetTransform());
+  look.GetTransform().SetLocalScale(size);
+  look.AddComponent<Engine::MeshRenderer>();
+  object.SetActive(true);
 }
 
 }  // namespace Ravlin::LevelSystem::LevelBuilder

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/math/Vector3.h"
+#include "game/core/TeamType.h"
 
 namespace Engine {
 class Transform;
@@ -16,8 +17,9 @@ namespace Ravlin::EquationSystem {
 class EquationGate;
 }
 namespace Ravlin::PickupSystem {
+class NumberPickupIdle;
 class PickupArea;
-}
+}  // namespace Ravlin::PickupSystem
 
 namespace Ravlin::LevelSystem {
 
@@ -36,6 +38,12 @@ struct StageDescription {
   int groundLayer = 0;
 };
 
+/// A number token: where it stands (world position of its foot) and what it is worth.
+struct TokenDescription {
+  Engine::Vector3 position;
+  int number = 1;
+};
+
 /// A straight, flat bridge of `steps` steps of 1 unit, from `start` along `forward` (on the ground), with its
 /// price label at the start, its gate at the end, a deck to walk on and a barrier at the entry of each step.
 struct BridgeDescription {
@@ -43,6 +51,8 @@ struct BridgeDescription {
   Engine::Vector3 start;
   Engine::Vector3 forward = {0.0f, 0.0f, 1.0f};
   int steps = 10;
+  /// The step (counted from 1) whose unlocking opens the gate; 0: the last one.
+  int lastStep = 0;
   float width = 3.0f;
   int groundLayer = 0;
 };
@@ -77,12 +87,20 @@ Stage& BuildStage(Engine::World& world, const StageDescription& description, Eng
 /// The stage's pickup area with a token at each position (world positions), each worth `number`.
 PickupSystem::PickupArea& BuildPickupArea(Engine::World& world, Stage& stage,
                                           std::span<const Engine::Vector3> positions, int number = 1);
+/// The same with a value of its own for each token.
+PickupSystem::PickupArea& BuildPickupAreaWithValues(Engine::World& world, Stage& stage,
+                                                    std::span<const TokenDescription> tokens);
+/// A free-standing token of `team`, shown from the start.
+PickupSystem::NumberPickupIdle& BuildIdleToken(Engine::World& world, const TokenDescription& description,
+                                               Core::TeamType team, Engine::Transform* parent = nullptr);
 /// The bridge, also listed in `stage`'s bridges when a stage is given.
 BridgeSystem::Bridge& BuildBridge(Engine::World& world, const BridgeDescription& description, Stage* stage,
                                   Engine::Transform* parent = nullptr);
 EquationSystem::EquationGate& BuildEquationGate(Engine::World& world, const EquationGateDescription& description,
                                                 Engine::Transform* parent = nullptr);
 Goal& BuildGoal(Engine::World& world, const GoalDescription& description, Engine::Transform* parent = nullptr);
+/// A solid box of `size` centred on `centre` (world position), drawn as a box: a rail or a wall.
+void BuildWall(Engine::World& world, Engine::Vector3 centre, Engine::Vector3 size, Engine::Transform* parent = nullptr);
 
 }  // namespace LevelBuilder
 

@@ -1,0 +1,197 @@
+#include "game/level/LevelData.h"
+
+#include <algorithm>
+#include <cctype>
+#include <charconv>
+#include <cmath>
+#include <cstdint>
+#include <optional>
+
+#include "game/numbers/NumberRange.h"
+
+namespace Ravlin::LevelSystem {
+
+namespace {
+
+using Engine::Vector3;
+
+/// Beyond these a file is wrong, not ambitious: they keep a typing slip from building a huge world.
+constexpr int MostSteps = 100;
+constexpr float Farthest = 10000.0f;
+/// Each racing team gets a third of a stage's tokens; fewer leave a rival nothing to collect.
+constexpr std::size_t FewestTokens = 3;
+
+std::string Text(float value) {
+  char text[32];
+  const auto written = std::to_chars(text, text + sizeof(text), value);
+  return {text, written.ptr};
+}
+
+std::string Text(Vector3 value) {
+  std::string text(1, '[');
+  text.append(Text(value.x)).append(", ").append(Text(value.y)).append(", ").append(Text(value.z)).append("]");
+  return text;
+}
+
+bool Positive(Vector3 size) { return size.x > 0.0f && size.y > 0.0f && size.z > 0.0f; }
+bool Within(Vector3 point) {
+  return std::abs(point.x) <= Farthest && std::abs(point.y) <= Farthest && std::abs(point.z) <= Farthest;
+}
+bool AlongGround(Vector3 direction) { return direction.x != 0.0f || direction.z != 0.0f; }
+
+/// The value of an equation of whole numbers joined by + - * (or x) and / (dividing exactly), the usual way
+/// round: products before sums. Nothing when the text is not one.
+std::optional<std::int64_t> Evaluate(std::string_view text) {
+  std::size_t at = 0;
+  const auto skipSpaces = [&] {
+    while (at < text.size() && text[at] == ' ') ++at;
+  };
+  const auto number = [&]() -> std::optional<std::int64_t> {
+    skipSpaces();
+    const std::size_t start = at;
+    std::int64_t value = 0;
+    while (at < text.size() && std::isdigit(static_cast<unsigned char>(text[at])) != 0 && at - start < 9) {
+      value = value * 10 + (text[at++] - '0');
+    }
+    if (at == start) return std::nullopt;
+    return value;
+  };
+  std::int64_t sum = 0;
+  std::int64_t sign = 1;
+  std::optional<std::int64_t> product = number();
+  while (product) {
+    skipSpaces();
+    const char operation = at < text.size() ? text[at] : '\0';
+    if (operation == '*' || operation == 'x' || operation == '/') {
+      ++at;
+      const std::optional<std::int64_t> factor = number();
+      if (!factor || (operation == '/' && (*factor == 0 || *product % *factor != 0))) return std::nullopt;
+      product = operation == '/' ? *product / *factor : *product * *factor;
+      continue;
+    }
+    sum += sign * *product;
+    if (operation == '\0') return sum;
+    if (operation != '+' && operation != '-') return std::nullopt;
+    ++at;
+    sign = operation == '+' ? 1 : -1;
+    product = number();
+  }
+  return std::nullopt;
+}
+
+}  // namespace
+
+bool LevelData::Check(const std::function<void(const std::string& field, std::string_view expected,
+                                               const std::string& found)>& expected) const {
+  bool sound = true;
+  const auto expect = [&](bool holds, const std::string& field, std::string_view what, const std::string& found) {
+    if (holds) return;
+    sound = false;
+    expected(field, what, found);
+  };
+  const auto expectPlace = [&](Vector3 point, const std::string& field) {
+    expect(Within(point), field, "a position within 10000 units of the origin", Text(point));
+  };
+  const auto expectSize = [&](Vector3 size, const std::string& field) {
+    expect(Positive(size), field, "a size above 0 in x, y and z", Text(size));
+  };
+  const NumberSystem::NumberRange numbers;
+  const auto expectNumber = [&](int value, const std::string& field) {
+    expect(value >= numbers.x && value <= numbers.y, field, "a number a character can carry, from 0 to 99",
+           std::to_string(value));
+  };
+
+  expect(!stages.empty(), "stages", "at least one stage", "none");
+  for (std::size_t s = 0; s < stages.size(); ++s) {
+    const StageData& stage = stages[s];
+    const std::string at = "stages[" + std::to_string(s) + "]";
+    expectPlace(stage.centre, at + ".centre");
+    expectSize(stage.size, at + ".size");
+    expect(stage.respawnDelay > 0.0f, at + ".respawnDelay", "seconds above 0", Text(stage.respawnDelay));
+    expect(stage.tokens.size() >= FewestTokens, at + ".tokens", "at least 3 tokens, one for each team",
+           std::to_string(stage.tokens.size()));
+    for (std::size_t t = 0; t < stage.tokens.size(); ++t) {
+      expectPlace(stage.tokens[t].position, at + ".tokens[" + std::to_string(t) + "].position");
+    }
+    expect(!stage.bridges.empty(), at + ".bridges", "at least one bridge (the last stage's leads to the goal)", "none");
+    for (std::size_t b = 0; b < stage.bridges.size(); ++b) {
+      const BridgeData& bridge = stage.bridges[b];
+      const std::string field = at + ".bridges[" + std::to_string(b) + "]";
+      expectPlace(bridge.start, field + ".start");
+      expect(AlongGround(bridge.direction), field + ".direction", "a direction along the ground",
+             Text(bridge.direction));
+      expect(bridge.steps >= 1 && bridge.steps <= MostSteps, field + ".steps", "from 1 to 100 steps",
+             std::to_string(bridge.steps));
+      expect(bridge.lastStep >= 0 && bridge.lastStep <= bridge.steps, field + ".lastStep",
+             "a step of the bridge, counted from 1 (0: the last)", std::to_string(bridge.lastStep));
+      expect(bridge.width > 0.0f, field + ".width", "a width above 0", Text(bridge.width));
+    }
+  }
+  if (!stages.empty()) {
+    const StageData& first = stages.front();
+    const bool holdsOrigin =
+        std::abs(first.centre.x) <= first.size.x / 2.0f && std::abs(first.centre.z) <= first.size.z / 2.0f;
+    expect(holdsOrigin, "stages[0].centre", "a first stage over the world origin, where rivals gather at the start",
+           Text(first.centre));
+  }
+
+  for (std::size_t g = 0; g < gates.size(); ++g) {
+    const GateData& gate = gates[g];
+    const std::string at = "gates[" + std::to_string(g) + "]";
+    expectPlace(gate.position, at + ".position");
+    expect(AlongGround(gate.direction), at + ".direction", "a direction along the ground", Text(gate.direction));
+    expect(gate.width > 0.0f, at + ".width", "a width above 0", Text(gate.width));
+    const std::optional<std::int64_t> value = Evaluate(gate.equation);
+    expect(value.has_value(), at + ".equation", "an equation of whole numbers with + - * /",
+           "\"" + gate.equation + "\"");
+    if (value) {
+      expect(*value == gate.result, at + ".result",
+             "the value of its equation " + gate.equation + " = " + std::to_string(*value),
+             std::to_string(gate.result));
+    }
+    expectNumber(gate.result, at + ".result");
+  }
+
+  for (std::size_t t = 0; t < tokens.size(); ++t) {
+    const std::string at = "tokens[" + std::to_string(t) + "]";
+    expectPlace(tokens[t].position, at + ".position");
+    expect(tokens[t].team != Core::TeamType::None, at + ".team", "a racing team: Player, Team1 or Team2", "None");
+  }
+
+  for (std::size_t r = 0; r < rivals.size(); ++r) {
+    const RivalData& rival = rivals[r];
+    const std::string at = "rivals[" + std::to_string(r) + "]";
+    expect(rival.team == Core::TeamType::Team1 || rival.team == Core::TeamType::Team2, at + ".team",
+           "a rival team: Team1 or Team2",
+           std::string(Engine::EnumNames<Core::TeamType>::names.at(static_cast<std::size_t>(rival.team))));
+    expectPlace(rival.position, at + ".position");
+    expectNumber(rival.startValue, at + ".startValue");
+    expect(rival.moveSpeed > 0.0f, at + ".moveSpeed", "units per second above 0", Text(rival.moveSpeed));
+    expect(rival.rotateSpeed > 0.0f, at + ".rotateSpeed", "a turning rate above 0", Text(rival.rotateSpeed));
+    if (rival.kind != RivalKind::Equation) continue;
+    const bool ownToken = std::any_of(tokens.begin(), tokens.end(),
+                                      [&rival](const FreeTokenData& token) { return token.team == rival.team; });
+    expect(!gates.empty(), at + ".kind", "an equation rival in a level with equation gates", "no gate");
+    expect(ownToken, at + ".kind", "an equation rival in a level with free-standing tokens of its team",
+           "no such token");
+  }
+
+  expectPlace(player.position, "player.position");
+  expectNumber(player.startValue, "player.startValue");
+
+  expectPlace(goal.position, "goal.position");
+  expectSize(goal.size, "goal.size");
+  expect(!goal.finishingPoints.empty(), "goal.finishingPoints", "at least one finishing point", "none");
+  for (std::size_t p = 0; p < goal.finishingPoints.size(); ++p) {
+    expectPlace(goal.finishingPoints[p], "goal.finishingPoints[" + std::to_string(p) + "]");
+  }
+
+  for (std::size_t w = 0; w < walls.size(); ++w) {
+    const std::string at = "walls[" + std::to_string(w) + "]";
+    expectPlace(walls[w].centre, at + ".centre");
+    expectSize(walls[w].size, at + ".size");
+  }
+  return sound;
+}
+
+}  // namespace Ravlin::LevelSystem
