@@ -44,6 +44,8 @@ constexpr float BeyondLastStep = 2.5f;
 constexpr float GateApproach = 2.5f;
 /// How far from a gate's volume a path keeps, so that the gate does not judge the player on the way past.
 constexpr float GateClearance = 1.0f;
+/// How far from a token's middle a body passes without taking it.
+constexpr float TokenClearance = 1.2f;
 /// A gate is worth taking only this few tokens away from its result.
 constexpr int MostTokensForAGate = 6;
 /// Seconds without getting further through a gate (its barrier still up) before lining up again.
@@ -254,7 +256,9 @@ Vector3 PlayerBot::ToGate(Vector3 at) {
     return Vector3::Zero();
   }
   if (_number->CurrentNumber() != _gate->result) {
-    if (!WayTo(_gate->result)) {
+    const std::optional<NumberPlan::Way> way = WayTo(_gate->result);
+    if (!way || NearestToken(at, &way->first, false) == nullptr) {
+      // The gate is out of reach for now: the stage's bridge, or the gate again once the token is back.
       _gate = nullptr;
       _phase = Phase::Collect;
       return Vector3::Zero();
@@ -314,18 +318,32 @@ Vector3 PlayerBot::Onward(Vector3 at) {
 }
 
 Vector3 PlayerBot::Toward(Vector3 at, Vector3 point, const EquationSystem::EquationGate* allowed) const {
-  const EquationSystem::EquationGate* gate = GateOnTheWay(at, point, allowed);
-  if (gate == nullptr) return Towards(at, point);
-  // Round the gate by the side with ground that makes the shorter way.
-  const GateShape shape = ShapeOf(*gate);
-  const Vector3 right{shape.forward.z, 0.0f, -shape.forward.x};
-  const float aside = shape.halfAcross + GateClearance + 0.8f;
-  const float towardsPlayer = Vector3::Dot(at - shape.centre, shape.forward) >= 0.0f ? 1.0f : -1.0f;
-  const Vector3 back = shape.forward * (towardsPlayer * (shape.halfAlong + GateClearance + 0.8f));
-  Vector3 best = at;
+  Vector3 centre;
+  Vector3 forward;
+  float across = 0.0f;
+  float along = 0.0f;
+  if (const EquationSystem::EquationGate* gate = GateOnTheWay(at, point, allowed)) {
+    const GateShape shape = ShapeOf(*gate);
+    centre = shape.centre;
+    forward = shape.forward;
+    across = shape.halfAcross + GateClearance;
+    along = shape.halfAlong + GateClearance;
+  } else if (const PickupSystem::NumberPickup* token = KeepingNumber() ? TokenOnTheWay(at, point) : nullptr) {
+    centre = token->GetTransform().Position();
+    forward = Towards(at, point);
+    across = TokenClearance;
+    along = TokenClearance;
+  } else {
+    return Towards(at, point);
+  }
+  // Round the obstacle by the side with ground that makes the shorter way.
+  const Vector3 right{forward.z, 0.0f, -forward.x};
+  const float towardsPlayer = Vector3::Dot(at - centre, forward) >= 0.0f ? 1.0f : -1.0f;
+  const Vector3 back = forward * (towardsPlayer * (along + 0.8f));
+  Vector3 best = point;
   float shortest = std::numeric_limits<float>::infinity();
   for (float side : {-1.0f, 1.0f}) {
-    const Vector3 corner = shape.centre + right * (side * aside) + back;
+    const Vector3 corner = centre + right * (side * (across + 0.8f)) + back;
     const float way = Flat(at, corner) + Flat(corner, point);
     if (way < shortest && GroundAt(corner)) {
       shortest = way;
@@ -333,6 +351,25 @@ Vector3 PlayerBot::Toward(Vector3 at, Vector3 point, const EquationSystem::Equat
     }
   }
   return Flat(at, best) > Arrived ? Towards(at, best) : Towards(at, point);
+}
+
+const PickupSystem::NumberPickup* PlayerBot::TokenOnTheWay(Vector3 from, Vector3 to) const {
+  const PickupSystem::NumberPickup* first = nullptr;
+  float firstDistance = std::numeric_limits<float>::infinity();
+  const Vector3 way = Vector3(to.x - from.x, 0.0f, to.z - from.z);
+  const float length = way.Magnitude();
+  if (length < 1e-4f) return nullptr;
+  ForEachToken([&](PickupSystem::NumberPickup& token) {
+    if (!Mine(token) || !token.IsActive()) return;
+    const Vector3 spot = token.GetTransform().Position();
+    if (Flat(spot, to) < TokenClearance) return;
+    const float onWay = std::clamp(Vector3::Dot(Vector3(spot.x - from.x, 0.0f, spot.z - from.z), way) / length, 0.0f, length);
+    const Vector3 nearest = from + way * (onWay / length);
+    if (Flat(nearest, spot) >= TokenClearance || onWay >= firstDistance) return;
+    firstDistance = onWay;
+    first = &token;
+  });
+  return first;
 }
 
 Vector3 PlayerBot::TowardNumber(Vector3 at, int result) {
@@ -392,8 +429,9 @@ EquationSystem::EquationGate* PlayerBot::GateToTake() {
     if (!InStage(shape.centre, shape.halfAlong + 1.0f) || InStage(beyond, 0.0f) || !GroundAt(beyond)) continue;
     int tokens = 0;
     if (_number->CurrentNumber() != gate->result) {
+      // Waiting for a token to come back is slower than most bridges.
       const std::optional<NumberPlan::Way> way = WayTo(gate->result);
-      if (!way) continue;
+      if (!way || NearestToken(at, &way->first, false) == nullptr) continue;
       tokens = way->tokens;
     }
     const float distance = Flat(at, shape.centre);
@@ -457,10 +495,10 @@ bool PlayerBot::InStage(Vector3 point, float margin) const {
 }
 
 bool PlayerBot::GroundAt(Vector3 point) const {
-  // Anything solid but the characters themselves, just under the ground's level.
-  const std::uint32_t solid = ~(std::uint32_t{1} << static_cast<unsigned>(_motor->Object().Layer()));
-  return _world->Physics().CheckSphere({point.x, _motor->GetTransform().Position().y - 0.3f, point.z}, 0.25f, solid,
-                                       Engine::QueryTriggers::Ignore);
+  // What the player's motor counts as ground, just under its feet's level: elsewhere it would soon count as
+  // falling for good.
+  return _world->Physics().CheckSphere({point.x, _motor->GetTransform().Position().y - 0.3f, point.z}, 0.25f,
+                                       _motor->groundLayer, Engine::QueryTriggers::Ignore);
 }
 
 PlayerBot::GateShape PlayerBot::ShapeOf(const EquationSystem::EquationGate& gate) {

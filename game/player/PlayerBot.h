@@ -66,8 +66,13 @@ private:
   Engine::Vector3 ThroughGate(Engine::Vector3 at);
   /// Straight on along the way a gate led, while there is ground ahead.
   Engine::Vector3 Onward(Engine::Vector3 at);
-  /// Towards `point`, round any gate in the way.
+  /// Towards `point`, round any gate in the way but `allowed`, and round the player's own tokens while it keeps its
+  /// number for a gate.
   Engine::Vector3 Toward(Engine::Vector3 at, Engine::Vector3 point, const EquationSystem::EquationGate* allowed) const;
+  /// The nearest shown token of the player's that the ground segment passes over, but one at `to`; null when none.
+  const PickupSystem::NumberPickup* TokenOnTheWay(Engine::Vector3 from, Engine::Vector3 to) const;
+  /// Whether the number is kept for a gate now.
+  bool KeepingNumber() const { return _phase == Phase::ToGate || _phase == Phase::ThroughGate; }
   /// Towards the nearest token that takes the number to `result`, shown or coming back.
   Engine::Vector3 TowardNumber(Engine::Vector3 at, int result);
 
