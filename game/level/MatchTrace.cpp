@@ -101,12 +101,11 @@ void MatchTrace::WatchStages() {
     for (std::size_t stageIndex = 0; stageIndex < level->stages.size(); ++stageIndex) {
       Stage* stage = level->stages[stageIndex].Get();
       if (stage == nullptr) continue;
-      _unsubscribe.push_back(Subscribe(*stage, stage->OnCharacterEntered,
-                                       [this, stageIndex](NumberSystem::CharacterNumberController& character) {
-                                         Write("stage", {{"character", character.Object().Name()},
-                                                         {"team", Team(character)},
-                                                         {"stage", stageIndex}});
-                                       }));
+      _unsubscribe.push_back(Subscribe(
+          *stage, stage->OnCharacterEntered, [this, stageIndex](NumberSystem::CharacterNumberController& character) {
+            Write("stage",
+                  {{"character", character.Object().Name()}, {"team", Team(character)}, {"stage", stageIndex}});
+          }));
       for (std::size_t bridgeIndex = 0; bridgeIndex < stage->allBridges.size(); ++bridgeIndex) {
         BridgeSystem::Bridge* bridge = stage->allBridges[bridgeIndex].Get();
         if (bridge == nullptr) continue;
@@ -129,14 +128,15 @@ void MatchTrace::WatchStages() {
 void MatchTrace::WatchGates() {
   std::size_t gateIndex = 0;
   for (EquationSystem::EquationGate* gate : FindAll<EquationSystem::EquationGate>(*_world)) {
-    _unsubscribe.push_back(Subscribe(
-        *gate, gate->OnDecision, [this, gate, gateIndex](NumberSystem::CharacterNumberController& character, bool opened) {
-          Write("gate", {{"gate", gateIndex},
-                         {"result", gate->result},
-                         {"character", character.Object().Name()},
-                         {"number", character.CurrentNumber()},
-                         {"opened", opened}});
-        }));
+    _unsubscribe.push_back(
+        Subscribe(*gate, gate->OnDecision,
+                  [this, gate, gateIndex](NumberSystem::CharacterNumberController& character, bool opened) {
+                    Write("gate", {{"gate", gateIndex},
+                                   {"result", gate->result},
+                                   {"character", character.Object().Name()},
+                                   {"number", character.CurrentNumber()},
+                                   {"opened", opened}});
+                  }));
     ++gateIndex;
   }
 }

@@ -13,7 +13,7 @@ namespace {
 
 /// Where on the screen a finger looks for the stick, as fractions of the window from its top left: the lower
 /// middle first, where a thumb rests and no menu button sits, then further out.
-constexpr Engine::Vector2 Spots[] = {{0.5f, 0.75f}, {0.5f, 0.6f}, {0.3f, 0.8f}, {0.7f, 0.8f},
+constexpr Engine::Vector2 Spots[] = {{0.5f, 0.75f}, {0.5f, 0.6f},  {0.3f, 0.8f}, {0.7f, 0.8f},
                                      {0.5f, 0.9f},  {0.5f, 0.45f}, {0.2f, 0.6f}, {0.8f, 0.6f}};
 
 bool Reaches(const Engine::SceneObject* hit, const Engine::SceneObject& stick) {

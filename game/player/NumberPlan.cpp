@@ -40,7 +40,8 @@ std::optional<NumberPlan::Way> NumberPlan::WayTo(int from, int to) const {
       if (seen != Unseen) continue;
       seen = number == from ? static_cast<int>(i) : began;
       tokens[static_cast<std::size_t>(next - _lowest)] = tokens[static_cast<std::size_t>(number - _lowest)] + 1;
-      if (next == to) return Way{_values[static_cast<std::size_t>(seen)], tokens[static_cast<std::size_t>(next - _lowest)]};
+      if (next == to)
+        return Way{_values[static_cast<std::size_t>(seen)], tokens[static_cast<std::size_t>(next - _lowest)]};
       queue[tail++] = next;
     }
   }

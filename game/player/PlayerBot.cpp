@@ -363,7 +363,8 @@ const PickupSystem::NumberPickup* PlayerBot::TokenOnTheWay(Vector3 from, Vector3
     if (!Mine(token) || !token.IsActive()) return;
     const Vector3 spot = token.GetTransform().Position();
     if (Flat(spot, to) < TokenClearance) return;
-    const float onWay = std::clamp(Vector3::Dot(Vector3(spot.x - from.x, 0.0f, spot.z - from.z), way) / length, 0.0f, length);
+    const float onWay =
+        std::clamp(Vector3::Dot(Vector3(spot.x - from.x, 0.0f, spot.z - from.z), way) / length, 0.0f, length);
     const Vector3 nearest = from + way * (onWay / length);
     if (Flat(nearest, spot) >= TokenClearance || onWay >= firstDistance) return;
     firstDistance = onWay;

@@ -14,8 +14,8 @@
 namespace {
 
 using Engine::Vector3;
-using Ravlin::Core::TeamType;
 using nlohmann::ordered_json;
+using Ravlin::Core::TeamType;
 
 class MatchTraceTest : public Testing::WorldRig {
 protected:
@@ -36,7 +36,8 @@ protected:
 
 TEST_F(MatchTraceTest, WritesEveryKindOfGameEventWithItsFrameAndTime) {
   auto& levelObject = Ravlin::LevelSystem::LevelBuilder::BuildLevel(world.World(), "Level");
-  Ravlin::LevelSystem::Stage& stage = AddStage({0.0f, 0.0f, 0.0f}, {20.0f, 4.0f, 20.0f}, true, &levelObject.GetTransform());
+  Ravlin::LevelSystem::Stage& stage =
+      AddStage({0.0f, 0.0f, 0.0f}, {20.0f, 4.0f, 20.0f}, true, &levelObject.GetTransform());
   levelObject.stages.emplace_back(stage);
   AddBridge(&stage, {5.0f, 0.0f, 0.0f}, 1, {0.0f, 0.0f, 1.0f}, &levelObject.GetTransform());
   levelObject.Object().SetActive(true);
@@ -74,7 +75,8 @@ TEST_F(MatchTraceTest, WritesEveryKindOfGameEventWithItsFrameAndTime) {
   for (const ordered_json& event : events) {
     if (found < expected.size() && event == expected[found]) ++found;
   }
-  EXPECT_EQ(found, expected.size()) << "missing from the trace: " << expected[std::min(found, expected.size() - 1)].dump();
+  EXPECT_EQ(found, expected.size()) << "missing from the trace: "
+                                    << expected[std::min(found, expected.size() - 1)].dump();
   // Every line says when, on the virtual clock of 60 frames a second, frames never going back.
   std::uint64_t lastFrame = 0;
   for (const std::string& line : lines) {

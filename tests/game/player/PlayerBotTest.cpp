@@ -108,7 +108,8 @@ TEST_F(PlayerBotTest, TakesTheGateWhoseResultItCanReach) {
   Ravlin::LevelSystem::EquationGateDescription gate;
   gate.position = {-1.5f, 0.0f, 9.0f};
   gate.result = 40;
-  auto& unreachable = Ravlin::LevelSystem::LevelBuilder::BuildEquationGate(world.World(), gate, &level_->GetTransform());
+  auto& unreachable =
+      Ravlin::LevelSystem::LevelBuilder::BuildEquationGate(world.World(), gate, &level_->GetTransform());
   gate.position = {1.5f, 0.0f, 9.0f};
   gate.result = 5;
   auto& reachable = Ravlin::LevelSystem::LevelBuilder::BuildEquationGate(world.World(), gate, &level_->GetTransform());
@@ -137,9 +138,9 @@ TEST(NumberPlanTest, TakesTheFirstTokenOfAShortestWayWithinTheBounds) {
   };
   // No way at all is 0 tokens.
   const std::vector<Case> cases = {
-      {{2}, 1, 5, 2, 2},   {{2}, 1, 40, 0, 0}, {{3, -1}, 1, 6, 3, 3}, {{5, -1}, 1, 4, 5, 3}, {{-3}, 9, 3, -3, 2},
-      {{1}, 5, 5, 0, 0},   {{7}, 95, 99, 7, 1}, {{4}, 0, 100, 0, 0},  {{}, 1, 2, 0, 0},      {{-2}, 1, 0, -2, 1},
-      {{1, 2, -1, 3}, 2, 7, 2, 2},
+      {{2}, 1, 5, 2, 2},   {{2}, 1, 40, 0, 0},  {{3, -1}, 1, 6, 3, 3},       {{5, -1}, 1, 4, 5, 3},
+      {{-3}, 9, 3, -3, 2}, {{1}, 5, 5, 0, 0},   {{7}, 95, 99, 7, 1},         {{4}, 0, 100, 0, 0},
+      {{}, 1, 2, 0, 0},    {{-2}, 1, 0, -2, 1}, {{1, 2, -1, 3}, 2, 7, 2, 2},
   };
   for (const Case& test : cases) {
     Ravlin::Player::NumberPlan plan(0, 99);
