@@ -34,6 +34,8 @@ constexpr float BarrierThickness = 0.1f;
 /// A step's trigger reaches this far before its barrier, so a character is judged before it meets it.
 constexpr float StepReach = 0.3f;
 constexpr float LabelHeight = 1.5f;
+constexpr float RailHeight = 1.0f;
+constexpr float RailThickness = 0.2f;
 
 /// An object under `parent` that is not created before `Finish` (or its parent) runs it.
 Engine::SceneObject& Begin(Engine::World& world, std::string name, Engine::Transform* parent) {
@@ -50,6 +52,16 @@ Engine::SceneObject& Box(Engine::World& world, std::string name, Engine::Transfo
   box.size = size;
   box.isTrigger = isTrigger;
   return object;
+}
+
+/// A solid, visible box of `size` on `layer`.
+void Solid(Engine::World& world, std::string name, Engine::Transform& parent, Vector3 localPosition, Vector3 size,
+           int layer) {
+  Engine::SceneObject& object = Box(world, std::move(name), parent, localPosition, size, false);
+  object.SetLayer(layer);
+  Engine::SceneObject& look = world.CreateObject("Look", &object.GetTransform());
+  look.GetTransform().SetLocalScale(size);
+  look.AddComponent<Engine::MeshRenderer>();
 }
 
 /// A trigger volume of `size` standing on the object's origin, over a floor of its width and depth whose top is
@@ -157,6 +169,12 @@ BridgeSystem::Bridge& BuildBridge(Engine::World& world, const BridgeDescription&
   deck.SetLayer(description.groundLayer);
   bridge.toColorMeshes.emplace_back(deck.AddComponent<Engine::MeshRenderer>());
   bridge.countText.emplace_back(WorldLabel(world, "Price", root, {0.0f, LabelHeight, -0.5f}, ""));
+  for (float side : {-1.0f, 1.0f}) {
+    if (!description.rails) break;
+    const Vector3 centre = {side * (description.width + RailThickness) / 2.0f, RailHeight / 2.0f, length / 2.0f};
+    Solid(world, side < 0.0f ? "Rail 1" : "Rail 2", root, centre, {RailThickness, RailHeight, length},
+          description.groundLayer);
+  }
 
   for (int i = 0; i < description.steps; ++i) {
     const float front = static_cast<float>(i);
@@ -232,14 +250,11 @@ Goal& BuildGoal(Engine::World& world, const GoalDescription& description, Engine
   return goal;
 }
 
-void BuildWall(Engine::World& world, Vector3 centre, Vector3 size, Engine::Transform* parent) {
-  Engine::SceneObject& object = Begin(world, "Wall", parent);
-  object.GetTransform().SetPosition(centre);
-  object.AddComponent<Engine::BoxCollider>().size = size;
-  Engine::SceneObject& look = world.CreateObject("Look", &object.GetTransform());
-  look.GetTransform().SetLocalScale(size);
-  look.AddComponent<Engine::MeshRenderer>();
-  object.SetActive(true);
+void BuildWall(Engine::World& world, Vector3 centre, Vector3 size, int layer, Engine::Transform* parent) {
+  Engine::SceneObject& holder = Begin(world, "Wall", parent);
+  holder.GetTransform().SetPosition(centre);
+  Solid(world, "Box", holder.GetTransform(), Vector3::Zero(), size, layer);
+  holder.SetActive(true);
 }
 
 }  // namespace Ravlin::LevelSystem::LevelBuilder

@@ -54,6 +54,8 @@ struct BridgeDescription {
   /// The step (counted from 1) whose unlocking opens the gate; 0: the last one.
   int lastStep = 0;
   float width = 3.0f;
+  /// A low rail along each side, so a character pushed sideways stays on the bridge.
+  bool rails = false;
   int groundLayer = 0;
 };
 
@@ -99,8 +101,10 @@ BridgeSystem::Bridge& BuildBridge(Engine::World& world, const BridgeDescription&
 EquationSystem::EquationGate& BuildEquationGate(Engine::World& world, const EquationGateDescription& description,
                                                 Engine::Transform* parent = nullptr);
 Goal& BuildGoal(Engine::World& world, const GoalDescription& description, Engine::Transform* parent = nullptr);
-/// A solid box of `size` centred on `centre` (world position), drawn as a box: a rail or a wall.
-void BuildWall(Engine::World& world, Engine::Vector3 centre, Engine::Vector3 size, Engine::Transform* parent = nullptr);
+/// A solid box of `size` centred on `centre` (world position) on `layer`, drawn as a box: a wall, a rail, or a
+/// walkway when its top is level with the floors and `layer` is theirs.
+void BuildWall(Engine::World& world, Engine::Vector3 centre, Engine::Vector3 size, int layer,
+               Engine::Transform* parent = nullptr);
 
 }  // namespace LevelBuilder
 

@@ -38,10 +38,17 @@ bool Within(Vector3 point) {
   return std::abs(point.x) <= Farthest && std::abs(point.y) <= Farthest && std::abs(point.z) <= Farthest;
 }
 bool AlongGround(Vector3 direction) { return direction.x != 0.0f || direction.z != 0.0f; }
+/// Whether `point` stands over the floor of a box of `size` centred on `centre` (x and z alone).
+bool Over(Vector3 point, Vector3 centre, Vector3 size) {
+  return std::abs(point.x - centre.x) <= size.x / 2.0f && std::abs(point.z - centre.z) <= size.z / 2.0f;
+}
 
 /// The value of an equation of whole numbers joined by + - * (or x) and / (dividing exactly), the usual way
-/// round: products before sums. Nothing when the text is not one.
+/// round: products before sums. Nothing when the text is not one, or when some part of it goes beyond a
+/// billion (which keeps the sums and products within range).
 std::optional<std::int64_t> Evaluate(std::string_view text) {
+  constexpr std::int64_t Bound = 1'000'000'000;
+  const auto bounded = [](std::int64_t value) { return value >= -Bound && value <= Bound; };
   std::size_t at = 0;
   const auto skipSpaces = [&] {
     while (at < text.size() && text[at] == ' ') ++at;
@@ -67,9 +74,11 @@ std::optional<std::int64_t> Evaluate(std::string_view text) {
       const std::optional<std::int64_t> factor = number();
       if (!factor || (operation == '/' && (*factor == 0 || *product % *factor != 0))) return std::nullopt;
       product = operation == '/' ? *product / *factor : *product * *factor;
+      if (!bounded(*product)) return std::nullopt;
       continue;
     }
     sum += sign * *product;
+    if (!bounded(sum)) return std::nullopt;
     if (operation == '\0') return sum;
     if (operation != '+' && operation != '-') return std::nullopt;
     ++at;
@@ -120,20 +129,36 @@ bool LevelData::Check(const std::function<void(const std::string& field, std::st
       expectPlace(bridge.start, field + ".start");
       expect(AlongGround(bridge.direction), field + ".direction", "a direction along the ground",
              Text(bridge.direction));
-      expect(bridge.steps >= 1 && bridge.steps <= MostSteps, field + ".steps", "from 1 to 100 steps",
-             std::to_string(bridge.steps));
-      expect(bridge.lastStep >= 0 && bridge.lastStep <= bridge.steps, field + ".lastStep",
+      const bool stepsInRange = bridge.steps >= 1 && bridge.steps <= MostSteps;
+      expect(stepsInRange, field + ".steps", "from 1 to 100 steps", std::to_string(bridge.steps));
+      // Against a wrong count the last step would only be reported again.
+      expect(!stepsInRange || (bridge.lastStep >= 0 && bridge.lastStep <= bridge.steps), field + ".lastStep",
              "a step of the bridge, counted from 1 (0: the last)", std::to_string(bridge.lastStep));
+      if (stepsInRange && AlongGround(bridge.direction)) {
+        // One unit beyond its end, where a character steps off it.
+        const Vector3 forward = Vector3(bridge.direction.x, 0.0f, bridge.direction.z).Normalized();
+        const Vector3 beyond = bridge.start + forward * static_cast<float>(bridge.steps + 1);
+        const bool last = s + 1 == stages.size();
+        const bool leads =
+            last ? Over(beyond, goal.position, goal.size) : Over(beyond, stages[s + 1].centre, stages[s + 1].size);
+        expect(leads, field + ".steps",
+               last ? "a bridge that leads onto the goal" : "a bridge that leads onto the next stage",
+               std::to_string(bridge.steps) + " steps, which lead to " + Text(beyond));
+      }
       expect(bridge.width > 0.0f, field + ".width", "a width above 0", Text(bridge.width));
     }
   }
   if (!stages.empty()) {
     const StageData& first = stages.front();
-    const bool holdsOrigin =
-        std::abs(first.centre.x) <= first.size.x / 2.0f && std::abs(first.centre.z) <= first.size.z / 2.0f;
-    expect(holdsOrigin, "stages[0].centre", "a first stage over the world origin, where rivals gather at the start",
-           Text(first.centre));
+    expect(Over(Vector3::Zero(), first.centre, first.size), "stages[0].centre",
+           "a first stage over the world origin, where rivals gather at the start", Text(first.centre));
+    expect(Over(player.position, first.centre, first.size), "player.position", "a start on the first stage",
+           Text(player.position));
   }
+  const auto onSomeStage = [this](Vector3 point) {
+    return std::any_of(stages.begin(), stages.end(),
+                       [point](const StageData& stage) { return Over(point, stage.centre, stage.size); });
+  };
 
   for (std::size_t g = 0; g < gates.size(); ++g) {
     const GateData& gate = gates[g];
@@ -165,6 +190,15 @@ bool LevelData::Check(const std::function<void(const std::string& field, std::st
            "a rival team: Team1 or Team2",
            std::string(Engine::EnumNames<Core::TeamType>::names.at(static_cast<std::size_t>(rival.team))));
     expectPlace(rival.position, at + ".position");
+    if (!stages.empty()) {
+      // A racer first walks to the world origin, so it starts on the first stage; an equation rival stays where
+      // its tokens and gates are.
+      const bool racer = rival.kind == RivalKind::Bridge;
+      const bool placed =
+          racer ? Over(rival.position, stages.front().centre, stages.front().size) : onSomeStage(rival.position);
+      expect(placed, at + ".position", racer ? "a start on the first stage" : "a start on a stage",
+             Text(rival.position));
+    }
     expectNumber(rival.startValue, at + ".startValue");
     expect(rival.moveSpeed > 0.0f, at + ".moveSpeed", "units per second above 0", Text(rival.moveSpeed));
     expect(rival.rotateSpeed > 0.0f, at + ".rotateSpeed", "a turning rate above 0", Text(rival.rotateSpeed));

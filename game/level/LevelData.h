@@ -42,6 +42,7 @@ struct BridgeData {
   int steps = 10;
   int lastStep = 0;
   float width = 3.0f;
+  bool rails = true;
 
   void Fields(Engine::FieldVisitor& visitor) {
     visitor("start", start);
@@ -49,6 +50,7 @@ struct BridgeData {
     visitor("steps", steps);
     visitor("lastStep", lastStep);
     visitor("width", width);
+    visitor("rails", rails);
   }
 };
 
@@ -162,8 +164,13 @@ struct LevelData {
     visitor("walls", walls);
   }
 
-  /// The members a file must have.
-  static constexpr std::array<std::string_view, 3> required{"stages", "player", "goal"};
+  /// The members a file must have, with what each holds.
+  struct Required {
+    std::string_view member;
+    std::string_view holds;
+  };
+  static constexpr std::array<Required, 3> required{
+      {{"stages", "the stages in playing order"}, {"player", "the player's start"}, {"goal", "the goal"}}};
 
   /// Reports through `expected(field path, what was expected, what was found)` everything the types alone do
   /// not rule out but no level can be: a missing piece, a count or measure out of range, a rival that cannot

@@ -1,5 +1,6 @@
 #include "game/level/LevelFile.h"
 
+#include <algorithm>
 #include <string>
 #include <utility>
 #include <vector>
@@ -32,40 +33,53 @@ using Engine::Ref;
 /// A level is a few hundred pieces; nesting goes no deeper than a position inside a token inside a stage.
 constexpr Engine::JsonFile::Limits LevelFileLimits{std::uintmax_t{1} * 1024 * 1024, 16, "a level file"};
 
-/// Reads the file into `data`, every problem an error line in `log`.
-void Read(Engine::Log& log, const std::filesystem::path& folder, std::string_view name, LevelData& data) {
+/// What the fields belong to, in error lines.
+std::string Subject(std::string_view name) { return "level \"" + std::string(name) + "\""; }
+
+/// Reads the file into `data`, every problem an error line in `log`; the file's name in error lines once it has
+/// been read whole, nothing when something is missing or it could not be read.
+std::optional<std::string> Read(Engine::Log& log, const std::filesystem::path& folder, std::string_view name,
+                                LevelData& data) {
   // The name picks a file of the folder, never one elsewhere.
   if (name.empty() || name.front() == '.' || name.find_first_of("/\\") != std::string_view::npos) {
     log.Error("Level name \"" + std::string(name) + "\" is not a plain file name; no level file is read");
-    return;
+    return std::nullopt;
   }
   const std::filesystem::path path = folder / (std::string(name) + ".json");
   const std::string file = path.string();
   std::error_code error;
-  if (!std::filesystem::is_regular_file(path, error)) return log.Error("Level file " + file + " not found");
+  if (!std::filesystem::is_regular_file(path, error)) {
+    log.Error("Level file " + file + " not found");
+    return std::nullopt;
+  }
   const std::optional<std::string> text = Engine::JsonFile::Read(log, path, LevelFileLimits);
-  if (!text) return;
+  if (!text) return std::nullopt;
   const std::optional<nlohmann::json> document = Engine::JsonFile::Parse(log, file, *text, LevelFileLimits);
-  if (!document) return;
-  if (!document->is_object())
-    return log.Error(file + R"(: expected a level: a record with "stages", "player" and "goal")");
+  if (!document) return std::nullopt;
+  if (!document->is_object()) {
+    log.Error(file + R"(: expected a level: a record with "stages", "player" and "goal")");
+    return std::nullopt;
+  }
 
-  const std::string subject = "level \"" + std::string(name) + "\"";
+  const std::string subject = Subject(name);
   bool complete = true;
-  for (std::string_view member : LevelData::required) {
-    if (document->contains(member)) continue;
+  for (const LevelData::Required& required : LevelData::required) {
+    if (document->contains(required.member)) continue;
     complete = false;
-    log.Error(file + ": " + subject + ", field " + std::string(member) + ": expected a value, found nothing");
+    log.Error(file + ": " + subject + ", field " + std::string(required.member) + ": expected " +
+              std::string(required.holds) + ", found nothing");
   }
   const Engine::JsonFieldReader::Place place{file, [&subject] { return subject; }, log,
                                              [](const std::string&) -> Engine::Asset* { return nullptr; }};
   Engine::JsonFieldReader reader(*document, "", place);
   reader.ReadRecord([&data](Engine::FieldVisitor& visitor) { data.Fields(visitor); });
-  // What is missing would only be reported again as empty.
-  if (!complete) return;
-  data.Check([&](const std::string& field, std::string_view expected, const std::string& found) {
-    log.Error(file + ": " + subject + ", field " + field + ": expected " + std::string(expected) + ", found " + found);
-  });
+  if (!complete) return std::nullopt;
+  return file;
+}
+
+bool HasErrors(const Engine::LogCapture& lines) {
+  return std::any_of(lines.Lines().begin(), lines.Lines().end(),
+                     [](const Engine::LogLine& line) { return line.level == Engine::LogLevel::Error; });
 }
 
 Player::CharacterDescription Describe(std::string name, Core::TeamType team, Engine::Vector3 position, int startValue,
@@ -115,6 +129,7 @@ Level& BuildWorld(Engine::World& world, const LevelData& data, std::string_view 
       bridge.steps = bridgeData.steps;
       bridge.lastStep = bridgeData.lastStep;
       bridge.width = bridgeData.width;
+      bridge.rails = bridgeData.rails;
       bridge.groundLayer = context.groundLayer;
       LevelBuilder::BuildBridge(world, bridge, &stage, root);
     }
@@ -133,7 +148,8 @@ Level& BuildWorld(Engine::World& world, const LevelData& data, std::string_view 
     freeTokens.push_back(
         {token.team, &LevelBuilder::BuildIdleToken(world, {token.position, token.value}, token.team, root)});
   }
-  for (const WallData& wall : data.walls) LevelBuilder::BuildWall(world, wall.centre, wall.size, root);
+  for (const WallData& wall : data.walls)
+    LevelBuilder::BuildWall(world, wall.centre, wall.size, context.groundLayer, root);
   GoalDescription goal;
   goal.position = data.goal.position;
   goal.size = data.goal.size;
@@ -201,8 +217,15 @@ std::optional<BuiltLevel> Build(Engine::World& world, const std::filesystem::pat
   Engine::Log staging(false);
   const Engine::LogCapture& lines = staging.Capture();
   LevelData data;
-  Read(staging, folder, name, data);
-  bool sound = true;
+  const std::optional<std::string> file = Read(staging, folder, name, data);
+  // Sense is checked once every value has its type: a value that has not would only mislead the checks.
+  if (file && !HasErrors(lines)) {
+    const std::string subject = Subject(name);
+    data.Check([&](const std::string& field, std::string_view expected, const std::string& found) {
+      staging.Error(*file + ": " + subject + ", field " + field + ": expected " + std::string(expected) + ", found " +
+                    found);
+    });
+  }
   for (const Engine::LogLine& line : lines.Lines()) {
     switch (line.level) {
       case Engine::LogLevel::Info:
@@ -213,11 +236,10 @@ std::optional<BuiltLevel> Build(Engine::World& world, const std::filesystem::pat
         break;
       case Engine::LogLevel::Error:
         world.Log().Error(line.text);
-        sound = false;
         break;
     }
   }
-  if (!sound) return std::nullopt;
+  if (HasErrors(lines)) return std::nullopt;
   return Construct(world, data, name, context);
 }
 

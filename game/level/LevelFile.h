@@ -41,14 +41,14 @@ struct BuiltLevel {
 ///   "stages": the stages in playing order, at least one; each {"centre", "size", "first", "respawnDelay" (of
 ///       its tokens), "tokens": [{"position", "value"}] (at least 3, dealt out between the teams),
 ///       "bridges": [{"start", "direction", "steps", "lastStep" (the step that opens the gate, counted from 1;
-///       0: the last), "width"}] (at least one: the last stage's leads to the goal)};
+///       0: the last), "width", "rails" (true by default)}] (at least one: the last stage's leads to the goal)};
 ///   "gates": equation gates [{"position", "direction", "equation", "result", "width"}];
 ///   "tokens": free-standing tokens [{"position", "value", "team"}];
 ///   "rivals": [{"name", "team" (Team1 or Team2), "kind" ("bridge" racing or "equation"), "position",
 ///       "startValue", "moveSpeed", "rotateSpeed", "isActive"}];
 ///   "player": {"position", "startValue"};
 ///   "goal": {"position", "size", "finishingPoints": [[x, y, z], ...]};
-///   "walls": solid boxes [{"centre", "size"}].
+///   "walls": solid boxes on the floors' layer [{"centre", "size"}]: walls, rails, walkways.
 ///
 /// Rivals first gather at the world origin, so the first stage holds it.
 namespace LevelFile {
