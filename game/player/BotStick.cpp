@@ -2,28 +2,12 @@
 
 #include <cmath>
 
-#include "engine/core/SceneObject.h"
-#include "engine/ui/OnScreenJoystick.h"
+#include "engine/core/Transform.h"
+#include "engine/input/Input.h"
 #include "engine/world/World.h"
 #include "game/core/Directions.h"
 
 namespace Ravlin::Player {
-
-namespace {
-
-/// Where on the screen a finger looks for the stick, as fractions of the window from its top left: the lower
-/// middle first, where a thumb rests and no menu button sits, then further out.
-constexpr Engine::Vector2 Spots[] = {{0.5f, 0.75f}, {0.5f, 0.6f},  {0.3f, 0.8f}, {0.7f, 0.8f},
-                                     {0.5f, 0.9f},  {0.5f, 0.45f}, {0.2f, 0.6f}, {0.8f, 0.6f}};
-
-bool Reaches(const Engine::SceneObject* hit, const Engine::SceneObject& stick) {
-  for (const Engine::SceneObject* object = hit; object != nullptr; object = object->Parent()) {
-    if (object == &stick) return true;
-  }
-  return false;
-}
-
-}  // namespace
 
 Engine::Vector2 BotStick::DeflectionFor(Engine::Vector3 direction, Engine::Vector3 cameraRight,
                                         Engine::Vector3 cameraForward) {
@@ -43,40 +27,49 @@ Engine::Vector2 BotStick::DeflectionFor(Engine::Vector3 direction, Engine::Vecto
   return deflection;
 }
 
-bool BotStick::FindSpot(Engine::World& world, const Engine::OnScreenJoystick& joystick, Engine::Vector2& spot) {
-  const Engine::Vector2 window = world.Screen().WindowSize();
-  for (Engine::Vector2 fraction : Spots) {
-    const Engine::Vector2 candidate{window.x * fraction.x, window.y * fraction.y};
-    if (Reaches(world.PointerRouter().HitTest(world.Screen().WindowToScreen(candidate)), joystick.Object())) {
-      spot = candidate;
-      return true;
-    }
-  }
-  return false;
-}
-
-void BotStick::Push(Engine::World& world, const Engine::OnScreenJoystick& joystick, const Engine::Transform& camera,
-                    Engine::Vector3 direction) {
-  if (!_down) {
-    if (FindSpot(world, joystick, _spot)) Report(world, true, _spot);
+void BotStick::Push(Engine::World& world, const Engine::Transform& camera, Engine::Vector3 direction) {
+  const Engine::Vector2 wanted = DeflectionFor(direction, camera.Right(), camera.Forward());
+  if (wanted.SqrMagnitude() < 0.01f) {
+    _owed = Engine::Vector2::Zero();
+    Hold(world, {});
     return;
   }
-  const Engine::Vector2 deflection = DeflectionFor(direction, camera.Right(), camera.Forward());
-  const float range = joystick.movementRange * world.Screen().ScaleFactor();
-  // Window pixels grow downwards, the stick's vertical upwards.
-  Report(world, true, {_spot.x + deflection.x * range, _spot.y - deflection.y * range});
+  // Of the eight directions the keys give (as the stick reads them, diagonals at full length), the one that best
+  // pays off what is owed; what it misses is owed to the next frames.
+  const Engine::Vector2 goal = _owed + wanted;
+  Keys best;
+  Engine::Vector2 bestGiven;
+  float bestMiss = INFINITY;
+  for (int horizontal = -1; horizontal <= 1; ++horizontal) {
+    for (int vertical = -1; vertical <= 1; ++vertical) {
+      if (horizontal == 0 && vertical == 0) continue;
+      const Engine::Vector2 given =
+          Engine::Vector2{static_cast<float>(horizontal), static_cast<float>(vertical)}.Normalized();
+      const float miss = (goal - given).SqrMagnitude();
+      if (miss < bestMiss) {
+        bestMiss = miss;
+        best = {horizontal, vertical};
+        bestGiven = given;
+      }
+    }
+  }
+  _owed = goal - bestGiven;
+  Hold(world, best);
 }
 
-void BotStick::LetGo(Engine::World& world) {
-  if (_down) Report(world, false, _reported);
-}
-
-void BotStick::Report(Engine::World& world, bool down, Engine::Vector2 position) {
-  // Only changes are reported, as a finger resting still sends nothing.
-  if (down == _down && position == _reported) return;
-  _down = down;
-  _reported = position;
-  world.Input().SetPointer(down, position);
+void BotStick::Hold(Engine::World& world, Keys keys) {
+  if (keys == _held) return;
+  Engine::Input& input = world.Input();
+  // Only changes are reported, as fingers resting on keys send nothing.
+  if (keys.horizontal != _held.horizontal) {
+    input.SetKey(Engine::Key::Left, keys.horizontal < 0);
+    input.SetKey(Engine::Key::Right, keys.horizontal > 0);
+  }
+  if (keys.vertical != _held.vertical) {
+    input.SetKey(Engine::Key::Down, keys.vertical < 0);
+    input.SetKey(Engine::Key::Up, keys.vertical > 0);
+  }
+  _held = keys;
 }
 
 }  // namespace Ravlin::Player

@@ -1,28 +1,25 @@
 #pragma once
 
-#include "engine/core/Ref.h"
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
 
 namespace Engine {
-class OnScreenJoystick;
 class Transform;
 class World;
 }  // namespace Engine
 
 namespace Ravlin::Player {
 
-/// A finger on the on-screen joystick: it presses the pointer on a spot of the screen where the stick takes it,
-/// then drags it off that spot so that the stick reads the wanted deflection. Only the world's input is touched.
+/// The player bot's hand on the keys that drive the on-screen joystick, as a person at a keyboard plays: the
+/// arrow keys give eight directions, and switching between the two nearest ones from frame to frame walks any
+/// direction in between on average. Only the world's input is touched.
 class BotStick {
 public:
-  /// Deflects the stick so that the player walks along `direction` (a ground direction in the world, no longer
-  /// than 1) as seen through `camera`. The first call presses; the stick follows from the next frame on.
-  void Push(Engine::World& world, const Engine::OnScreenJoystick& joystick, const Engine::Transform& camera,
-            Engine::Vector3 direction);
-  /// Lifts the finger, if it is down.
-  void LetGo(Engine::World& world);
-  bool IsDown() const { return _down; }
+  /// Holds the keys so that the player walks along `direction` (a ground direction in the world, unit length or
+  /// zero) as seen through `camera`; zero lets go of every key.
+  void Push(Engine::World& world, const Engine::Transform& camera, Engine::Vector3 direction);
+  /// Lets go of every key held.
+  void LetGo(Engine::World& world) { Hold(world, {}); }
 
   /// The stick deflection (horizontal, vertical) that walks along the ground `direction` for a camera with these
   /// axes: the inverse of turning the stick by the camera's flattened right and forward.
@@ -30,14 +27,17 @@ public:
                                        Engine::Vector3 cameraForward);
 
 private:
-  /// A window point where a press reaches the stick, or false when the screen shows it nowhere.
-  static bool FindSpot(Engine::World& world, const Engine::OnScreenJoystick& joystick, Engine::Vector2& spot);
-  void Report(Engine::World& world, bool down, Engine::Vector2 position);
+  /// Which of the four arrows are down, as a deflection of -1, 0 or 1 on each axis.
+  struct Keys {
+    int horizontal = 0;
+    int vertical = 0;
+    bool operator==(const Keys&) const = default;
+  };
+  void Hold(Engine::World& world, Keys keys);
 
-  bool _down = false;
-  /// Where the finger went down, in window pixels.
-  Engine::Vector2 _spot;
-  Engine::Vector2 _reported;
+  Keys _held;
+  /// How far the directions walked so far fall short of the wanted ones.
+  Engine::Vector2 _owed;
 };
 
 }  // namespace Ravlin::Player

@@ -121,7 +121,7 @@ void PlayerBot::Drive(Engine::World& world) {
     return;
   }
   if (world.Time().RealTime() < _startAfter) return;
-  _stick.Push(world, *_joystick, _camera->GetTransform(), Decide());
+  _stick.Push(world, _camera->GetTransform(), Decide());
 }
 
 bool PlayerBot::See(Engine::World& world) {

@@ -37,7 +37,7 @@ class PlayerController;
 class PlayerNumber;
 
 /// Plays the player's side of a match as a person would: it looks at the level and moves the on-screen joystick
-/// through the world's input (a finger pressed on the stick and dragged), and touches nothing else. In each stage
+/// through the world's input (the arrow keys that drive it), and touches nothing else. In each stage
 /// it collects its own team's tokens until it can pay the cheapest bridge out, climbs while it can pay the next
 /// step (turning back to collect more when it cannot), crosses, and after the last stage walks to the goal. An
 /// equation gate of the stage whose result it can come to carry is its way out instead: it collects exactly that
@@ -50,7 +50,7 @@ public:
   /// Looks at the match and sets the pointer for the next frame; call it before every frame. It lets go of the
   /// stick once the match is decided.
   void Drive(Engine::World& world);
-  /// Lifts the finger.
+  /// Lets go of the keys.
   void Release(Engine::World& world) { _stick.LetGo(world); }
 
 private:
