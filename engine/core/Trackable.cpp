@@ -4,13 +4,7 @@ namespace Engine {
 
 Trackable::~Trackable() { MarkDestroyed(); }
 
-RefBlock* Trackable::Block() {
-  if (_destroyed) return nullptr;
-  if (_block == nullptr) {
-    _block = new RefBlock{this, 1};
-  }
-  return _block;
-}
+RefBlock* Trackable::Block() { return _block; }
 
 void Trackable::MarkDestroyed() {
   _destroyed = true;

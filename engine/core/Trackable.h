@@ -19,7 +19,8 @@ struct RefBlock {
 /// Single-threaded by design, like the rest of the engine.
 class Trackable {
 public:
-  Trackable() = default;
+  /// The block is made with the object, so that referring to it, or tweening it, mid-game allocates nothing.
+  Trackable() : _block(new RefBlock{this, 1}) {}
   Trackable(const Trackable&) = delete;
   Trackable& operator=(const Trackable&) = delete;
   virtual ~Trackable();
@@ -27,7 +28,7 @@ public:
   /// True from the moment the object is destroyed; it may still be in memory until the frame ends.
   bool IsDestroyed() const { return _destroyed; }
 
-  /// The block `Ref`s share, made on first use; null once destroyed.
+  /// The block `Ref`s share; null once destroyed.
   RefBlock* Block();
 
 protected:

@@ -172,7 +172,13 @@ void Transform::SetParent(Transform* parent, bool keepWorldPosition) {
 void Transform::Invalidate() {
   _dirty = true;
   ++_version;
-  for (auto& child : _object->_children) child->GetTransform().Invalidate();
+  // A dirty child's whole subtree is dirty already (a refresh refreshes the parents first) and its version has
+  // grown since it was last read, so only the part read since the last change is walked: idle subtrees (hidden
+  // models parked under a moving character) cost nothing on each move.
+  for (auto& child : _object->_children) {
+    Transform& transform = child->GetTransform();
+    if (!transform._dirty) transform.Invalidate();
+  }
 }
 
 void Transform::Refresh() const {

@@ -64,7 +64,11 @@ public:
   bool IsChildOf(const Transform& ancestor) const;
 
   /// Grows every time the world transform of this object may have changed; lets systems skip still objects.
-  std::uint64_t Version() const { return _version; }
+  /// Reading it brings the world transform up to date, so every change after the read grows it again.
+  std::uint64_t Version() const {
+    Refresh();
+    return _version;
+  }
 
 private:
   friend class World;

@@ -21,6 +21,8 @@ constexpr float SmallestMove = SlideSolver::SmallestMove;
 // precision a sweep needs, or overflow to infinity and leave no direction to sweep along.
 constexpr float LongestMove = 10000.0f;
 constexpr std::size_t NoTouch = std::numeric_limits<std::size_t>::max();
+/// Room for a move through a crowd, so that a busier move than any before it does not allocate mid-race.
+constexpr std::size_t UsualTouches = 16;
 Vector3 ShortenedToLongestMove(Vector3 displacement) {
   // Scaled by its largest component first, so measuring its length cannot overflow.
   const float largest = std::max({std::fabs(displacement.x), std::fabs(displacement.y), std::fabs(displacement.z)});
@@ -55,6 +57,11 @@ std::unique_ptr<btCollisionShape> CapsuleController::MakeShape(Vector3 dimension
 
 float CapsuleController::SkinWidth() const {
   return std::isfinite(skinWidth) ? std::clamp(skinWidth, 0.001f, Dimensions().x) : 0.001f;
+}
+
+CapsuleController::CapsuleController() {
+  _touches.reserve(UsualTouches);
+  _crossings.reserve(UsualTouches);
 }
 
 CollisionFlags CapsuleController::Move(Vector3 displacement) {

@@ -27,6 +27,7 @@ public:
   /// Degrees.
   float slopeLimit = 45.0f;
 
+  CapsuleController();
   void Fields(FieldVisitor& visitor) override;
 
   /// Moves by `displacement` (world units) as far as the colliders around allow. A displacement that is not

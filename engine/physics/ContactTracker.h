@@ -15,7 +15,8 @@ class ContactTracker {
 public:
   enum class Phase { Begin, Stay, End };
 
-  explicit ContactTracker(Guard& guard) : _guard(&guard) {}
+  /// Room for many contacts ending at once, so that the first such moment does not allocate mid-game.
+  explicit ContactTracker(Guard& guard) : _guard(&guard) { _ended.reserve(16); }
 
   /// The two colliders overlap in this step.
   void Touch(Collider& a, Collider& b);

@@ -137,6 +137,7 @@ void Lifecycle::QueueFirstFrame(Component& component) {
   if (component._firstFrameDone || component._firstFrameQueued) return;
   component._firstFrameQueued = true;
   _firstFrameQueue.push_back(&component);
+  OrderChanged();
 }
 
 void Lifecycle::Destroy(const std::vector<SceneObject*>& roots) {
@@ -186,7 +187,9 @@ void Lifecycle::RunFirstFrames() {
   if (_firstFrameQueue.empty()) return;
   // Priority, then hierarchy order, whatever the order they were queued in.
   if (_orderDirty) RebuildOrder();
-  std::vector<Component*> due;
+  // Only the world's frame calls this, so no step re-enters it and the buffer can be kept.
+  std::vector<Component*>& due = _firstFramesDue;
+  due.clear();
   for (Component* component : _allOrder) {
     if (component->_firstFrameQueued) due.push_back(component);
   }
@@ -255,6 +258,9 @@ void Lifecycle::RebuildOrder() {
         for (const auto& component : object._components) {
           if (component->IsDestroyed()) continue;
           _allOrder.push_back(component.get());
+          // One that has never been enabled cannot run a step yet; leaving it out keeps objects kept hidden from
+          // the start (parked copies) off every frame's walk. Queuing its first frame brings it in.
+          if (!component->_firstFrameDone && !component->_firstFrameQueued) continue;
           if (!component->_skipsFrame) _frameOrder.push_back(component.get());
           if (!component->_skipsAfterFrame) _afterFrameOrder.push_back(component.get());
         }

@@ -81,6 +81,8 @@ private:
   /// Reused by `SortByPriority`; `std::stable_sort` would allocate a buffer on every call.
   std::vector<Component*> _sorted;
   std::vector<int> _priorities;
+  /// Reused by `RunFirstFrames`.
+  std::vector<Component*> _firstFramesDue;
 };
 
 }  // namespace Engine

@@ -27,9 +27,14 @@ Engine::Vector3 OneWayCollider::GetDirection() const { return GetTransform().Rot
 void OneWayCollider::OnContactBegin(Engine::Collider& other) {
   auto* character = other.GetInParents<Character>();
   if (character == nullptr) return;
-  auto [entry, firstEntry] = _ignore.try_emplace(character, 0.0f);
-  entry->second = 0.0f;
-  if (!firstEntry) return;
+  std::erase_if(_ignore, [](const Seen& seen) { return !seen.character; });
+  auto entry =
+      std::find_if(_ignore.begin(), _ignore.end(), [&](const Seen& seen) { return seen.character == character; });
+  if (entry != _ignore.end()) {
+    entry->value = 0.0f;
+    return;
+  }
+  _ignore.push_back({character, 0.0f});
   const float facing = Engine::Vector3::Dot(other.GetTransform().Forward(), GetDirection());
   World().Log().Info(std::to_string(facing));
   if (facing > AllowedFacing && col) StartRoutine(IgnoreCollisionFor(other, *col, PassSeconds));

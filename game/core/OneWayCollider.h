@@ -1,6 +1,5 @@
 #pragma once
 
-#include <unordered_map>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -47,7 +46,13 @@ private:
   void UndoPendingSwitches();
   bool HoldsSwitch(LayerPair pair) const;
 
-  std::unordered_map<const Character*, float> _ignore;
+  /// A character already seen, and its value, always 0.
+  struct Seen {
+    Engine::Ref<Character> character;
+    float value = 0.0f;
+  };
+  /// Held by reference, so a character destroyed after its entry drops out and a later one is never taken for it.
+  std::vector<Seen> _ignore;
   /// One entry per pass still running, each a layer pair switched off.
   std::vector<LayerPair> _pending;
 };

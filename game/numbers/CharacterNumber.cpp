@@ -50,14 +50,27 @@ void CharacterNumber::SetNumber(NumberBody& numberBody, bool force) {
   if (shown != nullptr) {
     shown->Rearm(numberBody);
   } else {
-    shown = World().Clone(numberBody.Object(), &GetTransform()).Get<NumberBody>();
-    if (shown != nullptr) shown->SetSource(numberBody);
+    shown = CloneOf(numberBody);
   }
   _currentNumberBody = shown;
   if (shown == nullptr) return;
   shown->GetTransform().SetLocalPosition(Engine::Vector3::Zero());
   shown->GetTransform().SetLocalRotation(Engine::Quaternion::Identity());
   shown->Spawn(force);
+}
+
+NumberBody* CharacterNumber::Reserve(NumberBody& numberBody) {
+  if (ParkedCopyOf(numberBody) != nullptr) return nullptr;
+  NumberBody* copy = CloneOf(numberBody);
+  // A forced death parks the copy at once.
+  if (copy != nullptr) copy->Die(true);
+  return copy;
+}
+
+NumberBody* CharacterNumber::CloneOf(NumberBody& numberBody) {
+  NumberBody* copy = World().Clone(numberBody.Object(), &GetTransform()).Get<NumberBody>();
+  if (copy != nullptr) copy->SetSource(numberBody);
+  return copy;
 }
 
 NumberBody* CharacterNumber::ParkedCopyOf(const NumberBody& numberBody) const {

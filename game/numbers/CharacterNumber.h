@@ -27,8 +27,12 @@ public:
   void SetActive(bool active, bool force = false);
   /// Shows the digit of `numberBody` (a template): the old clone dies and a clone pops in, unless the same
   /// digit is shown already. The clone is one parked under this slot when there is one, so changing numbers
-  /// allocates nothing once each digit has been shown.
+  /// allocates nothing once the slot holds enough copies of each digit.
   void SetNumber(NumberBody& numberBody, bool force = false);
+  /// Clones `numberBody` (a template) into the slot and parks the copy, unless one is parked already; returns
+  /// the new copy or null. The number controller does this for every template when it is created, so a digit
+  /// shown for the first time in a race costs no allocation.
+  NumberBody* Reserve(NumberBody& numberBody);
 
 protected:
   void OnCreate() override;
@@ -39,6 +43,8 @@ private:
   Engine::Vector3 MainScale();
   /// A clone of `numberBody` that has finished dying under this slot, or null.
   NumberBody* ParkedCopyOf(const NumberBody& numberBody) const;
+  /// A new clone of `numberBody` under this slot.
+  NumberBody* CloneOf(NumberBody& numberBody);
 
   Engine::Vector3 _mainScale = Engine::Vector3::One();
   bool _mainScaleTaken = false;

@@ -82,32 +82,43 @@ void CharacterNumberController::OnCreate() {
     World().Log().Error("CharacterNumberController on " + Object().Name() +
                         ": no TeamManager in the scene; the digits keep their own materials");
   }
-  RegisterTemplates(numbersDidgit1, NumbersDigit1, 1);
-  RegisterTemplates(numbersDidgit2, NumbersDigit2, 2);
+  RegisterTemplates(numbersDidgit1, NumbersDigit1, characterNumberBody1.Get(), 1);
+  RegisterTemplates(numbersDidgit2, NumbersDigit2, characterNumberBody2.Get(), 2);
   const NumberSystem::TeamData* team = TeamData();
   if (team != nullptr && team->teamMaterial != nullptr) {
     for (const Engine::Ref<Engine::MeshRenderer>& skin : dollarSkin) {
       if (skin) skin->SetSharedMaterial(team->teamMaterial);
     }
   }
-  if (dollarAnimator) _dollarStartScale = dollarAnimator->GetTransform().LocalScale();
+  if (dollarAnimator) {
+    _dollarStartScale = dollarAnimator->GetTransform().LocalScale();
+    AddParameters(*dollarAnimator);
+  }
   SetCurrentNumber(startValue, true);
 }
 
 void CharacterNumberController::RegisterTemplates(const std::vector<Engine::Ref<NumberBody>>& templates,
-                                                  std::unordered_map<int, Engine::Ref<NumberBody>>& map, int slot) {
+                                                  std::unordered_map<int, Engine::Ref<NumberBody>>& map,
+                                                  CharacterNumber* slot, int slotNumber) {
   const NumberSystem::TeamData* team = TeamData();
   for (const Engine::Ref<NumberBody>& numberBody : templates) {
     if (!numberBody) continue;
     if (!map.emplace(numberBody->NumberIndex(), numberBody).second) {
       // A designer error that must not leave the character without its number: the first template serves.
       World().Log().Error("CharacterNumberController on " + Object().Name() + ": two digit templates of slot " +
-                          std::to_string(slot) + " have NumberIndex " + std::to_string(numberBody->NumberIndex()) +
-                          "; the first one is kept");
+                          std::to_string(slotNumber) + " have NumberIndex " +
+                          std::to_string(numberBody->NumberIndex()) + "; the first one is kept");
       continue;
     }
     if (team != nullptr) numberBody->SetTeam(*team);
+    NumberBody* copy = slot != nullptr ? slot->Reserve(*numberBody) : nullptr;
+    if (copy != nullptr && copy->Animator() != nullptr) AddParameters(*copy->Animator());
   }
+}
+
+void CharacterNumberController::AddParameters(Engine::Animator& animator) {
+  animator.SetFloat(SpeedParameter, 0.0f);
+  animator.SetBool(IsFallingParameter, false);
 }
 
 void CharacterNumberController::OnEnabled() {

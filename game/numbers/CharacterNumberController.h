@@ -140,9 +140,13 @@ protected:
   int CollectedCount = 0;
 
 private:
-  /// Files the templates by `NumberIndex`; a repeated index keeps the first, with an error line.
+  /// Files the templates by `NumberIndex` (a repeated index keeps the first, with an error line) and has
+  /// `slot` hold a copy of each, so that no digit is cloned while the character races.
   void RegisterTemplates(const std::vector<Engine::Ref<NumberBody>>& templates,
-                         std::unordered_map<int, Engine::Ref<NumberBody>>& map, int slot);
+                         std::unordered_map<int, Engine::Ref<NumberBody>>& map, CharacterNumber* slot, int slotNumber);
+  /// Gives `animator` the parameters this controller drives, at their resting values, so that the first fall or
+  /// showing of a digit adds none mid-race (adding one allocates).
+  static void AddParameters(Engine::Animator& animator);
   void ShowDigits(int number, bool force);
   void Place(Engine::SceneObject* object, Engine::Vector3 localPosition, bool force);
   void PunchDollar();

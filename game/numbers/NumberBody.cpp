@@ -55,16 +55,8 @@ void NumberBody::Die(bool force) {
 
 void NumberBody::Vanish() {
   World().Tweens().Kill(&GetTransform());
-  const Engine::SceneObject* slot = Object().Parent();
-  const NumberBody* source = _source.Get();
-  bool parkedAlready = slot == nullptr || source == nullptr;
-  if (!parkedAlready) {
-    for (const auto& sibling : slot->Children()) {
-      const NumberBody* other = sibling->Get<NumberBody>();
-      if (other != nullptr && other->IsParkedCopyOf(*source)) parkedAlready = true;
-    }
-  }
-  if (parkedAlready) {
+  // A template, or a copy outside any slot, has nowhere to wait.
+  if (Object().Parent() == nullptr || !_source) {
     World().Destroy(Object());
     return;
   }

@@ -36,9 +36,10 @@ public:
   void SetTeam(const TeamData& teamData);
   /// Shows the model; unless `force`, pops its scale from 0 to 1 over 0.25 s.
   void Spawn(bool force = false);
-  /// Shrinks the model from 1 to 0 over 0.25 s (at once with `force`); a model that has died is hidden and
-  /// parked under its slot for reuse, or destroyed when the slot already holds a parked copy of its digit, so
-  /// a slot never grows past one parked copy per digit.
+  /// Shrinks the model from 1 to 0 over 0.25 s (at once with `force`); a copy that has died is hidden and
+  /// parked under its slot for reuse. A slot keeps every copy it has made: beyond one per digit it only makes
+  /// more when a digit comes back while its copy is still shrinking, so it stops growing once it holds as
+  /// many as the quickest changes need, and from then on changing numbers allocates nothing.
   void Die(bool force = false);
   /// A copy of `source` (a template) that has finished dying and waits under its slot to be shown again.
   bool IsParkedCopyOf(const NumberBody& source) const { return _parked && _source.Get() == &source; }

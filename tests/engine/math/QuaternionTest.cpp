@@ -125,6 +125,17 @@ TEST(Transform, VersionGrowsWhenAnAncestorMoves) {
   auto before = child.GetTransform().Version();
   parent.GetTransform().SetPosition({1, 0, 0});
   EXPECT_GT(child.GetTransform().Version(), before);
+
+  // A subtree left unread since a change is not walked again, yet a move after any reading of the version
+  // still shows, however deep and however many moves went unread.
+  auto& grandchild = test.Create("grandchild", &child.GetTransform());
+  grandchild.GetTransform().SetLocalPosition({0, 1, 0});
+  for (int unreadMoves : {1, 2, 3}) {
+    before = grandchild.GetTransform().Version();
+    for (int move = 1; move <= unreadMoves; ++move) parent.GetTransform().SetPosition({0, 0, 10.0f * move});
+    EXPECT_GT(grandchild.GetTransform().Version(), before) << unreadMoves;
+  }
+  ExpectNear(grandchild.GetTransform().Position(), {0, 1, 30});
 }
 
 }  // namespace

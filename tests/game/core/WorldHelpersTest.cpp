@@ -111,6 +111,21 @@ TEST_F(WorldHelpersTest, AOneWayWallLetsACharacterThroughOnItsFirstApproachOnly)
   EXPECT_FALSE(WallOpen());
 }
 
+TEST_F(WorldHelpersTest, ACharacterDestroyedInsideAOneWayVolumeLeavesNoTraceForTheNextOne) {
+  AddOneWayWall(5.0f);
+  Ravlin::Core::Character& first = Walker({0.0f, 0.0f, 4.0f}, {0.0f, 0.0f, 1.0f});
+  Touch();
+  ASSERT_TRUE(WallOpen());
+  world.World().Destroy(first.Object());
+  world.Seconds(1.0);
+  ASSERT_FALSE(WallOpen());
+
+  // A new character, likely built where the freed one lay in memory, is on its own first approach.
+  Walker({0.0f, 0.0f, 4.0f}, {0.0f, 0.0f, 1.0f});
+  Touch();
+  EXPECT_TRUE(WallOpen());
+}
+
 TEST_F(WorldHelpersTest, OverlappingPassesKeepTheWallOpenUntilTheLastEndsAndADisabledWallClosesIt) {
   Ravlin::Core::OneWayCollider& wall = AddOneWayWall(5.0f);
   Walker({-2.0f, 0.0f, 4.0f}, {0.0f, 0.0f, 1.0f});

@@ -28,8 +28,23 @@ TEST_F(CharacterNumberTest, ASlotShownAgainWhileShrinkingStaysShown) {
   EXPECT_EQ(Slot2().GetTransform().LocalScale(), Vector3::One());
 }
 
-TEST_F(CharacterNumberTest, DeadDigitsAreParkedSoTheSlotStaysBoundedAndLiveOnesEndAtFullScale) {
+TEST_F(CharacterNumberTest, ASlotHoldsEveryDigitFromTheStartKeepsItsCopiesAndLiveOnesEndAtFullScale) {
   MakeRival(1);
+  const auto& children = Slot1().Object().Children();
+  auto copies = [&] {
+    std::vector<const Engine::SceneObject*> objects;
+    for (const auto& child : children) objects.push_back(child.get());
+    return objects;
+  };
+  // A copy of each of the ten digits from creation, so showing each of them makes none.
+  const auto reserved = copies();
+  EXPECT_EQ(reserved.size(), 10u);
+  for (int value = 0; value <= 9; ++value) {
+    number->SetCurrentNumber(value);
+    Settle();
+  }
+  EXPECT_EQ(copies(), reserved);
+
   auto changeOften = [&] {
     // Faster than a shrink lasts, and back and forth, so copies of one digit die at the same time.
     for (int value : {2, 3, 2, 3, 4, 5, 6, 2, 3}) {
@@ -38,26 +53,15 @@ TEST_F(CharacterNumberTest, DeadDigitsAreParkedSoTheSlotStaysBoundedAndLiveOnesE
     }
     Settle();
   };
+  // Digits came back while their copies still shrank: the slot made more and keeps them, so once it has met
+  // these changes (from 9, then from 3) the same changes again make none.
   changeOften();
-  // Digits 1 to 6 were shown: at most one parked copy each, plus the shown one.
-  const auto& children = Slot1().Object().Children();
-  EXPECT_LE(children.size(), 7u);
+  changeOften();
+  const auto kept = copies();
+  EXPECT_GT(kept.size(), reserved.size());
   for (int round = 0; round < 20; ++round) changeOften();
-  EXPECT_LE(children.size(), 7u);
+  EXPECT_EQ(copies(), kept);
 
-  // Changes slower than a shrink reuse the parked copies themselves.
-  auto changeSlowly = [&] {
-    for (int value : {1, 2, 4, 5, 6, 3}) {
-      number->SetCurrentNumber(value);
-      Settle();
-    }
-  };
-  changeSlowly();
-  std::vector<const Engine::SceneObject*> copies;
-  for (const auto& child : children) copies.push_back(child.get());
-  changeSlowly();
-  ASSERT_EQ(children.size(), copies.size());
-  for (std::size_t i = 0; i < copies.size(); ++i) EXPECT_EQ(children[i].get(), copies[i]);
   std::size_t active = 0;
   for (const auto& child : children) active += child->ActiveSelf() ? 1 : 0;
   EXPECT_EQ(active, 1u);
