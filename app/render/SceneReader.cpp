@@ -144,10 +144,14 @@ void SceneReader::Read(Engine::World& world, DrawList& draw, UiDrawList& ui) {
   ReadCamera(world, draw.Camera());
   ReadSky(world, draw);
   Reader reader(world.Screen().WindowSize().y, world.Screen().ScaleFactor(), draw, ui);
+  // The objects kept across loads come last, on top: the cover of a scene load hides the scene it replaces, menus
+  // and all.
+  const Engine::Scene& kept = world.KeptScene();
   for (const auto& scene : world.Scenes()) {
-    if (!scene->IsLoaded()) continue;
+    if (!scene->IsLoaded() || scene.get() == &kept) continue;
     for (const auto& root : scene->Roots()) reader.Read(*root);
   }
+  for (const auto& root : kept.Roots()) reader.Read(*root);
 }
 
 }  // namespace App

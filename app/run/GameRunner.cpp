@@ -75,7 +75,7 @@ GameRunner::Result GameRunner::RunHeadless() {
   std::unique_ptr<Engine::World> world = OpenWorld(dataDirectory, match.Clock(nullptr), refusal);
   if (!world) return refusal;
   const PixelRect viewport = PortraitViewport(_options.width, _options.height);
-  Start(*world, viewport);
+  if (!Start(*world, viewport, refusal)) return refusal;
   match.Start(*world);
 
   std::optional<double> secondsLimit = _options.seconds;
@@ -110,7 +110,7 @@ GameRunner::Result GameRunner::RunInWindow(GlWindow& window) {
   int width = _options.width;
   int height = _options.height;
   PixelRect viewport = PortraitViewport(width, height);
-  Start(*world, viewport);
+  if (!Start(*world, viewport, refusal)) return refusal;
   match.Start(*world);
   FrameRenderer renderer(RAVLIN_FONT_FILE, "content/sprites");
 
@@ -175,9 +175,12 @@ std::unique_ptr<Engine::World> GameRunner::OpenWorld(const std::filesystem::path
   return world;
 }
 
-void GameRunner::Start(Engine::World& world, PixelRect viewport) {
+bool GameRunner::Start(Engine::World& world, PixelRect viewport, Result& refusal) {
   world.Screen().SetWindowSize(viewport.width, viewport.height);
-  _scene->Build(world);
+  std::string problem;
+  if (_scene->Build(world, problem)) return true;
+  refusal = {1, problem};
+  return false;
 }
 
 bool GameRunner::Finished(Engine::World& world, std::optional<double> secondsLimit) const {

@@ -41,7 +41,8 @@ private:
   /// another copy of the game holds the folder.
   std::unique_ptr<Engine::World> OpenWorld(const std::filesystem::path& dataDirectory,
                                            std::unique_ptr<Engine::Clock> clock, Result& refusal) const;
-  void Start(Engine::World& world, PixelRect viewport);
+  /// Builds the scene; false with `refusal` set when it cannot be built.
+  bool Start(Engine::World& world, PixelRect viewport, Result& refusal);
   bool Finished(Engine::World& world, std::optional<double> secondsLimit) const;
   /// The screenshot, if one is wanted, and the summary; `clock` says where the run went.
   Result Finish(Engine::World& world, FrameRenderer* renderer, int width, int height, PixelRect viewport,

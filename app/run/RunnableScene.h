@@ -12,8 +12,9 @@ namespace App {
 class RunnableScene {
 public:
   virtual ~RunnableScene() = default;
-  /// Creates and activates the scene's objects.
-  virtual void Build(Engine::World& world) = 0;
+  /// Creates and activates the scene's objects; false, with what stands in the way in `problem` (one line),
+  /// when it cannot.
+  virtual bool Build(Engine::World& world, std::string& problem) = 0;
   /// One or a few sentences on what happened in the run; the same for the same seed.
   virtual std::string Summary() const = 0;
   /// Where the autopilot may tap, in pixels of the game's picture from its top left; none by default.

@@ -19,6 +19,9 @@ void FrameworkDesign::Fields(Engine::FieldVisitor& visitor) {
   visitor("click", click);
   visitor("allSounds", allSounds);
   visitor("ambientClip", ambientClip);
+  visitor("levelsType", levelsType);
+  visitor("levelsCount", levelsCount);
+  visitor("maxStarsCount", maxStarsCount);
 }
 
 }  // namespace Velkor::Core

@@ -7,6 +7,7 @@
 #include "engine/assets/Asset.h"
 #include "engine/math/Color.h"
 #include "framework/core/VelkorSettings.h"
+#include "framework/progression/LevelsManager.h"
 
 namespace Engine {
 class AudioClip;
@@ -48,6 +49,11 @@ public:
   SoundSystem::SoundData* click = nullptr;
   std::vector<SoundSystem::SoundData*> allSounds;
   Engine::AudioClip* ambientClip = nullptr;
+
+  /// The level counter: whether the current level cycles, through how many levels, and the stars' limit.
+  LevelsSystem::LevelsManager::LevelsType levelsType = LevelsSystem::LevelsManager::LevelsType::Levels;
+  std::int32_t levelsCount = 10;
+  std::int32_t maxStarsCount = 3;
 
   void Fields(Engine::FieldVisitor& visitor) override;
 };

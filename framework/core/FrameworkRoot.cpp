@@ -12,6 +12,7 @@
 #include "framework/core/FrameworkDesign.h"
 #include "framework/core/VelkorManager.h"
 #include "framework/core/VelkorTimeManager.h"
+#include "framework/progression/LevelsManager.h"
 #include "framework/save/SaveDataManager.h"
 #include "framework/scene/SceneLoader.h"
 #include "framework/scene/SceneLoaderAnimation.h"
@@ -115,6 +116,10 @@ Engine::SceneObject& FrameworkRoot::Build(Engine::Scene& scene, const FrameworkD
   BuildSceneLoader(root, design);
   BuildSound(root, design);
   Child(root, "TimeManager").AddComponent<VelkorTimeManager>();
+  auto& levels = Child(root, "LevelsManager").AddComponent<LevelsSystem::LevelsManager>();
+  levels.levelsType = design.levelsType;
+  levels.levelsCount = design.levelsCount;
+  levels.maxStarsCount = design.maxStarsCount;
   root.SetActive(true);
   return root;
 }

@@ -42,7 +42,7 @@ std::string CurrentLevelDisplay::GetRenameName() const { return "LevelDisplay =>
 
 void CurrentLevelDisplay::Fields(Engine::FieldVisitor& visitor) {
   BaseDisplay::Fields(visitor);
-  visitor("type", type);
+  visitor("levelType", type);
 }
 
 }  // namespace Velkor::LevelsSystem

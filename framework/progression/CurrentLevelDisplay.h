@@ -20,7 +20,7 @@ public:
     NextContinuesLevel = 4
   };
 
-  /// Designer-set: which number to show.
+  /// Designer-set: which number to show; "levelType" in scene files, where "type" names the component.
   CurrentLevelType type = CurrentLevelType::CurrentLevel;
 
   std::string GetRenameName() const override;

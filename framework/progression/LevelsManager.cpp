@@ -22,11 +22,15 @@ std::int32_t SaturatingAdd(std::int32_t value, std::int64_t amount) {
 
 }  // namespace
 
+std::int32_t LevelsManager::StoredCurrentLevelIndex(Engine::KeyValueStore& store) {
+  return store.Load(CurrentLevelIndexStoreKey, std::int32_t{1});
+}
+
 void LevelsManager::Setup(Core::VelkorManager&) {
   _instance = this;
   Core::GameActionEvent::AddListener(this);
   Engine::KeyValueStore& store = World().Store();
-  _currentLevelIndex = store.Load(CurrentLevelIndexStoreKey, std::int32_t{1});
+  _currentLevelIndex = StoredCurrentLevelIndex(store);
   _currentContinuesLevelIndex = store.Load(CurrentContinuesLevelIndexStoreKey, std::int32_t{1});
   const std::string place = "LevelsManager on " + Object().Name() + ": ";
   if (levelsType == LevelsType::Levels && levelsCount < 1) {

@@ -10,6 +10,10 @@
 #include "framework/core/IGameActionEventListener.h"
 #include "framework/core/ISetup.h"
 
+namespace Engine {
+class KeyValueStore;
+}
+
 namespace Velkor::LevelsSystem {
 
 /// The level counter: the current level index, which cycles through `levelsCount` levels in the `Levels` mode,
@@ -19,11 +23,12 @@ namespace Velkor::LevelsSystem {
 class LevelsManager : public Engine::Component, public Core::ISetup, public Core::IGameActionEventListener {
 public:
   enum class LevelsType : std::int32_t { Endless = 0, Levels = 1 };
+  static constexpr std::int32_t DefaultLevelsCount = 10;
 
   /// Designer-set: whether the current level index cycles.
   LevelsType levelsType = LevelsType::Levels;
   /// Designer-set: the number of distinct levels in the `Levels` mode.
-  std::int32_t levelsCount = 10;
+  std::int32_t levelsCount = DefaultLevelsCount;
   /// Designer-set: the upper limit of the stars.
   std::int32_t maxStarsCount = 3;
 
@@ -32,6 +37,9 @@ public:
 
   /// The manager set up last, or null.
   static LevelsManager* Instance() { return _instance.Get(); }
+
+  /// The current level index as the store holds it (1 when it holds none), unchecked: what `Setup` loads.
+  static std::int32_t StoredCurrentLevelIndex(Engine::KeyValueStore& store);
 
   /// Loads both indexes; the stars are left as they are.
   void Setup(Core::VelkorManager& engine) override;

@@ -22,13 +22,16 @@
 #include "game/level/BridgeGate.h"
 #include "game/level/BridgeStep.h"
 #include "game/level/EquationGate.h"
+#include "game/level/FollowCamera.h"
 #include "game/level/Goal.h"
 #include "game/level/Level.h"
+#include "game/level/LevelLoader.h"
 #include "game/level/LevelUI.h"
 #include "game/level/NumberPickupIdle.h"
 #include "game/level/PickupArea.h"
 #include "game/level/PickupItem.h"
 #include "game/level/Stage.h"
+#include "game/level/StageMarkerRow.h"
 #include "game/numbers/CharacterNumber.h"
 #include "game/numbers/NumberBody.h"
 
@@ -40,6 +43,9 @@ void RegisterLevelWorldTypes(Engine::Registry& registry) {
   components.Add<LevelSystem::Stage>("Stage");
   components.Add<LevelSystem::LevelUI>("LevelUI");
   components.Add<LevelSystem::Goal>("Goal");
+  components.Add<LevelSystem::LevelLoader>("LevelLoader");
+  components.Add<LevelSystem::StageMarkerRow>("StageMarkerRow");
+  components.Add<LevelSystem::FollowCamera>("FollowCamera");
   components.Add<PickupSystem::NumberPickup>("NumberPickup");
   components.Add<PickupSystem::NumberPickupIdle>("NumberPickupIdle");
   components.Add<PickupSystem::PickupArea>("PickupArea");

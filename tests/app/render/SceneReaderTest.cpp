@@ -192,6 +192,20 @@ TEST_F(SceneReaderTest, MenusAreDrawnInTheOrderTheyWereLastOpened) {
   EXPECT_EQ(drawnGreens(), (std::vector<float>{1.0f, 0.0f}));
 }
 
+TEST_F(SceneReaderTest, WhatIsKeptAcrossLoadsIsDrawnOverEveryScene) {
+  Engine::SceneObject& cover = test.Create("Cover");
+  cover.AddComponent<Engine::ScreenRect>();
+  cover.AddComponent<Engine::Image>().color = {1.0f, 0.0f, 0.0f, 1.0f};
+  test.World().KeepAcrossLoads(cover);
+  Engine::SceneObject& menu = test.Create("Menu");
+  menu.AddComponent<Engine::ScreenRect>();
+  menu.AddComponent<Engine::Image>().color = {0.0f, 0.0f, 1.0f, 1.0f};
+  Read();
+  ASSERT_EQ(ui.Items().size(), 2u);
+  EXPECT_EQ(ui.Items()[0].color.b, 1.0f) << "the scene's menu first";
+  EXPECT_EQ(ui.Items()[1].color.r, 1.0f) << "the kept cover over it";
+}
+
 TEST_F(SceneReaderTest, TakesTheSkyOfTheActiveScene) {
   Read();
   EXPECT_FALSE(draw.Sky().has_value()) << "no sky material: the camera's background";

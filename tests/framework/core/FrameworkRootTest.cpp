@@ -6,6 +6,7 @@
 #include "framework/core/FrameworkDesign.h"
 #include "framework/core/VelkorManager.h"
 #include "framework/core/VelkorTimeManager.h"
+#include "framework/progression/LevelsManager.h"
 #include "framework/scene/SceneLoader.h"
 #include "tests/framework/FrameworkWorld.h"
 
@@ -26,6 +27,8 @@ TEST(FrameworkRootTest, TheShippedDesignLoadsCleanlyAndBuildsAWorkingRootInARunn
   EXPECT_EQ(root.GetScene(), &world.World().KeptScene());
   ASSERT_NE(Velkor::SceneLoaderSystem::SceneLoader::Instance(), nullptr) << "set up by the manager";
   EXPECT_NE(Velkor::Core::VelkorTimeManager::Instance(), nullptr);
+  ASSERT_NE(Velkor::LevelsSystem::LevelsManager::Instance(), nullptr);
+  EXPECT_EQ(Velkor::LevelsSystem::LevelsManager::Instance()->levelsCount, 10) << "as the design says";
   EXPECT_EQ(Velkor::Core::VelkorManager::Instance()->GetSettings()->GameName(), "Ravlin");
   EXPECT_TRUE(world.LogLines().Lines().empty()) << world.LogLines().Lines().front().text;
 }

@@ -1,0 +1,200 @@
+#include "app/game/GameScene.h"
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <limits>
+
+#include "animation/AnimationTypes.h"
+#include "engine/core/SceneObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/ScreenRect.h"
+#include "engine/world/World.h"
+#include "framework/core/FrameworkDesign.h"
+#include "framework/core/FrameworkRoot.h"
+#include "framework/core/GameManager.h"
+#include "framework/core/VelkorManager.h"
+#include "framework/ui/menus/Menu.h"
+#include "game/core/Character.h"
+#include "game/core/Health.h"
+#include "game/core/LevelManager.h"
+#include "game/level/Goal.h"
+#include "game/level/LevelLoader.h"
+#include "game/level/LevelWorldTypes.h"
+#include "game/numbers/CharacterNumberController.h"
+#include "game/player/CharacterTypes.h"
+#include "game/ui/UiTypes.h"
+
+namespace App {
+
+namespace {
+
+using Velkor::GameLoopSystem::GameLoopState;
+
+std::string OneDecimal(double value) {
+  char text[32];
+  std::snprintf(text, sizeof(text), "%.1f", value);
+  return text;
+}
+
+template <class T>
+std::vector<T*> AllInScene(const Engine::Scene& scene) {
+  std::vector<T*> found;
+  for (const auto& root : scene.Roots()) {
+    for (T* item : root->GetAllInChildren<T>()) found.push_back(item);
+  }
+  return found;
+}
+
+}  // namespace
+
+std::string GameScene::ContentProblem() {
+  std::error_code error;
+  const std::filesystem::path folder = std::filesystem::absolute(ContentFolder, error);
+  const std::filesystem::path sceneFile = folder / "scenes" / (std::string(SceneName) + ".json");
+  const std::string refusal = "Cannot play: the content folder " + folder.string() + " ";
+  std::filesystem::directory_iterator listing(folder, error);
+  if (error) return refusal + "cannot be read (" + error.message() + ")";
+  if (!std::filesystem::is_regular_file(sceneFile, error)) return refusal + "holds no scene file " + sceneFile.string();
+  if (!std::ifstream(sceneFile).is_open()) return refusal + "does not let " + sceneFile.string() + " be read";
+  return {};
+}
+
+bool GameScene::Build(Engine::World& world, std::string& problem) {
+  problem = ContentProblem();
+  if (!problem.empty()) return false;
+  _world = &world;
+  Lumora::RegisterAnimationTypes(world.Types());
+  Ravlin::Player::RegisterCharacterTypes(world.Types());
+  Ravlin::RegisterLevelWorldTypes(world.Types());
+  Ravlin::UI::RegisterUiTypes(world.Types());
+
+  // The framework's root starts at once among the objects kept across loads, so its modules are set up before
+  // any scene of the game starts, the first one as every reloaded one.
+  if (auto* design = world.Assets().Load<Velkor::Core::FrameworkDesign>(FrameworkAssetName)) {
+    Velkor::Core::FrameworkRoot::Build(world.KeptScene(), *design);
+  }
+  if (const Velkor::Core::VelkorManager* manager = Velkor::Core::VelkorManager::Instance()) {
+    _runNumber = manager->GameStatus()->CurrentSessionCount() + 1;
+    world.Log().Info("Game run " + std::to_string(_runNumber));
+  }
+  world.SceneManager().SceneLoaded.Subscribe([this](Engine::Scene& scene) { Follow(scene); });
+  world.SceneManager().LoadScene(world.SceneManager().AddScene(SceneName));
+  return true;
+}
+
+void GameScene::Follow(Engine::Scene& scene) {
+  Match match;
+  const std::vector<Ravlin::LevelSystem::LevelLoader*> loaders = AllInScene<Ravlin::LevelSystem::LevelLoader>(scene);
+  if (!loaders.empty()) match.level = loaders.front()->LevelNumber();
+  _matches.push_back(match);
+  if (auto* game = Velkor::GameLoopSystem::GameManager::Instance()) {
+    game->CurrentGameLoopState().OnValueChanged.Subscribe([this](GameLoopState state) { OnStateChanged(state); });
+  }
+}
+
+void GameScene::OnStateChanged(GameLoopState state) {
+  Match& match = _matches.back();
+  match.state = state;
+  const double now = _world->Time().GameTime();
+  if (state == GameLoopState::InGame) {
+    match.startedAt = now;
+    return;
+  }
+  match.endedAt = now;
+  match.decision = Decision(state);
+}
+
+std::string GameScene::Decision(GameLoopState state) const {
+  const Ravlin::Core::LevelManager* level = Ravlin::Core::LevelManager::Instance();
+  if (state != GameLoopState::Lose || level == nullptr) return {};
+  for (const auto& character : level->allCharacters) {
+    if (character && !character->GetHealth()->IsAlive()) return character->Object().Name() + " died";
+  }
+  // Otherwise a rival has just touched the goal: the one nearest to it.
+  const std::vector<Ravlin::LevelSystem::Goal*> goals = AllInScene<Ravlin::LevelSystem::Goal>(*_world->ActiveScene());
+  if (goals.empty()) return {};
+  const Engine::Vector3 goal = goals.front()->GetTransform().Position();
+  const Ravlin::Core::Character* first = nullptr;
+  float nearest = std::numeric_limits<float>::max();
+  for (const auto& character : level->allCharacters) {
+    const auto* number = character ? character->Get<Ravlin::NumberSystem::CharacterNumberController>() : nullptr;
+    if (number == nullptr || number->TeamType() == Ravlin::Core::TeamType::Player) continue;
+    const float distance = Engine::Vector3::Distance(character->GetTransform().Position(), goal);
+    if (distance < nearest) {
+      nearest = distance;
+      first = character.Get();
+    }
+  }
+  return first != nullptr ? first->Object().Name() + " reached the goal first" : std::string();
+}
+
+std::string GameScene::Numbers() const {
+  std::string numbers;
+  if (const Ravlin::Core::LevelManager* level = Ravlin::Core::LevelManager::Instance()) {
+    for (const auto& character : level->allCharacters) {
+      const auto* number = character ? character->Get<Ravlin::NumberSystem::CharacterNumberController>() : nullptr;
+      if (number == nullptr) continue;
+      numbers +=
+          (numbers.empty() ? "" : ", ") + character->Object().Name() + " " + std::to_string(number->CurrentNumber());
+    }
+  }
+  return numbers.empty() ? "no characters" : numbers;
+}
+
+std::string GameScene::Summary() const {
+  if (_matches.empty() || _matches.back().level == 0) return "There was no level to play.";
+  const Match& match = _matches.back();
+  std::string story = "Level " + std::to_string(match.level) + ": ";
+  const double now = _world->Time().GameTime();
+  switch (match.state) {
+    case GameLoopState::PreGame:
+      story += "waiting for the first drag; numbers now: ";
+      break;
+    case GameLoopState::InGame:
+      story += "the match is still running after " + OneDecimal(now - match.startedAt) + " s; numbers now: ";
+      break;
+    case GameLoopState::Win:
+      story += "the player won after " + OneDecimal(match.endedAt - match.startedAt) + " s; numbers at the end: ";
+      break;
+    case GameLoopState::Lose:
+      story += "the player lost after " + OneDecimal(match.endedAt - match.startedAt) + " s" +
+               (match.decision.empty() ? "" : " (" + match.decision + ")") + "; numbers at the end: ";
+      break;
+  }
+  story += Numbers() + ".";
+  int won = 0;
+  int lost = 0;
+  for (std::size_t i = 0; i + 1 < _matches.size(); ++i) {
+    won += _matches[i].state == GameLoopState::Win ? 1 : 0;
+    lost += _matches[i].state == GameLoopState::Lose ? 1 : 0;
+  }
+  if (_matches.size() > 1) {
+    const std::size_t earlier = _matches.size() - 1;
+    const std::size_t restarted = earlier - static_cast<std::size_t>(won + lost);
+    story += " Earlier matches of the run: " + std::to_string(earlier) + " (" + std::to_string(won) + " won, " +
+             std::to_string(lost) + " lost" + (restarted > 0 ? ", " + std::to_string(restarted) + " restarted" : "") +
+             ").";
+  }
+  return story;
+}
+
+std::vector<PixelRect> GameScene::TapTargets(Engine::World& world) const {
+  std::vector<PixelRect> targets;
+  const Engine::Scene* scene = world.ActiveScene();
+  if (scene == nullptr) return targets;
+  // Opening a menu puts it last among its siblings, on top of the others.
+  const Velkor::UI::MenuSystem::Menu* top = nullptr;
+  for (const auto* menu : AllInScene<Velkor::UI::MenuSystem::Menu>(*scene)) {
+    if (menu->IsActive()) top = menu;
+  }
+  if (top == nullptr) return targets;
+  const float screenHeight = world.Screen().WindowSize().y;
+  for (const Engine::Button* button : top->Object().GetAllInChildren<Engine::Button>()) {
+    const auto* rect = button->Get<Engine::ScreenRect>();
+    if (button->interactable && rect != nullptr) targets.push_back(PixelRect::Of(*rect, screenHeight));
+  }
+  return targets;
+}
+
+}  // namespace App

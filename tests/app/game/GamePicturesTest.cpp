@@ -1,0 +1,148 @@
+// The game drawn offscreen in windows of three shapes: the start menu over the first level, and the race after
+// the first drag, with the player in the middle of the picture and the level's number at the top. A click at the
+// pixel where the pause button shows pauses the game.
+#include <SDL2/SDL.h>
+
+#include "app/platform/PortraitViewport.h"
+#include "app/platform/SdlEventPump.h"
+#include "app/render/FrameRenderer.h"
+#include "app/render/SceneReader.h"
+#include "framework/core/PauseManager.h"
+#include "game/numbers/CharacterNumberController.h"
+#include "tests/app/OffscreenPicture.h"
+#include "tests/app/game/GameFixture.h"
+
+namespace {
+
+using Velkor::GameLoopSystem::GameLoopState;
+
+struct WindowShape {
+  const char* name;
+  int width;
+  int height;
+};
+
+/// The player's team colour, as the game's materials give it.
+constexpr Engine::Color PlayerColor{1.0f, 0.72f, 0.1f};
+
+class GamePicturesTest : public Testing::OffscreenPicture, public testing::WithParamInterface<WindowShape> {
+protected:
+  std::array<int, 2> PictureSize() const override { return {GetParam().width, GetParam().height}; }
+
+  void SetUp() override {
+    OffscreenPicture::SetUp();
+    if (IsSkipped()) return;
+    const auto [width, height] = PictureSize();
+    viewport = App::PortraitViewport(width, height);
+    game =
+        std::make_unique<Testing::GameFixture>(Testing::GameFixture::Options::Screen(viewport.width, viewport.height));
+    game->Build();
+    game->test->Frames(3);
+    renderer.emplace(RAVLIN_FONT_FILE, "content/sprites");
+  }
+
+  /// Draws the frame, and reads what it drew.
+  void Draw() {
+    const auto [width, height] = PictureSize();
+    renderer->Render(game->World(), width, height, viewport);
+    App::SceneReader::Read(game->World(), draw, ui);
+  }
+  /// A pixel of the picture, `x` and `y` counted in the game's viewport.
+  std::array<int, 3> At(float x, float y) const {
+    return Pixel(static_cast<int>(viewport.x + x), static_cast<int>(viewport.y + y));
+  }
+  const App::UiItem* FindText(const std::string& text) const {
+    for (const App::UiItem& item : ui.Items()) {
+      if (item.kind == App::UiItem::Kind::Text && item.text == text) return &item;
+    }
+    return nullptr;
+  }
+  const App::UiItem& Text(const std::string& text) const {
+    if (const App::UiItem* item = FindText(text)) return *item;
+    throw std::logic_error("no text \"" + text + "\" on the screen");
+  }
+  /// Where the player's middle shows in the viewport, and how many pixels around it have its team colour.
+  std::pair<Engine::Vector2, int> Player() const {
+    const Engine::Vector3 middle =
+        game->Loader().PlayerCharacter()->GetTransform().Position() + Engine::Vector3{0.0f, 1.0f, 0.0f};
+    const Engine::Vector2 at = draw.Camera().ToScreen(middle, viewport.width, viewport.height);
+    int colored = 0;
+    for (int dy = -30; dy <= 30; dy += 2) {
+      for (int dx = -30; dx <= 30; dx += 2) {
+        colored += SameHue(At(at.x + static_cast<float>(dx), at.y + static_cast<float>(dy)), PlayerColor) ? 1 : 0;
+      }
+    }
+    return {at, colored};
+  }
+  /// How many pixels across the middle row of `rect` differ from the picture beside it, on its left.
+  int DrawnOver(const App::PixelRect& rect) const {
+    const float row = rect.y + rect.height / 2.0f;
+    const std::array<int, 3> beside = At(rect.x - 6.0f, row);
+    int differing = 0;
+    for (int x = 0; x < static_cast<int>(rect.width); ++x) {
+      differing += Near(At(rect.x + static_cast<float>(x), row), beside, 12) ? 0 : 1;
+    }
+    return differing;
+  }
+
+  App::PixelRect viewport;
+  std::unique_ptr<Testing::GameFixture> game;
+  /// Made once the offscreen context is open.
+  std::optional<App::FrameRenderer> renderer;
+  App::SdlEventPump events;
+  App::DrawList draw;
+  App::UiDrawList ui;
+};
+
+TEST_P(GamePicturesTest, TheStartMenuShowsOverTheFirstLevel) {
+  Draw();
+  const App::UiItem& title = Text("Ravlin");
+  EXPECT_LT(title.rect.y, viewport.height / 3.0f) << "high on the screen";
+  EXPECT_GT(DrawnOver(title.rect), static_cast<int>(title.rect.width * 0.9f)) << "its banner covers the sky";
+  EXPECT_GT(Text("Drag to play").rect.y, viewport.height / 2.0f) << "the hint low on the screen";
+  EXPECT_EQ(FindText("II"), nullptr) << "the in-game menu waits for the first drag";
+  const auto [at, colored] = Player();
+  EXPECT_GT(colored, 3) << "the player's colour where it stands, at " << at.x << ", " << at.y;
+}
+
+TEST_P(GamePicturesTest, AfterTheFirstDragThePlayerIsInTheMiddleUnderTheLevelsNumber) {
+  game->Drag(0.4);
+  ASSERT_EQ(game->State(), GameLoopState::InGame);
+  game->test->Seconds(1.0);
+  Draw();
+  const auto [at, colored] = Player();
+  EXPECT_NEAR(at.x, viewport.width / 2.0f, viewport.width / 6.0f);
+  EXPECT_NEAR(at.y, viewport.height / 2.0f, viewport.height / 5.0f);
+  EXPECT_GT(colored, 3) << "the player's colour near the middle, at " << at.x << ", " << at.y;
+  const App::UiItem& label = Text("Level 1");
+  EXPECT_LT(label.rect.y, viewport.height / 6.0f) << "at the top";
+  const App::PixelRect glyphs{label.rect.x + label.rect.width * 0.3f, label.rect.y, label.rect.width * 0.4f,
+                              label.rect.height};
+  EXPECT_GT(DrawnOver(glyphs), 4) << "the number's letters are drawn over the sky";
+
+  // A click at the pause button's pixel, handed to the world the way the window loop does.
+  const App::PixelRect button = App::PixelRect::Of(game->ButtonOn("InGame", "Pause Button"), viewport.height);
+  const int x = static_cast<int>(viewport.x + button.x + button.width / 2.0f);
+  const int y = static_cast<int>(viewport.y + button.y + button.height / 2.0f);
+  const auto [width, height] = PictureSize();
+  for (const bool down : {true, false}) {
+    SDL_Event event{};
+    event.type = down ? SDL_MOUSEBUTTONDOWN : SDL_MOUSEBUTTONUP;
+    event.button.button = SDL_BUTTON_LEFT;
+    event.button.x = x;
+    event.button.y = y;
+    ASSERT_EQ(SDL_PushEvent(&event), 1) << SDL_GetError();
+    events.Pump(game->World(), viewport, {static_cast<float>(width), static_cast<float>(height)}, 1.0f);
+    game->World().Frame();
+  }
+  EXPECT_TRUE(game->IsOpen("Pause"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, GamePicturesTest,
+                         testing::Values(WindowShape{"Portrait", 540, 960}, WindowShape{"Square", 800, 800},
+                                         WindowShape{"Landscape", 960, 540}),
+                         [](const testing::TestParamInfo<WindowShape>& shape) {
+                           return std::string(shape.param.name);
+                         });
+
+}  // namespace
