@@ -56,8 +56,9 @@ TEST_P(EveryLevel, IsDecidedWithinTheMatchsTimeWithoutAnErrorLine) {
       << result.summary;
   int decisions = 0;
   for (const nlohmann::json& line : Lines(trace)) {
-    EXPECT_NE(line["level"], "error") << line.dump();
-    if (line["event"] != "action" || (line["action"] != "WinGame" && line["action"] != "LoseGame")) continue;
+    EXPECT_NE(line.value("level", ""), "error") << line.dump();
+    const std::string action = line.value("action", "");
+    if (action != "WinGame" && action != "LoseGame") continue;
     ++decisions;
     EXPECT_LE(line["time"].get<double>(), App::RunOptions::MatchSeconds) << line.dump();
   }
