@@ -1,6 +1,10 @@
 #include "framework/core/FrameworkDesign.h"
 
 #include "engine/audio/AudioClip.h"
+#include "framework/progression/Item.h"
+#include "framework/progression/ScoreData.h"
+#include "framework/progression/Shop.h"
+#include "framework/progression/Wallet.h"
 #include "framework/save/SaveDataBool.h"
 #include "framework/sound/SoundData.h"
 
@@ -22,6 +26,12 @@ void FrameworkDesign::Fields(Engine::FieldVisitor& visitor) {
   visitor("levelsType", levelsType);
   visitor("levelsCount", levelsCount);
   visitor("maxStarsCount", maxStarsCount);
+  visitor("money", money);
+  visitor("allWallets", allWallets);
+  visitor("mainScore", mainScore);
+  visitor("scores", scores);
+  visitor("allItems", allItems);
+  visitor("shops", shops);
 }
 
 }  // namespace Velkor::Core

@@ -22,6 +22,19 @@ namespace Velkor::SoundSystem {
 class SoundData;
 }
 
+namespace Velkor::WalletSystem {
+class Wallet;
+}
+
+namespace Velkor::ScoreSystem {
+class ScoreData;
+}
+
+namespace Velkor::ItemSystem {
+class Item;
+class Shop;
+}  // namespace Velkor::ItemSystem
+
 namespace Velkor::Core {
 
 /// How the scene loader covers the screen while it reloads.
@@ -54,6 +67,16 @@ public:
   LevelsSystem::LevelsManager::LevelsType levelsType = LevelsSystem::LevelsManager::LevelsType::Levels;
   std::int32_t levelsCount = 10;
   std::int32_t maxStarsCount = 3;
+
+  /// The currencies; the main one (`money`) is loaded and saved only when `allWallets` lists it too.
+  WalletSystem::Wallet* money = nullptr;
+  std::vector<WalletSystem::Wallet*> allWallets;
+  /// The scores; the main one is set up even when `scores` does not list it.
+  ScoreSystem::ScoreData* mainScore = nullptr;
+  std::vector<ScoreSystem::ScoreData*> scores;
+  /// Every item of the game, and the shops that sell them.
+  std::vector<ItemSystem::Item*> allItems;
+  std::vector<ItemSystem::Shop*> shops;
 
   void Fields(Engine::FieldVisitor& visitor) override;
 };

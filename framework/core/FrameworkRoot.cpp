@@ -12,7 +12,10 @@
 #include "framework/core/FrameworkDesign.h"
 #include "framework/core/VelkorManager.h"
 #include "framework/core/VelkorTimeManager.h"
+#include "framework/progression/ItemsManager.h"
 #include "framework/progression/LevelsManager.h"
+#include "framework/progression/ScoreManager.h"
+#include "framework/progression/WalletsManager.h"
 #include "framework/save/SaveDataManager.h"
 #include "framework/scene/SceneLoader.h"
 #include "framework/scene/SceneLoaderAnimation.h"
@@ -103,6 +106,22 @@ void BuildSound(Engine::SceneObject& root, const FrameworkDesign& design) {
   settings.sfxSettings = design.soundSettings;
 }
 
+/// The currencies, then (after the level counter) the scores and the items with their shops.
+void BuildWallets(Engine::SceneObject& root, const FrameworkDesign& design) {
+  auto& wallets = Child(root, "WalletsManager").AddComponent<WalletSystem::WalletsManager>();
+  wallets.money = design.money;
+  wallets.allWallets = design.allWallets;
+}
+
+void BuildScoresAndItems(Engine::SceneObject& root, const FrameworkDesign& design) {
+  auto& scores = Child(root, "ScoreManager").AddComponent<ScoreSystem::ScoreManager>();
+  scores.mainScore = design.mainScore;
+  scores.scores = design.scores;
+  auto& items = Child(root, "ItemsManager").AddComponent<ItemSystem::ItemsManager>();
+  items.allItems = design.allItems;
+  items.shops = design.shops;
+}
+
 }  // namespace
 
 Engine::SceneObject& FrameworkRoot::Build(Engine::Scene& scene, const FrameworkDesign& design) {
@@ -116,10 +135,12 @@ Engine::SceneObject& FrameworkRoot::Build(Engine::Scene& scene, const FrameworkD
   BuildSceneLoader(root, design);
   BuildSound(root, design);
   Child(root, "TimeManager").AddComponent<VelkorTimeManager>();
+  BuildWallets(root, design);
   auto& levels = Child(root, "LevelsManager").AddComponent<LevelsSystem::LevelsManager>();
   levels.levelsType = design.levelsType;
   levels.levelsCount = design.levelsCount;
   levels.maxStarsCount = design.maxStarsCount;
+  BuildScoresAndItems(root, design);
   root.SetActive(true);
   return root;
 }

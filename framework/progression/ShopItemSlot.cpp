@@ -12,6 +12,7 @@
 #include "framework/progression/Shop.h"
 #include "framework/progression/Wallet.h"
 #include "framework/progression/WalletsManager.h"
+#include "framework/ui/notifications/NotificationManager.h"
 
 namespace Velkor::ItemSystem {
 
@@ -87,8 +88,12 @@ bool ShopItemSlot::Pay() {
 }
 
 void ShopItemSlot::Notify(std::string_view message) {
-  // Stands in for the notification toast until there is one.
-  World().Log().Info(message);
+  if (auto* notifications = NotificationSystem::NotificationManager::Instance()) {
+    notifications->Notify(std::string(message), NotificationSystem::NotificationIconType::Idle, true, 2.0f);
+  } else {
+    // Without a toast the message still reaches the log.
+    World().Log().Info(message);
+  }
 }
 
 void ShopItemSlot::SetNewState(State newState) {

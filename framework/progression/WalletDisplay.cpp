@@ -60,7 +60,7 @@ std::string WalletDisplay::GetRenameName() const {
 
 void WalletDisplay::Fields(Engine::FieldVisitor& visitor) {
   BaseDisplay::Fields(visitor);
-  visitor("type", type);
+  visitor("walletType", type);
   visitor("wallet", wallet);
   visitor("walletNameText", walletNameText);
   visitor("walletImage", walletImage);

@@ -23,8 +23,9 @@ class WalletDisplay : public Shared::BaseDisplay {
 public:
   enum class WalletDisplayType : std::int32_t { MainAmount = 0, CurrentAmount = 1 };
 
-  /// Designer-set.
+  /// Designer-set: which amount to show; "walletType" in scene files, where "type" names the component.
   WalletDisplayType type = WalletDisplayType::MainAmount;
+  /// Designer-set.
   Wallet* wallet = nullptr;
   /// Optional: receives the wallet's name.
   Engine::Ref<Engine::TextLabel> walletNameText;

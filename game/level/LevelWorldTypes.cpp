@@ -30,6 +30,7 @@
 #include "game/level/NumberPickupIdle.h"
 #include "game/level/PickupArea.h"
 #include "game/level/PickupItem.h"
+#include "game/level/ShopItemPickup.h"
 #include "game/level/Stage.h"
 #include "game/level/StageMarkerRow.h"
 #include "game/numbers/CharacterNumber.h"
@@ -50,6 +51,7 @@ void RegisterLevelWorldTypes(Engine::Registry& registry) {
   components.Add<PickupSystem::NumberPickupIdle>("NumberPickupIdle");
   components.Add<PickupSystem::PickupArea>("PickupArea");
   components.Add<PickupSystem::PickupItem>("PickupItem");
+  components.Add<PickupSystem::ShopItemPickup>("ShopItemPickup");
   components.Add<BridgeSystem::Bridge>("Bridge");
   components.Add<BridgeSystem::BridgeStep>("BridgeStep");
   components.Add<BridgeSystem::BridgeGate>("BridgeGate");

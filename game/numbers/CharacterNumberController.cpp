@@ -281,6 +281,7 @@ void CharacterNumberController::OnContactStay(Engine::Collider& other) {
     AddNumber(amount);
   }
   ++CollectedCount;
+  OnTokenCollected.Raise(amount);
 }
 
 void CharacterNumberController::PickItem(PickupSystem::PickupItem& pickupItem) {

@@ -47,6 +47,8 @@ class CharacterNumberController : public Engine::Component, public Core::IDieHea
 public:
   /// Raised with the new value each time `CurrentNumber` changes, before the display changes.
   Engine::Event<int> OnCurrentNumberChanged;
+  /// Raised with the token's number after each token this character takes, once its number changed.
+  Engine::Event<int> OnTokenCollected;
 
   Core::TeamType teamType = Core::TeamType::None;
   /// Seconds of damping of the animators' "Speed".

@@ -13,7 +13,9 @@
 #include "game/numbers/BlockModels.h"
 #include "game/numbers/CharacterNumber.h"
 #include "game/numbers/NumberBody.h"
+#include "game/numbers/WearableModels.h"
 #include "game/player/PlayerController.h"
+#include "game/player/PlayerEarnings.h"
 #include "game/player/PlayerInputs.h"
 #include "game/player/PlayerNumber.h"
 
@@ -83,6 +85,7 @@ void BuildNumberDisplay(Engine::World& world, Engine::SceneObject& root, Charact
     NumberSystem::BlockModels::Dollar dollar = NumberSystem::BlockModels::BuildDollar(world, &body.GetTransform());
     number.dollarAnimator = dollar.animator;
     number.dollarSkin = std::move(dollar.skin);
+    NumberSystem::WearableModels::Build(world, dollar.animator->GetTransform());
   }
 }
 
@@ -109,6 +112,7 @@ BuiltCharacter CharacterBuilder::Build(Engine::World& world, const CharacterDesc
     inputs.joystick = description.joystick;
     auto& player = root.AddComponent<PlayerController>();
     auto& playerNumber = root.AddComponent<PlayerNumber>();
+    root.AddComponent<PlayerEarnings>().number = playerNumber;
     player.playerInputs = inputs;
     player.playerNumber = playerNumber;
     motor = &player;

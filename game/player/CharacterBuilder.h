@@ -61,8 +61,9 @@ struct BuiltCharacter {
 };
 
 /// Assembles a number character: the motor, its health, its number controller, the capsule, two digit slots
-/// with a set of digit templates 0 to 9 each, and the dollar sign with its animator. Everything is wired before
-/// any of it is created, so the character starts showing its start value.
+/// with a set of digit templates 0 to 9 each, and the dollar sign with its animator and the hidden wearable items
+/// on top of it; the player's character also earns score and money (`PlayerEarnings`). Everything is wired
+/// before any of it is created, so the character starts showing its start value.
 class CharacterBuilder {
 public:
   static BuiltCharacter Build(Engine::World& world, const CharacterDescription& description,

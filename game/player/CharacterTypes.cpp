@@ -14,6 +14,7 @@
 #include "game/numbers/TeamManager.h"
 #include "game/player/JoystickRotator.h"
 #include "game/player/PlayerController.h"
+#include "game/player/PlayerEarnings.h"
 #include "game/player/PlayerInputs.h"
 #include "game/player/PlayerNumber.h"
 #include "game/player/PlayerWorldCanvas.h"
@@ -35,6 +36,7 @@ void RegisterCharacterTypes(Engine::Registry& registry) {
   components.Add<PlayerInputs>("PlayerInputs");
   components.Add<PlayerController>("PlayerController");
   components.Add<PlayerNumber>("PlayerNumber");
+  components.Add<PlayerEarnings>("PlayerEarnings");
   components.Add<JoystickRotator>("JoystickRotator");
   components.Add<PlayerWorldCanvas>("PlayerWorldCanvas");
 }

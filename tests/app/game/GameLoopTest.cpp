@@ -46,7 +46,7 @@ TEST_F(GameLoopTest, StartPauseResumeLoseRetryWinAndNextLevel) {
   ASSERT_EQ(game.Loader().LevelNumber(), 1);
   EXPECT_EQ(game.State(), GameLoopState::PreGame);
   EXPECT_TRUE(game.IsOpen("Start"));
-  EXPECT_TRUE(game.game.TapTargets(game.World()).empty()) << "the start menu has no buttons: a drag starts";
+  EXPECT_EQ(game.game.TapTargets(game.World()).size(), 1u) << "the start menu's shop button; a drag starts";
 
   // Start: the drag walks the player away from the camera.
   const float startZ = game.Loader().PlayerCharacter()->GetTransform().Position().z;

@@ -1,6 +1,7 @@
 // The game drawn offscreen in windows of three shapes: the start menu over the first level, and the race after
 // the first drag, with the player in the middle of the picture and the level's number at the top. A click at the
-// pixel where the pause button shows pauses the game. After the player bot's win, the win menu over the race.
+// pixel where the pause button shows pauses the game. The shop, opened from the start menu, fits the picture.
+// After the player bot's win, the win menu over the race.
 #include <SDL2/SDL.h>
 
 #include "app/platform/PortraitViewport.h"
@@ -9,6 +10,9 @@
 #include "app/render/SceneReader.h"
 #include "app/run/MatchSession.h"
 #include "framework/core/PauseManager.h"
+#include "framework/progression/Item.h"
+#include "framework/progression/ShopItemSlot.h"
+#include "framework/progression/ShopUI.h"
 #include "game/numbers/CharacterNumberController.h"
 #include "game/player/PlayerBot.h"
 #include "tests/app/OffscreenPicture.h"
@@ -156,6 +160,33 @@ TEST_P(GamePicturesTest, AfterTheBotsWinTheWinMenuShowsOverTheRace) {
   const App::PixelRect next = App::PixelRect::Of(game->ButtonOn("Win", "Next Level"), viewport.height);
   EXPECT_GT(DrawnOver(next), static_cast<int>(next.width * 0.9f)) << "the next-level button over the race";
   EXPECT_NE(FindText("Next level"), nullptr);
+}
+
+TEST_P(GamePicturesTest, TheShopShowsEveryItemInsideThePictureTheLockedOnesAsSilhouettes) {
+  game->Tap(game->ButtonOn("Start", "Shop Button"));
+  game->test->Seconds(1.0);
+  ASSERT_TRUE(game->IsOpen("Shop"));
+  Draw();
+  const App::PixelRect inside{0.0f, 0.0f, viewport.width, viewport.height};
+  for (const char* name : {"Shop", "Money: 0 $", "Cap", "Horns", "Halo", "Propeller", "Top Hat", "Crown", "Back"}) {
+    const App::PixelRect& rect = Text(name).rect;
+    EXPECT_TRUE(rect.x >= inside.x && rect.y >= inside.y && rect.x + rect.width <= inside.width &&
+                rect.y + rect.height <= inside.height)
+        << name << " lies inside the picture";
+  }
+  // The middle of an item's picture: the free cap in its red, the locked crown's gem in black.
+  const auto* shop = game->MenuNamed("Shop").Object().GetInChildren<Velkor::ItemSystem::ShopUI>();
+  ASSERT_NE(shop, nullptr);
+  const auto middleOf = [&](const std::string& item) {
+    for (const auto& slot : shop->Slots()) {
+      if (slot->GetItem()->ItemName() != item) continue;
+      const App::PixelRect picture = App::PixelRect::Of(*slot->image->Get<Engine::ScreenRect>(), viewport.height);
+      return At(picture.x + picture.width / 2.0f, picture.y + picture.height / 2.0f);
+    }
+    throw std::logic_error("no slot of " + item);
+  };
+  EXPECT_TRUE(SameHue(middleOf("Cap"), {0.85f, 0.15f, 0.15f}));
+  EXPECT_TRUE(Near(middleOf("Crown"), {0, 0, 0}));
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, GamePicturesTest,

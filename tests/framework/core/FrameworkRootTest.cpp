@@ -6,7 +6,13 @@
 #include "framework/core/FrameworkDesign.h"
 #include "framework/core/VelkorManager.h"
 #include "framework/core/VelkorTimeManager.h"
+#include "framework/progression/Item.h"
 #include "framework/progression/LevelsManager.h"
+#include "framework/progression/ScoreData.h"
+#include "framework/progression/ScoreManager.h"
+#include "framework/progression/Shop.h"
+#include "framework/progression/Wallet.h"
+#include "framework/progression/WalletsManager.h"
 #include "framework/scene/SceneLoader.h"
 #include "tests/framework/FrameworkWorld.h"
 
@@ -30,6 +36,23 @@ TEST(FrameworkRootTest, TheShippedDesignLoadsCleanlyAndBuildsAWorkingRootInARunn
   ASSERT_NE(Velkor::LevelsSystem::LevelsManager::Instance(), nullptr);
   EXPECT_EQ(Velkor::LevelsSystem::LevelsManager::Instance()->levelsCount, 10) << "as the design says";
   EXPECT_EQ(Velkor::Core::VelkorManager::Instance()->GetSettings()->GameName(), "Ravlin");
+
+  // The economy: money with its sister currency, the token score, and the shop starting on its free item.
+  auto* wallets = Velkor::WalletSystem::WalletsManager::Instance();
+  ASSERT_NE(wallets, nullptr);
+  Velkor::WalletSystem::Wallet* diamond = nullptr;
+  EXPECT_TRUE(wallets->TryGetWallet("Diamond", diamond));
+  ASSERT_NE(wallets->GetMoneyWallet(), nullptr);
+  EXPECT_EQ(wallets->GetMoneyWallet()->WalletID(), "Money");
+  EXPECT_EQ(wallets->GetMoneyWallet()->MainValue(), 0);
+  ASSERT_NE(Velkor::ScoreSystem::ScoreManager::Instance(), nullptr);
+  EXPECT_EQ(Velkor::ScoreSystem::ScoreManager::Instance()->MainScore()->ScoreID(), "Tokens");
+  ASSERT_EQ(design->shops.size(), 1u);
+  const Velkor::ItemSystem::Shop& shop = *design->shops[0];
+  EXPECT_EQ(shop.allItemsInShop, design->allItems) << "every item is for sale";
+  ASSERT_NE(shop.GetCurrentSelectedItem(), nullptr);
+  EXPECT_EQ(shop.GetCurrentSelectedItem()->ItemName(), "Cap");
+  EXPECT_TRUE(shop.GetCurrentSelectedItem()->IsOpen().Value());
   EXPECT_TRUE(world.LogLines().Lines().empty()) << world.LogLines().Lines().front().text;
 }
 

@@ -14,6 +14,7 @@
 #include "framework/progression/WalletsManager.h"
 #include "tests/framework/EngineManagerRig.h"
 #include "tests/framework/progression/ShopScreen.h"
+#include "tests/framework/ui/PopupRig.h"
 #include "tests/support/TestWorld.h"
 
 namespace {
@@ -199,6 +200,17 @@ TEST_F(ShopUITest, WithUnselectingAllowedNothingStartsSelected) {
   EXPECT_FALSE(shop.HasSelection());
   EXPECT_EQ(States(), (std::vector<State>{State::UnLocked, State::Locked, State::Locked}));
   for (std::size_t i = 0; i < 3; ++i) EXPECT_FALSE(screen.Slot(i).selectedObject->Object().ActiveSelf());
+}
+
+TEST_F(ShopUITest, WithANotificationModuleTheMessagesShowInTheToast) {
+  Testing::PopupModules popups(rig.root);
+  Open(15);
+  Tap(1);
+  EXPECT_TRUE(popups.toast->Object().ActiveSelf());
+  EXPECT_EQ(popups.toast->text->text, "No Enough Money!");
+  Tap(0);
+  EXPECT_EQ(popups.toast->text->text, "Already Selected") << "forced over the toast still showing";
+  EXPECT_FALSE(Said("Already Selected")) << "the toast replaces the stand-in line";
 }
 
 }  // namespace

@@ -4,8 +4,13 @@
 
 #include <vector>
 
+#include "engine/assets/Assets.h"
+#include "engine/scene/SceneFiles.h"
+#include "engine/scene/SceneWriter.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/TextLabel.h"
+#include "engine/world/World.h"
+#include "tests/framework/FrameworkWorld.h"
 #include "tests/support/TestWorld.h"
 
 namespace {
@@ -90,6 +95,25 @@ TEST_F(WalletDisplayTest, ChangesPunchTheImageButResetsDoNot) {
   EXPECT_EQ(changes, (std::vector<Velkor::Shared::ModifyOperation>{
                          Velkor::Shared::ModifyOperation::Reset, Velkor::Shared::ModifyOperation::Add,
                          Velkor::Shared::ModifyOperation::Remove, Velkor::Shared::ModifyOperation::Remove}));
+}
+
+TEST(WalletDisplaySceneFileTest, TheAmountShownIsWalletTypeInSceneFilesWhereTypeNamesTheComponent) {
+  Testing::FrameworkWorld world;
+  Engine::World& engine = world.World();
+  engine.Assets().LoadFiles({{"Coins.json", R"({"type": "Wallet", "name": "Coins", "walletID": "Coins"})"}});
+  Engine::Scene& scene = engine.CreateScene("Displays");
+  engine.SceneFiles().BuildSceneText("Displays.json", R"({"objects": [
+    {"name": "Earned", "components": [{"type": "TextLabel"},
+      {"type": "WalletDisplay", "wallet": "Coins", "walletType": "CurrentAmount", "suffix": " $"}]}
+  ]})",
+                                     scene);
+  ASSERT_TRUE(world.LogLines().Lines().empty()) << world.LogLines().Lines().front().text;
+  auto* display = scene.Roots().front()->Get<WalletDisplay>();
+  ASSERT_NE(display, nullptr);
+  EXPECT_EQ(display->type, WalletDisplay::WalletDisplayType::CurrentAmount);
+  const std::string written = Engine::SceneWriter(engine.Types(), engine.Log()).Write(*scene.Roots().front());
+  EXPECT_NE(written.find(R"("walletType": "CurrentAmount")"), std::string::npos) << written;
+  EXPECT_NE(written.find(R"("type": "WalletDisplay")"), std::string::npos) << written;
 }
 
 }  // namespace

@@ -156,9 +156,12 @@ TEST_F(PickupTest, TouchingATokenTakesItOnlyWhenTheCharacterMay) {
     auto& taker = AddNumber(item.character, spot, item.start);
     taker.character->fallFor = 100.0f;
     if (item.falling) taker.character->SetFall(true, true);
+    std::vector<int> collected;
+    taker.OnTokenCollected.Subscribe([&](int tokenNumber) { collected.push_back(tokenNumber); });
     Touch();
     EXPECT_EQ(!token.IsActive(), item.taken);
     EXPECT_EQ(taker.CurrentNumber(), item.number);
+    EXPECT_EQ(collected, item.taken ? std::vector<int>{item.value} : std::vector<int>{});
   }
 }
 
@@ -208,9 +211,9 @@ TEST_F(PickupTest, AnItemPickupPutsOnTheItemOfItsName) {
   auto& hat = hatObject.AddComponent<Ravlin::NumberSystem::CharacterItem>();
   hatObject.SetActive(false);
 
-  Engine::SceneObject& wrong = world.Create("Crown");
-  auto& crownPickup = wrong.AddComponent<Ravlin::PickupSystem::PickupItem>();
-  wearer.PickItem(crownPickup);
+  Engine::SceneObject& wrong = world.Create("Monocle");
+  auto& monoclePickup = wrong.AddComponent<Ravlin::PickupSystem::PickupItem>();
+  wearer.PickItem(monoclePickup);
   EXPECT_FALSE(wrong.ActiveSelf());
   EXPECT_FALSE(hat.IsActive());
 
