@@ -318,39 +318,34 @@ Vector3 PlayerBot::Onward(Vector3 at) {
 }
 
 Vector3 PlayerBot::Toward(Vector3 at, Vector3 point, const EquationSystem::EquationGate* allowed) const {
-  Vector3 centre;
-  Vector3 forward;
-  float across = 0.0f;
-  float along = 0.0f;
   if (const EquationSystem::EquationGate* gate = GateOnTheWay(at, point, allowed)) {
+    // Round the gate's corner on the player's side, by the side with ground that makes the shorter way.
     const GateShape shape = ShapeOf(*gate);
-    centre = shape.centre;
-    forward = shape.forward;
-    across = shape.halfAcross + GateClearance;
-    along = shape.halfAlong + GateClearance;
-  } else if (const PickupSystem::NumberPickup* token = KeepingNumber() ? TokenOnTheWay(at, point) : nullptr) {
-    centre = token->GetTransform().Position();
-    forward = Towards(at, point);
-    across = TokenClearance;
-    along = TokenClearance;
-  } else {
-    return Towards(at, point);
-  }
-  // Round the obstacle by the side with ground that makes the shorter way.
-  const Vector3 right{forward.z, 0.0f, -forward.x};
-  const float towardsPlayer = Vector3::Dot(at - centre, forward) >= 0.0f ? 1.0f : -1.0f;
-  const Vector3 back = forward * (towardsPlayer * (along + 0.8f));
-  Vector3 best = point;
-  float shortest = std::numeric_limits<float>::infinity();
-  for (float side : {-1.0f, 1.0f}) {
-    const Vector3 corner = centre + right * (side * (across + 0.8f)) + back;
-    const float way = Flat(at, corner) + Flat(corner, point);
-    if (way < shortest && GroundAt(corner)) {
-      shortest = way;
-      best = corner;
+    const Vector3 right{shape.forward.z, 0.0f, -shape.forward.x};
+    const float towardsPlayer = Vector3::Dot(at - shape.centre, shape.forward) >= 0.0f ? 1.0f : -1.0f;
+    const Vector3 back = shape.forward * (towardsPlayer * (shape.halfAlong + GateClearance + 0.8f));
+    Vector3 best = point;
+    float shortest = std::numeric_limits<float>::infinity();
+    for (float side : {-1.0f, 1.0f}) {
+      const Vector3 corner = shape.centre + right * (side * (shape.halfAcross + GateClearance + 0.8f)) + back;
+      const float way = Flat(at, corner) + Flat(corner, point);
+      if (way < shortest && GroundAt(corner)) {
+        shortest = way;
+        best = corner;
+      }
     }
+    return Flat(at, best) > Arrived ? Towards(at, best) : Towards(at, point);
   }
-  return Flat(at, best) > Arrived ? Towards(at, best) : Towards(at, point);
+  if (const PickupSystem::NumberPickup* token = KeepingNumber() ? TokenOnTheWay(at, point) : nullptr) {
+    // Beside the token, on the side away from it: the side stays the same as the player closes in.
+    const Vector3 spot = token->GetTransform().Position();
+    const Vector3 way = Towards(at, point);
+    const Vector3 right{way.z, 0.0f, -way.x};
+    const float away = Vector3::Dot(spot - at, right) > 0.0f ? -1.0f : 1.0f;
+    const Vector3 beside = spot + right * (away * (TokenClearance + 0.3f));
+    if (Flat(at, beside) > Arrived) return Towards(at, beside);
+  }
+  return Towards(at, point);
 }
 
 const PickupSystem::NumberPickup* PlayerBot::TokenOnTheWay(Vector3 from, Vector3 to) const {
