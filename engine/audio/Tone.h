@@ -1,7 +1,9 @@
 #pragma once
 
+#include <array>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "engine/audio/AudioSamples.h"
 #include "engine/core/Fields.h"
@@ -9,6 +11,11 @@
 namespace Engine {
 
 enum class Waveform { Sine, Square, Triangle, Noise };
+
+template <>
+struct EnumNames<Waveform> {
+  static constexpr std::array<std::string_view, 4> names{"Sine", "Square", "Triangle", "Noise"};
+};
 
 /// A short synthesised sound: one waveform whose frequency glides from start to end, shaped by a linear
 /// attack (fade in) and decay (fade out). Enough for clicks, pickups and a soft ambient hum without files.

@@ -4,8 +4,10 @@
 #include <vector>
 
 #include "engine/core/SceneObject.h"
+#include "engine/feedback/FeedbackSequence.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/SphereCollider.h"
+#include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/ui/TextLabel.h"
 #include "engine/world/World.h"
@@ -15,6 +17,7 @@
 #include "game/level/EquationGate.h"
 #include "game/level/Goal.h"
 #include "game/level/Level.h"
+#include "game/level/LevelLook.h"
 #include "game/level/NumberPickup.h"
 #include "game/level/NumberPickupIdle.h"
 #include "game/level/PickupArea.h"
@@ -34,6 +37,9 @@ constexpr float BarrierThickness = 0.1f;
 /// A step's trigger reaches this far before its barrier, so a character is judged before it meets it.
 constexpr float StepReach = 0.3f;
 constexpr float LabelHeight = 1.5f;
+constexpr float PriceTextHeight = 0.6f;
+constexpr float StepPriceTextHeight = 0.35f;
+constexpr float EquationTextHeight = 0.9f;
 constexpr float RailHeight = 1.0f;
 constexpr float RailThickness = 0.2f;
 
@@ -54,36 +60,25 @@ Engine::SceneObject& Box(Engine::World& world, std::string name, Engine::Transfo
   return object;
 }
 
-/// A solid, visible box of `size` on `layer`.
-void Solid(Engine::World& world, std::string name, Engine::Transform& parent, Vector3 localPosition, Vector3 size,
-           int layer) {
+/// A collider box as `Box`, drawn in `color`.
+Engine::SceneObject& SolidBox(Engine::World& world, std::string name, Engine::Transform& parent, Vector3 localPosition,
+                              Vector3 size, Engine::Color color) {
   Engine::SceneObject& object = Box(world, std::move(name), parent, localPosition, size, false);
-  object.SetLayer(layer);
-  Engine::SceneObject& look = world.CreateObject("Look", &object.GetTransform());
-  look.GetTransform().SetLocalScale(size);
-  look.AddComponent<Engine::MeshRenderer>();
+  LevelLook::Box(world, "Look", object.GetTransform(), Vector3::Zero(), size, color);
+  return object;
 }
 
 /// A trigger volume of `size` standing on the object's origin, over a floor of its width and depth whose top is
 /// the origin.
-void VolumeOnFloor(Engine::World& world, Engine::SceneObject& object, Vector3 size, int groundLayer) {
+void VolumeOnFloor(Engine::World& world, Engine::SceneObject& object, Vector3 size, int groundLayer,
+                   Engine::Color floorColor) {
   auto& volume = object.AddComponent<Engine::BoxCollider>();
   volume.isTrigger = true;
   volume.size = size;
   volume.center = {0.0f, size.y / 2.0f, 0.0f};
-  Box(world, "Floor", object.GetTransform(), {0.0f, -FloorThickness / 2.0f, 0.0f}, {size.x, FloorThickness, size.z},
-      false)
+  SolidBox(world, "Floor", object.GetTransform(), {0.0f, -FloorThickness / 2.0f, 0.0f},
+           {size.x, FloorThickness, size.z}, floorColor)
       .SetLayer(groundLayer);
-}
-
-Engine::TextLabel& WorldLabel(Engine::World& world, std::string name, Engine::Transform& parent, Vector3 localPosition,
-                              std::string text) {
-  Engine::SceneObject& object = world.CreateObject(std::move(name), &parent);
-  object.GetTransform().SetLocalPosition(localPosition);
-  auto& label = object.AddComponent<Engine::TextLabel>();
-  label.worldSpace = true;
-  label.text = std::move(text);
-  return label;
 }
 
 /// Makes `object` a token placed as described: its component `T` and the visible body that carries its trigger.
@@ -97,10 +92,8 @@ T& AddToken(Engine::World& world, Engine::SceneObject& object, const TokenDescri
   auto& volume = body.AddComponent<Engine::SphereCollider>();
   volume.isTrigger = true;
   volume.radius = TokenRadius;
-  auto& renderer = body.AddComponent<Engine::MeshRenderer>();
-  renderer.mesh = Engine::MeshShape::Sphere;
   pickup.body = body;
-  pickup.meshRenderers.emplace_back(renderer);
+  pickup.meshRenderers.emplace_back(LevelLook::Token(world, body.GetTransform(), description.number));
   return pickup;
 }
 
@@ -118,7 +111,7 @@ Level& BuildLevel(Engine::World& world, std::string name, Engine::Transform* par
 Stage& BuildStage(Engine::World& world, const StageDescription& description, Engine::Transform* parent) {
   Engine::SceneObject& object = Begin(world, description.name, parent);
   object.GetTransform().SetPosition(description.centre);
-  VolumeOnFloor(world, object, description.size, description.groundLayer);
+  VolumeOnFloor(world, object, description.size, description.groundLayer, LevelLook::Colors::StageFloor);
   auto& stage = object.AddComponent<Stage>();
   stage.isFirstStage = description.isFirstStage;
   object.SetActive(true);
@@ -164,16 +157,19 @@ BridgeSystem::Bridge& BuildBridge(Engine::World& world, const BridgeDescription&
   auto& bridge = object.AddComponent<BridgeSystem::Bridge>();
   const float length = static_cast<float>(description.steps);
 
-  Engine::SceneObject& deck = Box(world, "Deck", root, {0.0f, -FloorThickness / 2.0f, length / 2.0f},
-                                  {description.width, FloorThickness, length}, false);
+  const Vector3 deckSize = {description.width, FloorThickness, length};
+  Engine::SceneObject& deck = Box(world, "Deck", root, {0.0f, -FloorThickness / 2.0f, length / 2.0f}, deckSize, false);
   deck.SetLayer(description.groundLayer);
-  bridge.toColorMeshes.emplace_back(deck.AddComponent<Engine::MeshRenderer>());
-  bridge.countText.emplace_back(WorldLabel(world, "Price", root, {0.0f, LabelHeight, -0.5f}, ""));
+  bridge.toColorMeshes.emplace_back(
+      LevelLook::Box(world, "Look", deck.GetTransform(), Vector3::Zero(), deckSize, LevelLook::Colors::BridgeDeck));
+  bridge.countText.emplace_back(LevelLook::Label(world, "Price", root, {0.0f, LabelHeight, -0.5f}, "", PriceTextHeight,
+                                                 LevelLook::Colors::PriceLabel));
   for (float side : {-1.0f, 1.0f}) {
     if (!description.rails) break;
     const Vector3 centre = {side * (description.width + RailThickness) / 2.0f, RailHeight / 2.0f, length / 2.0f};
-    Solid(world, side < 0.0f ? "Rail 1" : "Rail 2", root, centre, {RailThickness, RailHeight, length},
-          description.groundLayer);
+    SolidBox(world, side < 0.0f ? "Rail 1" : "Rail 2", root, centre, {RailThickness, RailHeight, length},
+             LevelLook::Colors::Rail)
+        .SetLayer(description.groundLayer);
   }
 
   for (int i = 0; i < description.steps; ++i) {
@@ -189,11 +185,13 @@ BridgeSystem::Bridge& BuildBridge(Engine::World& world, const BridgeDescription&
     plank.GetTransform().SetLocalScale({description.width, 0.1f, 0.95f});
     step.body = plank.AddComponent<Engine::MeshRenderer>();
     plank.SetActive(false);
-    Engine::SceneObject& block = Box(world, "Barrier", stepObject.GetTransform(), {0.0f, BarrierHeight / 2.0f, -0.5f},
-                                     {description.width, BarrierHeight, BarrierThickness}, false);
+    Engine::SceneObject& block =
+        SolidBox(world, "Barrier", stepObject.GetTransform(), {0.0f, BarrierHeight / 2.0f, -0.5f},
+                 {description.width, BarrierHeight, BarrierThickness}, LevelLook::Colors::Barrier);
     block.SetActive(false);
     step.block = block;
-    step.text = WorldLabel(world, "Price", stepObject.GetTransform(), {0.0f, 0.2f, 0.0f}, "");
+    step.text = LevelLook::Label(world, "Price", stepObject.GetTransform(), {0.0f, 0.3f, 0.0f}, "", StepPriceTextHeight,
+                                 LevelLook::Colors::PriceLabel);
     bridge.allSteps.emplace_back(step);
   }
   if (!bridge.allSteps.empty()) {
@@ -210,7 +208,8 @@ BridgeSystem::Bridge& BuildBridge(Engine::World& world, const BridgeDescription&
     wing.GetTransform().SetLocalPosition(
         {side == 0 ? -description.width / 4.0f : description.width / 4.0f, 1.0f, 0.0f});
     wing.GetTransform().SetLocalScale({description.width / 2.0f, BarrierHeight, BarrierThickness});
-    wing.AddComponent<Engine::MeshRenderer>();
+    wing.AddComponent<Engine::MeshRenderer>().GetMaterial().SetColor(Engine::Material::BaseColor,
+                                                                     LevelLook::Colors::BridgeGate);
     (side == 0 ? gate.object1 : gate.object2) = wing;
   }
   bridge.gate = gate;
@@ -229,9 +228,15 @@ EquationSystem::EquationGate& BuildEquationGate(Engine::World& world, const Equa
   volume.center = {0.0f, BarrierHeight / 2.0f, 0.0f};
   auto& gate = object.AddComponent<EquationSystem::EquationGate>();
   gate.result = description.result;
-  gate.block = Box(world, "Barrier", object.GetTransform(), {0.0f, BarrierHeight / 2.0f, 0.0f},
-                   {description.width, BarrierHeight, BarrierThickness}, false);
-  gate.text = WorldLabel(world, "Equation", object.GetTransform(), {0.0f, LabelHeight, 0.0f}, description.equation);
+  gate.completeFeedbacks =
+      Core::GameSounds::Feedback(world, "Complete Feedbacks", object.GetTransform(), description.sounds.gateOpen);
+  gate.failFeedbacks =
+      Core::GameSounds::Feedback(world, "Fail Feedbacks", object.GetTransform(), description.sounds.refuse);
+  gate.block = SolidBox(world, "Barrier", object.GetTransform(), {0.0f, BarrierHeight / 2.0f, 0.0f},
+                        {description.width, BarrierHeight, BarrierThickness}, LevelLook::Colors::Barrier);
+  LevelLook::GatePosts(world, object.GetTransform(), description.width, BarrierHeight);
+  gate.text = LevelLook::Label(world, "Equation", object.GetTransform(), {0.0f, BarrierHeight + 0.8f, 0.0f},
+                               description.equation, EquationTextHeight, LevelLook::Colors::Label);
   object.SetActive(true);
   return gate;
 }
@@ -239,7 +244,8 @@ EquationSystem::EquationGate& BuildEquationGate(Engine::World& world, const Equa
 Goal& BuildGoal(Engine::World& world, const GoalDescription& description, Engine::Transform* parent) {
   Engine::SceneObject& object = Begin(world, description.name, parent);
   object.GetTransform().SetPosition(description.position);
-  VolumeOnFloor(world, object, description.size, description.groundLayer);
+  VolumeOnFloor(world, object, description.size, description.groundLayer, LevelLook::Colors::GoalFloor);
+  LevelLook::GoalArch(world, object.GetTransform(), description.size.x, description.size.z);
   auto& goal = object.AddComponent<Goal>();
   for (std::size_t i = 0; i < description.finishingPoints.size(); ++i) {
     Engine::SceneObject& point = world.CreateObject("Finish " + std::to_string(i + 1), &object.GetTransform());
@@ -253,7 +259,7 @@ Goal& BuildGoal(Engine::World& world, const GoalDescription& description, Engine
 void BuildWall(Engine::World& world, Vector3 centre, Vector3 size, int layer, Engine::Transform* parent) {
   Engine::SceneObject& holder = Begin(world, "Wall", parent);
   holder.GetTransform().SetPosition(centre);
-  Solid(world, "Box", holder.GetTransform(), Vector3::Zero(), size, layer);
+  SolidBox(world, "Box", holder.GetTransform(), Vector3::Zero(), size, LevelLook::Colors::Wall).SetLayer(layer);
   holder.SetActive(true);
 }
 

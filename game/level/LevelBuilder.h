@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/math/Vector3.h"
+#include "game/core/GameSounds.h"
 #include "game/core/TeamType.h"
 
 namespace Engine {
@@ -67,6 +68,8 @@ struct EquationGateDescription {
   int result = 5;
   std::string equation = "2+3";
   float width = 3.0f;
+  /// What opening for the player and refusing the player sound like (`gateOpen`, `refuse`); silent without.
+  Core::GameSounds sounds{};
 };
 
 /// The finish: a trigger volume of `size` on a floor whose top is at `position`, with finishing points at the

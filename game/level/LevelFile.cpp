@@ -69,7 +69,7 @@ std::optional<std::string> Read(Engine::Log& log, const std::filesystem::path& f
     log.Error(file + ": " + subject + ", field " + std::string(required.member) + ": expected " +
               std::string(required.holds) + ", found nothing");
   }
-  const Engine::JsonFieldReader::Place place{file, [&subject] { return subject; }, log,
+  const Engine::JsonFieldReader::Place place{file, [&subject]() -> const std::string& { return subject; }, log,
                                              [](const std::string&) -> Engine::Asset* { return nullptr; }};
   Engine::JsonFieldReader reader(*document, "", place);
   reader.ReadRecord([&data](Engine::FieldVisitor& visitor) { data.Fields(visitor); });
@@ -142,6 +142,7 @@ Level& BuildWorld(Engine::World& world, const LevelData& data, std::string_view 
     gate.result = gateData.result;
     gate.equation = gateData.equation;
     gate.width = gateData.width;
+    gate.sounds = context.sounds;
     gates.emplace_back(&LevelBuilder::BuildEquationGate(world, gate, root));
   }
   for (const FreeTokenData& token : data.tokens) {
@@ -199,6 +200,7 @@ BuiltLevel Construct(Engine::World& world, const LevelData& data, std::string_vi
       Describe("Player", Core::TeamType::Player, data.player.position, data.player.startValue, context);
   player.isPlayer = true;
   player.joystick = context.joystick;
+  player.sounds = context.sounds;
   built.player = Player::CharacterBuilder::Build(world, player, context.parent);
   EnemySystem::RivalBuilder::AddTrip(world, built.player);
   if (context.match != nullptr) context.match->allCharacters.emplace_back(built.player.motor);

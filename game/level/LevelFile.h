@@ -28,6 +28,8 @@ struct LevelContext {
   /// The layer of the floors, decks and goal (characters stand on it), and the characters' own layer.
   int groundLayer = 6;
   int characterLayer = 8;
+  /// Given to the player's character and the equation gates (`GameSounds::Load` has the game's own).
+  Core::GameSounds sounds{};
 };
 
 /// What was built from one level file.

@@ -59,7 +59,8 @@ void LevelLoader::OnCreate() {
 }
 
 bool LevelLoader::TryBuild(int number) {
-  const LevelContext context{joystick, match.Get(), &GetTransform()};
+  LevelContext context{joystick, match.Get(), &GetTransform()};
+  context.sounds = Core::GameSounds::Load(World().Assets());
   std::optional<LevelSystem::BuiltLevel> built = LevelFile::Build(World(), folder, FileName(number), context);
   if (!built) return false;
   _level = built->level;

@@ -1,6 +1,7 @@
 #include "game/numbers/BlockModels.h"
 
 #include <array>
+#include <cstddef>
 #include <string>
 
 #include "engine/animation/Animator.h"
@@ -16,35 +17,32 @@ namespace {
 
 using Engine::Vector3;
 
-/// One segment of the figure: its centre and size in the model's space.
-struct Segment {
-  Vector3 centre;
-  Vector3 size;
-};
+/// A 5 × 7 glyph, top row first, each row as the viewer behind the model reads it ('#' lit, '.' dark).
+using Glyph = std::array<const char*, GlyphRows>;
 
-constexpr float Thickness = 0.12f;
+constexpr std::array<Glyph, 10> DigitGlyphs = {{
+    {".###.", "#...#", "#..##", "#.#.#", "##..#", "#...#", ".###."},
+    {"..#..", ".##..", "..#..", "..#..", "..#..", "..#..", ".###."},
+    {".###.", "#...#", "....#", "...#.", "..#..", ".#...", "#####"},
+    {"#####", "...#.", "..#..", "...#.", "....#", "#...#", ".###."},
+    {"...#.", "..##.", ".#.#.", "#..#.", "#####", "...#.", "...#."},
+    {"#####", "#....", "####.", "....#", "....#", "#...#", ".###."},
+    {"..##.", ".#...", "#....", "####.", "#...#", "#...#", ".###."},
+    {"#####", "....#", "...#.", "..#..", ".#...", ".#...", ".#..."},
+    {".###.", "#...#", "#...#", ".###.", "#...#", "#...#", ".###."},
+    {".###.", "#...#", "#...#", ".####", "....#", "...#.", ".##.."},
+}};
+constexpr Glyph DollarGlyph = {"..#..", ".####", "#.#..", ".###.", "..#.#", "####.", "..#.."};
+
+constexpr float Cell = 0.1f;
 constexpr float Depth = 0.15f;
-constexpr float HalfWidth = 0.165f;
-constexpr float Bottom = 0.11f;
-constexpr float Middle = 0.45f;
-constexpr float Top = 0.79f;
+/// The glyph's lowest row stands this high over the model's origin, where the legs meet it.
+constexpr float Bottom = 0.06f;
 constexpr float LegHalfSpacing = 0.11f;
 constexpr float LegLength = 0.3f;
+constexpr float LegThickness = 0.1f;
 
-// Segments a to g as a viewer behind the model sees them (the viewer's right is the model's +x).
-constexpr std::array<Segment, 7> Segments = {{
-    {{0.0f, Top, 0.0f}, {2.0f * HalfWidth + Thickness, Thickness, Depth}},                // a: top
-    {{HalfWidth, (Middle + Top) / 2.0f, 0.0f}, {Thickness, Top - Middle, Depth}},         // b: upper right
-    {{HalfWidth, (Bottom + Middle) / 2.0f, 0.0f}, {Thickness, Middle - Bottom, Depth}},   // c: lower right
-    {{0.0f, Bottom, 0.0f}, {2.0f * HalfWidth + Thickness, Thickness, Depth}},             // d: bottom
-    {{-HalfWidth, (Bottom + Middle) / 2.0f, 0.0f}, {Thickness, Middle - Bottom, Depth}},  // e: lower left
-    {{-HalfWidth, (Middle + Top) / 2.0f, 0.0f}, {Thickness, Top - Middle, Depth}},        // f: upper left
-    {{0.0f, Middle, 0.0f}, {2.0f * HalfWidth + Thickness, Thickness, Depth}},             // g: middle
-}};
-
-// The lit segments of each digit, as letters a to g.
-constexpr std::array<const char*, 10> DigitSegments = {"abcdef", "bc",     "abdeg", "abcdg",   "bcfg",
-                                                       "acdfg",  "acdefg", "abc",   "abcdefg", "abcdfg"};
+bool Lit(const Glyph& glyph, int row, int column) { return glyph[static_cast<std::size_t>(row)][column] == '#'; }
 
 Engine::MeshRenderer& Block(Engine::World& world, const char* name, Engine::Transform& parent, Vector3 centre,
                             Vector3 size) {
@@ -54,7 +52,23 @@ Engine::MeshRenderer& Block(Engine::World& world, const char* name, Engine::Tran
   return block.AddComponent<Engine::MeshRenderer>();
 }
 
-/// The model root with its animator and pose, a figure for the segments and two legs; returns the root.
+/// The glyph's blocks under `figure`: each rectangle of `Rectangles` one box of flush cells.
+void AddGlyph(Engine::World& world, const Glyph& glyph, float scale, Engine::Transform& figure,
+              std::vector<Engine::Ref<Engine::MeshRenderer>>& skin) {
+  const float cell = Cell * scale;
+  for (const CellRectangle& rectangle : Rectangles(glyph)) {
+    const float columns = static_cast<float>(rectangle.lastColumn - rectangle.firstColumn + 1);
+    const float rows = static_cast<float>(rectangle.lastRow - rectangle.firstRow + 1);
+    // Column 2 is the middle; row 0 is the top.
+    const float x = (static_cast<float>(rectangle.firstColumn + rectangle.lastColumn) / 2.0f - 2.0f) * cell;
+    const float rowsBelow =
+        static_cast<float>(GlyphRows - 1) - static_cast<float>(rectangle.firstRow + rectangle.lastRow) / 2.0f;
+    const float y = Bottom + (rowsBelow + 0.5f) * cell;
+    skin.emplace_back(Block(world, "Block", figure, {x, y, 0.0f}, {columns * cell, rows * cell, Depth}));
+  }
+}
+
+/// The model root with its animator and pose, a figure for the glyph and two legs; returns the root.
 Engine::SceneObject& Figure(Engine::World& world, std::string name, Engine::Transform* parent,
                             std::vector<Engine::Ref<Engine::MeshRenderer>>& skin, Engine::Transform*& figure) {
   Engine::SceneObject& root = world.CreateObject(std::move(name), parent);
@@ -67,7 +81,7 @@ Engine::SceneObject& Figure(Engine::World& world, std::string name, Engine::Tran
   Engine::SceneObject& figureObject = world.CreateObject("Figure", &root.GetTransform());
   pose.figure = figureObject;
   figure = &figureObject.GetTransform();
-  const Vector3 legSize{Thickness * 0.8f, LegLength, Thickness * 0.8f};
+  const Vector3 legSize{LegThickness, LegLength, LegThickness};
   for (const float side : {1.0f, -1.0f}) {
     Engine::SceneObject& leg = world.CreateObject(side > 0.0f ? "Left Leg" : "Right Leg", &root.GetTransform());
     leg.GetTransform().SetLocalPosition({side * LegHalfSpacing, 0.0f, 0.0f});
@@ -79,6 +93,40 @@ Engine::SceneObject& Figure(Engine::World& world, std::string name, Engine::Tran
 
 }  // namespace
 
+std::vector<CellRectangle> Rectangles(const std::array<const char*, GlyphRows>& glyph) {
+  // Runs of lit cells in each row, and a run grown downwards while the row below has the same run.
+  std::vector<CellRectangle> rectangles;
+  std::array<std::array<bool, GlyphColumns>, GlyphRows> taken{};
+  for (int row = 0; row < GlyphRows; ++row) {
+    for (int column = 0; column < GlyphColumns; ++column) {
+      if (!Lit(glyph, row, column) || taken[static_cast<std::size_t>(row)][static_cast<std::size_t>(column)]) {
+        continue;
+      }
+      int last = column;
+      while (last + 1 < GlyphColumns && Lit(glyph, row, last + 1)) ++last;
+      auto sameRun = [&](int below) {
+        for (int c = column; c <= last; ++c) {
+          if (!Lit(glyph, below, c)) return false;
+        }
+        return (column == 0 || !Lit(glyph, below, column - 1)) &&
+               (last + 1 == GlyphColumns || !Lit(glyph, below, last + 1));
+      };
+      int lastRow = row;
+      while (lastRow + 1 < GlyphRows && sameRun(lastRow + 1)) ++lastRow;
+      for (int r = row; r <= lastRow; ++r) {
+        for (int c = column; c <= last; ++c) taken[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)] = true;
+      }
+      rectangles.push_back({row, lastRow, column, last});
+      column = last;
+    }
+  }
+  return rectangles;
+}
+
+const std::array<const char*, GlyphRows>& DigitGlyph(int digit) {
+  return DigitGlyphs[static_cast<std::size_t>(digit) % DigitGlyphs.size()];
+}
+
 const std::vector<std::string>& AnimatorStates() {
   static const std::vector<std::string> states = {BlockModelPose::LocomotionState, BlockModelPose::HappyState,
                                                   BlockModelPose::VictoryState, BlockModelPose::DefeatState};
@@ -89,10 +137,7 @@ NumberBody& BuildDigit(Engine::World& world, int digit, Engine::Transform* paren
   std::vector<Engine::Ref<Engine::MeshRenderer>> skin;
   Engine::Transform* figure = nullptr;
   Engine::SceneObject& root = Figure(world, "Digit " + std::to_string(digit), parent, skin, figure);
-  for (const char* lit = DigitSegments[static_cast<std::size_t>(digit) % DigitSegments.size()]; *lit != '\0'; ++lit) {
-    const Segment& segment = Segments[static_cast<std::size_t>(*lit - 'a')];
-    skin.emplace_back(Block(world, "Segment", *figure, segment.centre, segment.size));
-  }
+  AddGlyph(world, DigitGlyph(digit), 1.0f, *figure, skin);
   auto& body = root.AddComponent<NumberBody>();
   body.numberIndex = digit;
   body.animator = root.Get<Engine::Animator>();
@@ -104,14 +149,8 @@ Dollar BuildDollar(Engine::World& world, Engine::Transform* parent) {
   Dollar dollar;
   Engine::Transform* figure = nullptr;
   Engine::SceneObject& root = Figure(world, "Dollar", parent, dollar.skin, figure);
-  // An S of segments a, f, g, c, d with a bar through it, a little smaller than a digit.
-  for (const char lit : {'a', 'f', 'g', 'c', 'd'}) {
-    const Segment& segment = Segments[static_cast<std::size_t>(lit - 'a')];
-    dollar.skin.emplace_back(Block(world, "Segment", *figure, segment.centre, segment.size));
-  }
-  dollar.skin.emplace_back(
-      Block(world, "Bar", *figure, {0.0f, Middle, Depth * 0.25f}, {Thickness * 0.5f, Top - Bottom + 0.3f, Depth}));
-  figure->SetLocalScale({0.8f, 0.8f, 0.8f});
+  // A little smaller than a digit, so the number reads first.
+  AddGlyph(world, DollarGlyph, 0.8f, *figure, dollar.skin);
   dollar.animator = root.Get<Engine::Animator>();
   return dollar;
 }

@@ -5,6 +5,7 @@
 #include "engine/animation/Animator.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"
+#include "engine/feedback/FeedbackSequence.h"
 #include "engine/physics/CapsuleController.h"
 #include "engine/ui/OnScreenJoystick.h"
 #include "engine/world/World.h"
@@ -132,6 +133,13 @@ BuiltCharacter CharacterBuilder::Build(Engine::World& world, const CharacterDesc
   number->teamType = description.team;
   number->startValue = description.startValue;
   LayOut(*number);
+  Engine::Transform& feedbacks = root.GetTransform();
+  number->addNumberFeedbacks =
+      Core::GameSounds::Feedback(world, "Add Number Feedbacks", feedbacks, description.sounds.pickUp);
+  number->removeNumberFeedbacks =
+      Core::GameSounds::Feedback(world, "Remove Number Feedbacks", feedbacks, description.sounds.pay);
+  number->failUnlockStepFeedbacks =
+      Core::GameSounds::Feedback(world, "Fail Unlock Step Feedbacks", feedbacks, description.sounds.refuse);
   BuildNumberDisplay(world, root, *number, description.withDollar);
   TakeTemplates(world, root, description.team, *number);
 

@@ -5,6 +5,7 @@
 
 #include "engine/core/Ref.h"
 #include "engine/math/Vector3.h"
+#include "game/core/GameSounds.h"
 #include "game/core/TeamType.h"
 
 namespace Engine {
@@ -47,6 +48,9 @@ struct CharacterDescription {
   int layer = 0;
   /// A dollar sign beside the digits.
   bool withDollar = true;
+  /// What its number changes and refused steps sound like (give them to the player's character only: the
+  /// rivals' would drown it). Silent without.
+  Core::GameSounds sounds{};
   /// For a character that is not the player's: adds its own kind of motor and number controller (a rival's
   /// steering); null for the plain ones.
   CharacterParts (*makeParts)(Engine::SceneObject& object) = nullptr;

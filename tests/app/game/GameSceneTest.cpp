@@ -2,14 +2,19 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
+#include <string>
 
+#include "engine/core/Scene.h"
+#include "engine/render/Material.h"
 #include "engine/ui/TextLabel.h"
 #include "game/core/Character.h"
 #include "game/core/LevelManager.h"
 #include "game/level/Goal.h"
 #include "game/numbers/CharacterNumberController.h"
 #include "tests/app/game/GameFixture.h"
+#include "tests/framework/sound/RecordAudio.h"
 
 namespace {
 
@@ -97,6 +102,39 @@ TEST(GameSceneTest, TheSummaryTellsHowTheMatchStandsOrEndedAndEveryNumber) {
       const std::string rival = match.allCharacters[1]->Object().Name();
       EXPECT_NE(summary.find("(" + rival + " reached the goal first)"), std::string::npos) << summary;
     }
+  }
+}
+
+TEST(GameSceneTest, TheSkyCyclesTheAmbientLoopPlaysAndTheEndsOfAMatchSoundAsTheyEnd) {
+  struct Case {
+    std::string name;
+    void (Ravlin::Core::LevelManager::*end)();
+    const char* clip;
+  };
+  for (const Case& item : {Case{"a win", &Ravlin::Core::LevelManager::WinGame, "WinClip"},
+                           Case{"a loss", &Ravlin::Core::LevelManager::LoseGame, "LoseClip"}}) {
+    SCOPED_TRACE(item.name);
+    Testing::GameFixture game;
+    Engine::NullAudioOutput& audio = Testing::RecordAudio(game.World());
+    game.Build();
+    game.test->Frames(2);
+    const Engine::Scene& scene = *game.World().ActiveScene();
+    ASSERT_NE(scene.SkyMaterial(), nullptr);
+    EXPECT_EQ(scene.SkyMaterial()->Name(), "Game Sky");
+    game.test->Seconds(30.1);
+    EXPECT_EQ(scene.SkyMaterial()->Name(), "Game Sky Afternoon");
+    auto played = [&](const std::string& clip) {
+      return std::count_if(audio.Voices().begin(), audio.Voices().end(),
+                           [&](const auto& voice) { return voice.clipName == clip; });
+    };
+    EXPECT_EQ(played("AmbientLoop"), 1);
+    EXPECT_EQ(played("WinClip") + played("LoseClip"), 0);
+
+    game.Drag(0.2);
+    (Ravlin::Core::LevelManager::Instance()->*item.end)();
+    game.test->Frames(1);
+    EXPECT_EQ(played(item.clip), 1);
+    EXPECT_EQ(played("WinClip") + played("LoseClip"), 1);
   }
 }
 

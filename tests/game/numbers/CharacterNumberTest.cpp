@@ -2,9 +2,17 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+#include <functional>
+#include <string>
+#include <utility>
+#include <vector>
+
 #include "engine/animation/Animator.h"
 #include "engine/render/MeshRenderer.h"
 #include "game/numbers/BlockModelPose.h"
+#include "game/numbers/BlockModels.h"
 #include "tests/game/numbers/NumberRig.h"
 
 namespace {
@@ -33,6 +41,7 @@ TEST_F(CharacterNumberTest, ASlotHoldsEveryDigitFromTheStartKeepsItsCopiesAndLiv
   const auto& children = Slot1().Object().Children();
   auto copies = [&] {
     std::vector<const Engine::SceneObject*> objects;
+    objects.reserve(children.size());
     for (const auto& child : children) objects.push_back(child.get());
     return objects;
   };
@@ -96,6 +105,10 @@ TEST_F(CharacterNumberTest, AReusedDigitLooksLikeAFreshCopy) {
   EXPECT_EQ(animator.CurrentState(), "locomotion");
   EXPECT_EQ(animator.GetFloat("Speed"), 0.0f);
   EXPECT_FALSE(animator.GetBool("IsFalling"));
+  // It tumbled while it shrank away; shown again, it stands upright at once.
+  world.Frames(1);
+  EXPECT_EQ(four->Get<Ravlin::NumberSystem::BlockModelPose>()->figure->GetTransform().LocalRotation(),
+            Engine::Quaternion::Identity());
 }
 
 TEST_F(CharacterNumberTest, SetNumberAndSetActiveWithAndWithoutForce) {
@@ -125,29 +138,150 @@ TEST_F(CharacterNumberTest, SetNumberAndSetActiveWithAndWithoutForce) {
   EXPECT_EQ(Slot1().GetTransform().LocalScale(), Vector3::One());
 }
 
-TEST_F(CharacterNumberTest, TheAnimatorStatesMoveTheBlocks) {
-  MakeRival(8);
-  Settle();
-  Engine::Animator& animator = *Slot1().GetAnimator();
-  auto& pose = *Slot1().GetNumberBody()->Get<Ravlin::NumberSystem::BlockModelPose>();
-  Engine::Transform& figure = pose.figure->GetTransform();
-  EXPECT_EQ(animator.CurrentState(), "locomotion");
-  EXPECT_NEAR(figure.LocalPosition().y, 0.0f, 1e-4f);
+/// What a model's pose did over a run: the most of each motion, and where it ended.
+struct Motion {
+  float highestLift = 0.0f;
+  float mostLegSwing = 0.0f;
+  float mostTilt = 0.0f;
+  float mostTurn = 0.0f;
+  float finalTilt = 0.0f;
+  float finalHeight = 0.0f;
+  float finalFeet = 0.0f;
+  std::string finalState;
+};
 
-  animator.SetTrigger("Happy");
-  world.Seconds(0.25);
-  EXPECT_EQ(animator.CurrentState(), "happy");
-  EXPECT_GT(figure.LocalPosition().y, 0.2f);
-  world.Seconds(0.5);
-  EXPECT_EQ(animator.CurrentState(), "locomotion");
+struct PoseCase {
+  std::string name;
+  /// Parameter changes, each followed by a run of that many seconds.
+  std::vector<std::pair<std::function<void(Engine::Animator&)>, double>> steps;
+  std::function<void(const Motion&)> expect;
+};
 
-  animator.SetFloat("Speed", 5.0f);
-  world.Seconds(0.3);
-  EXPECT_NE(pose.leftLeg->GetTransform().LocalRotation(), Engine::Quaternion::Identity());
+TEST_F(CharacterNumberTest, TheAnimatorParametersAndStatesMoveTheBlocks) {
+  const std::vector<PoseCase> cases = {
+      {"standing",
+       {{[](Engine::Animator&) {}, 1.0}},
+       [](const Motion& m) {
+         EXPECT_NEAR(m.highestLift, 0.0f, 1e-4f);
+         EXPECT_NEAR(m.mostLegSwing + m.mostTilt + m.mostTurn, 0.0f, 1e-2f);
+         EXPECT_EQ(m.finalHeight, 1.0f);
+       }},
+      {"walking bobs and swings the legs by Speed",
+       {{[](Engine::Animator& a) { a.SetFloat("Speed", 5.0f); }, 1.0}},
+       [](const Motion& m) {
+         EXPECT_GT(m.highestLift, 0.04f);
+         EXPECT_LT(m.highestLift, 0.07f);
+         EXPECT_GT(m.mostLegSwing, 25.0f);
+         EXPECT_NEAR(m.mostTilt, 0.0f, 1e-2f);
+       }},
+      {"slow walking moves less",
+       {{[](Engine::Animator& a) { a.SetFloat("Speed", 1.0f); }, 2.0}},
+       [](const Motion& m) {
+         EXPECT_LT(m.highestLift, 0.02f);
+         EXPECT_LT(m.mostLegSwing, 10.0f);
+       }},
+      {"falling tumbles head over heels",
+       {{[](Engine::Animator& a) { a.SetBool("IsFalling", true); }, 1.0}},
+       [](const Motion& m) {
+         EXPECT_GT(m.mostTilt, 170.0f);
+         EXPECT_EQ(m.finalState, "locomotion");
+       }},
+      {"a fall that ended rolls on to upright",
+       {{[](Engine::Animator& a) { a.SetBool("IsFalling", true); }, 0.3},
+        {[](Engine::Animator& a) { a.SetBool("IsFalling", false); }, 1.0}},
+       [](const Motion& m) { EXPECT_NEAR(m.finalTilt, 0.0f, 1e-2f); }},
+      {"Happy hops once and walks on",
+       {{[](Engine::Animator& a) { a.SetTrigger("Happy"); }, 1.0}},
+       [](const Motion& m) {
+         EXPECT_GT(m.highestLift, 0.3f);
+         EXPECT_EQ(m.finalState, "locomotion");
+       }},
+      {"victory hops and spins round",
+       {{[](Engine::Animator& a) { a.Play("victory"); }, 1.0}},
+       [](const Motion& m) {
+         EXPECT_GT(m.highestLift, 0.25f);
+         EXPECT_GT(m.mostTurn, 170.0f);
+         EXPECT_EQ(m.finalState, "victory");
+       }},
+      {"defeat flattens it where it stands",
+       {{[](Engine::Animator& a) { a.Play("defeat"); }, 1.0}},
+       [](const Motion& m) {
+         EXPECT_NEAR(m.finalHeight, 0.15f, 1e-3f);
+         EXPECT_NEAR(m.finalFeet, 0.0f, 1e-4f);
+         EXPECT_NEAR(m.mostTurn + m.mostTilt, 0.0f, 1e-2f);
+       }},
+  };
+  for (const PoseCase& poseCase : cases) {
+    SCOPED_TRACE(poseCase.name);
+    // A model of its own, so no character drives its parameters.
+    Engine::SceneObject& holder = world.Create("Model Holder");
+    holder.SetActive(false);
+    Ravlin::NumberSystem::NumberBody& model =
+        Ravlin::NumberSystem::BlockModels::BuildDigit(world.World(), 8, &holder.GetTransform());
+    holder.SetActive(true);
+    auto& pose = *model.Get<Ravlin::NumberSystem::BlockModelPose>();
+    Engine::Transform& figure = pose.figure->GetTransform();
+    Engine::Transform& leg = pose.leftLeg->GetTransform();
+    // The lowest point of a leg's block, from where it stands at rest.
+    auto feet = [&] {
+      const Engine::Transform& block = leg.Object().Children()[0]->GetTransform();
+      return block.Position().y - block.LossyScale().y / 2.0f;
+    };
+    const float restFeet = feet();
+    Motion motion;
+    for (const auto& [change, seconds] : poseCase.steps) {
+      change(*model.Animator());
+      for (int frame = 0; frame < static_cast<int>(seconds * 60.0); ++frame) {
+        world.Frames(1);
+        motion.highestLift = std::max(motion.highestLift, figure.LocalPosition().y);
+        motion.mostLegSwing =
+            std::max(motion.mostLegSwing, Engine::Quaternion::Angle(leg.LocalRotation(), figure.LocalRotation()));
+        motion.mostTilt =
+            std::max(motion.mostTilt, Engine::Vector3::Angle(figure.LocalRotation() * Vector3::Up(), Vector3::Up()));
+        motion.mostTurn = std::max(
+            motion.mostTurn,
+            Engine::Vector3::Angle(model.GetTransform().LocalRotation() * Vector3::Forward(), Vector3::Forward()));
+      }
+    }
+    motion.finalTilt = Engine::Vector3::Angle(figure.LocalRotation() * Vector3::Up(), Vector3::Up());
+    motion.finalHeight = figure.LocalScale().y;
+    motion.finalFeet = feet() - restFeet;
+    motion.finalState = model.Animator()->CurrentState();
+    poseCase.expect(motion);
+  }
+}
 
-  animator.Play("defeat");
-  Settle();
-  EXPECT_NEAR(figure.LocalEulerAngles().x, 85.0f, 0.5f);
+TEST_F(CharacterNumberTest, EveryDigitIsItsGlyphOfBlocks) {
+  MakeRival(0);
+  namespace Models = Ravlin::NumberSystem::BlockModels;
+  for (int digit = 0; digit <= 9; ++digit) {
+    SCOPED_TRACE(digit);
+    Ravlin::NumberSystem::NumberBody& model = *number->numbersDidgit1[static_cast<std::size_t>(digit)];
+    const Engine::Transform& figure = model.Get<Ravlin::NumberSystem::BlockModelPose>()->figure->GetTransform();
+    // Every cell's centre lies in a block of the figure exactly when the glyph lights it, and no two blocks
+    // overlap.
+    const auto& blocks = figure.Object().Children();
+    std::string drawn;
+    for (int row = 0; row < Models::GlyphRows; ++row) {
+      for (int column = 0; column < Models::GlyphColumns; ++column) {
+        int inside = 0;
+        for (const auto& block : blocks) {
+          const Vector3 centre = block->GetTransform().LocalPosition();
+          const Vector3 half = block->GetTransform().LocalScale() * 0.5f;
+          const Vector3 cell = {(static_cast<float>(column) - 2.0f) * 0.1f,
+                                0.06f + (static_cast<float>(Models::GlyphRows - 1 - row) + 0.5f) * 0.1f, 0.0f};
+          inside += std::fabs(cell.x - centre.x) < half.x && std::fabs(cell.y - centre.y) < half.y ? 1 : 0;
+        }
+        EXPECT_LE(inside, 1);
+        drawn += inside > 0 ? '#' : '.';
+      }
+    }
+    std::string glyph;
+    for (const char* row : Models::DigitGlyph(digit)) glyph += row;
+    EXPECT_EQ(drawn, glyph);
+    // Fewer blocks than lit cells: runs of cells are one block each.
+    EXPECT_LT(blocks.size(), static_cast<std::size_t>(std::count(glyph.begin(), glyph.end(), '#')));
+  }
 }
 
 }  // namespace
