@@ -9,6 +9,7 @@
 #include "framework/core/GameActionEvent.h"
 #include "game/core/Character.h"
 #include "game/core/LevelManager.h"
+#include "game/core/WorldLookup.h"
 #include "game/level/Bridge.h"
 #include "game/level/BridgeStep.h"
 #include "game/level/EquationGate.h"
@@ -29,18 +30,6 @@ std::function<void()> Subscribe(Owner& owner, Engine::Event<Args...>& event, Cal
   return [alive = Engine::Ref<Owner>(&owner), &event, token] {
     if (alive) event.Unsubscribe(token);
   };
-}
-
-template <class T>
-std::vector<T*> FindAll(Engine::World& world) {
-  std::vector<T*> found;
-  for (const auto& scene : world.Scenes()) {
-    if (!scene->IsLoaded()) continue;
-    for (const auto& root : scene->Roots()) {
-      for (T* component : root->GetAllInChildren<T>(true)) found.push_back(component);
-    }
-  }
-  return found;
 }
 
 std::string Team(const NumberSystem::CharacterNumberController& character) {
@@ -97,7 +86,7 @@ void MatchTrace::WatchCharacters() {
 }
 
 void MatchTrace::WatchStages() {
-  for (Level* level : FindAll<Level>(*_world)) {
+  for (Level* level : Core::AllInWorld<Level>(*_world)) {
     for (std::size_t stageIndex = 0; stageIndex < level->stages.size(); ++stageIndex) {
       Stage* stage = level->stages[stageIndex].Get();
       if (stage == nullptr) continue;
@@ -127,7 +116,7 @@ void MatchTrace::WatchStages() {
 
 void MatchTrace::WatchGates() {
   std::size_t gateIndex = 0;
-  for (EquationSystem::EquationGate* gate : FindAll<EquationSystem::EquationGate>(*_world)) {
+  for (EquationSystem::EquationGate* gate : Core::AllInWorld<EquationSystem::EquationGate>(*_world)) {
     _unsubscribe.push_back(
         Subscribe(*gate, gate->OnDecision,
                   [this, gate, gateIndex](NumberSystem::CharacterNumberController& character, bool opened) {

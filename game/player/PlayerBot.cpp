@@ -12,6 +12,7 @@
 #include "framework/core/GameManager.h"
 #include "game/core/Directions.h"
 #include "game/core/LevelManager.h"
+#include "game/core/WorldLookup.h"
 #include "game/level/Bridge.h"
 #include "game/level/BridgeStep.h"
 #include "game/level/EquationGate.h"
@@ -82,28 +83,6 @@ bool SegmentMeetsBox(Vector3 a, Vector3 b, Vector3 centre, Vector3 forward, floa
   return true;
 }
 
-template <class T>
-void FindAll(Engine::World& world, std::vector<Engine::Ref<T>>& found) {
-  found.clear();
-  for (const auto& scene : world.Scenes()) {
-    if (!scene->IsLoaded()) continue;
-    for (const auto& root : scene->Roots()) {
-      for (T* component : root->GetAllInChildren<T>(true)) found.emplace_back(component);
-    }
-  }
-}
-
-template <class T>
-T* FindFirst(Engine::World& world) {
-  for (const auto& scene : world.Scenes()) {
-    if (!scene->IsLoaded()) continue;
-    for (const auto& root : scene->Roots()) {
-      if (T* component = root->GetInChildren<T>(true)) return component;
-    }
-  }
-  return nullptr;
-}
-
 }  // namespace
 
 PlayerBot::PlayerBot(std::uint64_t seed) : _random(seed) {
@@ -136,10 +115,12 @@ bool PlayerBot::See(Engine::World& world) {
   _number = _motor->playerNumber;
   _joystick = _motor->playerInputs->Joystick();
   _camera = Engine::Camera::Main(world);
-  _level = FindFirst<LevelSystem::Level>(world);
-  _goal = FindFirst<LevelSystem::Goal>(world);
-  FindAll(world, _gates);
-  FindAll(world, _looseTokens);
+  _level = Core::FirstInWorld<LevelSystem::Level>(world);
+  _goal = Core::FirstInWorld<LevelSystem::Goal>(world);
+  _gates.clear();
+  for (auto* gate : Core::AllInWorld<EquationSystem::EquationGate>(world)) _gates.emplace_back(gate);
+  _looseTokens.clear();
+  for (auto* token : Core::AllInWorld<PickupSystem::NumberPickupIdle>(world)) _looseTokens.emplace_back(token);
   _plan = NumberPlan(_number->clampNumbers.x, _number->clampNumbers.y);
   _phase = Phase::Collect;
   _stage = nullptr;
