@@ -132,6 +132,7 @@ Vector3 PlayerBot::Decide() {
   LevelSystem::Stage* stage = _level->CurrentStage();
   if (stage != _stage.Get()) {
     _stage = stage;
+    _bridgeDraw = _random.Range(0, 1 << 20);
     _bridge = nullptr;
     _gate = nullptr;
     _passedGate = nullptr;
@@ -361,17 +362,26 @@ Vector3 PlayerBot::TowardNumber(Vector3 at, int result) {
 }
 
 BridgeSystem::Bridge* PlayerBot::CheapestBridge(LevelSystem::Stage& stage) const {
-  BridgeSystem::Bridge* cheapest = nullptr;
   int lowest = std::numeric_limits<int>::max();
+  int equals = 0;
   for (const auto& bridge : stage.allBridges) {
     if (!bridge || !bridge->LastStep()) continue;
     const int price = Ahead(*bridge, -std::numeric_limits<float>::infinity()).total;
     if (price < lowest) {
       lowest = price;
-      cheapest = bridge.Get();
+      equals = 0;
     }
+    equals += price == lowest ? 1 : 0;
   }
-  return cheapest;
+  // Among bridges of one price, the one this stage's draw picked, so the choice holds while the prices do.
+  int pick = equals > 0 ? _bridgeDraw % equals : 0;
+  for (const auto& bridge : stage.allBridges) {
+    if (!bridge || !bridge->LastStep() || Ahead(*bridge, -std::numeric_limits<float>::infinity()).total != lowest) {
+      continue;
+    }
+    if (pick-- == 0) return bridge.Get();
+  }
+  return nullptr;
 }
 
 PlayerBot::StepsAhead PlayerBot::Ahead(const BridgeSystem::Bridge& bridge, float along) const {

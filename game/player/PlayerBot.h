@@ -41,8 +41,8 @@ class PlayerNumber;
 /// it collects its own team's tokens until it can pay the cheapest bridge out, climbs while it can pay the next
 /// step (turning back to collect more when it cannot), crosses, and after the last stage walks to the goal. An
 /// equation gate of the stage whose result it can come to carry is its way out instead: it collects exactly that
-/// number, walks through and straight on. Every other gate it walks round, so that none judges it. Its few
-/// choices are seeded, so a run with a seed plays the same way.
+/// number, walks through and straight on. Every other gate it walks round, so that none judges it. Its choices
+/// (when it first moves, which of equally priced bridges it builds) are seeded, so a seed plays the same way.
 class PlayerBot {
 public:
   explicit PlayerBot(std::uint64_t seed);
@@ -128,6 +128,8 @@ private:
   Phase _phase = Phase::Collect;
   Engine::Ref<LevelSystem::Stage> _stage;
   Engine::Ref<BridgeSystem::Bridge> _bridge;
+  /// Drawn on entering a stage: which of its equally priced bridges to build.
+  int _bridgeDraw = 0;
   Engine::Ref<EquationSystem::EquationGate> _gate;
   /// The gate last walked through in this stage; not taken again from here.
   Engine::Ref<EquationSystem::EquationGate> _passedGate;
