@@ -12,7 +12,7 @@ int main(int argc, char** argv) {
     std::fprintf(parsed.exitCode == 0 ? stdout : stderr, "%s\n", parsed.message.c_str());
     return parsed.exitCode;
   }
-  App::GameRunner runner(*parsed.options, std::make_unique<App::GameScene>());
+  App::GameRunner runner(*parsed.options, std::make_unique<App::GameScene>(parsed.options->level));
   App::GameRunner::Result result = runner.Run();
   std::fprintf(result.exitCode == 0 ? stdout : stderr, "%s\n", result.summary.c_str());
   std::fflush(stdout);

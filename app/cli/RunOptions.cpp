@@ -7,6 +7,7 @@
 #include <limits>
 #include <string_view>
 #include <system_error>
+#include <tuple>
 
 namespace App {
 
@@ -59,16 +60,27 @@ std::string CheckDataDir(const std::filesystem::path& dir) {
   return {};
 }
 
-/// The screenshot is written at the end of the run; find an unwritable path before playing, not after.
-std::string CheckScreenshotPath(const std::filesystem::path& path) {
+/// Files the run writes: find an unwritable path before playing, not after.
+std::string CheckWritable(const std::string& option, const std::filesystem::path& path) {
   std::error_code error;
-  if (std::filesystem::is_directory(path, error)) return "--screenshot: " + path.string() + " is a directory";
+  if (std::filesystem::is_directory(path, error)) return option + ": " + path.string() + " is a directory";
   const bool existed = std::filesystem::exists(path, error);
   {
     std::ofstream file(path, std::ios::app | std::ios::binary);
-    if (!file) return "--screenshot: cannot write " + path.string();
+    if (!file) return option + ": cannot write " + path.string();
   }
   if (!existed) std::filesystem::remove(path, error);
+  return {};
+}
+
+/// A level number whose file is there.
+std::string CheckLevel(const std::string& text, int& level) {
+  if (!ParseWhole(text, level) || level < 1) return "--level: expected a level number from 1, got \"" + text + "\"";
+  const std::filesystem::path file =
+      std::filesystem::path(RunOptions::LevelsFolder) / ("Level" + std::to_string(level) + ".json");
+  std::error_code error;
+  if (!std::filesystem::is_regular_file(file, error))
+    return "--level: there is no level " + text + " (" + file.string() + ")";
   return {};
 }
 
@@ -86,6 +98,10 @@ ParsedRunOptions RunOptions::Parse(int argc, const char* const* argv) {
   std::string dataDir;
   std::string size;
   std::string screenshot;
+  std::string level;
+  std::string trace;
+  std::string record;
+  std::string replay;
   auto* framesOption = app.add_option("--frames", frames, "End the run after N frames");
   auto* secondsOption = app.add_option("--seconds", seconds, "End the run after S seconds of game time");
   framesOption->excludes(secondsOption);
@@ -95,6 +111,14 @@ ParsedRunOptions RunOptions::Parse(int argc, const char* const* argv) {
   auto* seedOption = app.add_option("--seed", seed, "Seed of the random source and the autopilot");
   app.add_option("--size", size, "Window or screenshot size WxH (default 540x960)");
   app.add_option("--screenshot", screenshot, "Write the last frame to this PNG file");
+  auto* levelOption = app.add_option(
+      "--level", level, "Play level N; headless the player bot plays it until the match is decided (at most 180 s)");
+  app.add_option("--trace", trace, "Write one JSON line per game event of the run to this file");
+  auto* recordOption =
+      app.add_option("--record", record, "Record the run's input to this file, to play it back with --replay");
+  recordOption->needs(levelOption);
+  auto* replayOption = app.add_option("--replay", replay, "Play a recorded run back, headless, on its level and seed");
+  replayOption->excludes(levelOption)->excludes(seedOption)->excludes(recordOption);
 
   try {
     app.parse(argc, argv);
@@ -132,9 +156,33 @@ ParsedRunOptions RunOptions::Parse(int argc, const char* const* argv) {
   }
   if (!screenshot.empty()) {
     options.screenshot = screenshot;
-    if (std::string problem = CheckScreenshotPath(options.screenshot); !problem.empty()) {
+    if (std::string problem = CheckWritable("--screenshot", options.screenshot); !problem.empty()) {
       return {std::nullopt, 2, problem};
     }
+  }
+  if (levelOption->count() > 0) {
+    int number = 0;
+    if (std::string problem = CheckLevel(level, number); !problem.empty()) return {std::nullopt, 2, problem};
+    options.level = number;
+  }
+  for (auto [option, text, path] :
+       {std::tuple{"--trace", &trace, &options.trace}, std::tuple{"--record", &record, &options.record}}) {
+    if (app.count(option) == 0) continue;
+    if (text->empty()) return {std::nullopt, 2, std::string(option) + ": expected a file, got an empty text"};
+    *path = *text;
+    if (std::string problem = CheckWritable(option, *path); !problem.empty()) return {std::nullopt, 2, problem};
+  }
+  if (replayOption->count() > 0) {
+    std::string problem;
+    options.replay = InputTape::Read(replay, problem);
+    if (!options.replay) return {std::nullopt, 2, "--replay: " + problem};
+    int number = 0;
+    if (std::string missing = CheckLevel(std::to_string(options.replay->level), number); !missing.empty()) {
+      return {std::nullopt, 2, "--replay: " + replay + " plays " + missing.substr(std::string("--level: ").size())};
+    }
+    options.headless = true;
+    options.level = number;
+    options.seed = options.replay->seed;
   }
   return {options, 0, {}};
 }

@@ -5,6 +5,8 @@
 #include <optional>
 #include <string>
 
+#include "app/run/InputTape.h"
+
 namespace App {
 
 struct ParsedRunOptions;
@@ -26,9 +28,22 @@ struct RunOptions {
   int height = 960;
   /// Empty: no screenshot. Otherwise the last frame is written here as a PNG.
   std::filesystem::path screenshot;
+  /// The level to play, from 1. Headless (and in the window with the autopilot) the player bot plays it until the
+  /// match is decided or `MatchSeconds` of game time have passed.
+  std::optional<int> level;
+  /// Empty: none. Otherwise one JSON line per game event of the run is written here.
+  std::filesystem::path trace;
+  /// Empty: none. Otherwise the run's input (a person's or the bot's) is recorded here, to be played back.
+  std::filesystem::path record;
+  /// Set: the run plays this recording back, headless, on its level and seed.
+  std::optional<InputTape> replay;
 
   /// Game time a headless run plays when neither frames nor seconds are given.
   static constexpr double DefaultHeadlessSeconds = 30.0;
+  /// Game time a match of `level` lasts at most when neither frames nor seconds are given.
+  static constexpr double MatchSeconds = 180.0;
+  /// Where the level files are.
+  static constexpr const char* LevelsFolder = "content/levels";
 
   /// Reads the command line. Every bad value gives a one-line message naming the option and a non-zero code.
   static ParsedRunOptions Parse(int argc, const char* const* argv);

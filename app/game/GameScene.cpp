@@ -14,6 +14,7 @@
 #include "framework/core/FrameworkRoot.h"
 #include "framework/core/GameManager.h"
 #include "framework/core/VelkorManager.h"
+#include "framework/progression/LevelsManager.h"
 #include "framework/ui/buttons/ActionButton.h"
 #include "framework/ui/menus/Menu.h"
 #include "game/core/Character.h"
@@ -79,6 +80,10 @@ bool GameScene::Build(Engine::World& world, std::string& problem) {
   Ravlin::RegisterLevelWorldTypes(world.Types());
   Ravlin::UI::RegisterUiTypes(world.Types());
 
+  if (_level) {
+    // Read by the level counter as it is set up below, and by the level loader through it.
+    Velkor::LevelsSystem::LevelsManager::StoreLevelIndexes(world.Store(), std::int32_t{*_level});
+  }
   // The framework's root starts at once among the objects kept across loads, so its modules are set up before
   // any scene of the game starts, the first one as every reloaded one.
   if (auto* design = world.Assets().Load<Velkor::Core::FrameworkDesign>(FrameworkAssetName)) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -23,6 +24,10 @@ public:
   static constexpr const char* FrameworkAssetName = "Framework";
   /// The designer data, beside the working directory, where the world reads it.
   static constexpr const char* ContentFolder = "content";
+
+  /// `level`: the level to play, from 1, set as the level counter's level (both of its indexes) before the game
+  /// starts, as if the player had reached it; unset: the level the save file holds.
+  explicit GameScene(std::optional<int> level = std::nullopt) : _level(level) {}
 
   bool Build(Engine::World& world, std::string& problem) override;
   /// The level, whether the player won or lost and after how many seconds of play (or that the match is still
@@ -53,6 +58,7 @@ private:
   std::string Decision(Velkor::GameLoopSystem::GameLoopState state) const;
   std::string Numbers() const;
 
+  std::optional<int> _level;
   Engine::World* _world = nullptr;
   std::vector<Match> _matches;
   int _runNumber = 0;

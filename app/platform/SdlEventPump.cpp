@@ -94,8 +94,11 @@ void SdlEventPump::Pump(Engine::World& world, PixelRect viewport, Engine::Vector
         break;
       }
       case SDL_WINDOWEVENT:
-        if (event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) world.NotifyFocusChanged(true);
-        if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) world.NotifyFocusChanged(false);
+        if (event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED || event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
+          const bool hasFocus = event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED;
+          world.NotifyFocusChanged(hasFocus);
+          onFocusChanged.Raise(hasFocus);
+        }
         break;
       default:
         break;

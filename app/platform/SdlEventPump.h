@@ -29,6 +29,8 @@ public:
   bool PersonSeen() const { return _personSeen; }
   /// Raised once, just before the first input of a person reaches the world.
   Engine::Event<> onPersonArrives;
+  /// Raised after the world was told of each focus change.
+  Engine::Event<bool> onFocusChanged;
 
 private:
   void PersonArrives();

@@ -14,6 +14,7 @@
 #include "app/render/Screenshot.h"
 #include "app/run/Autopilot.h"
 #include "app/run/FramePacer.h"
+#include "app/run/MatchSession.h"
 #include "app/run/TemporaryFolder.h"
 #include "framework/core/FrameworkTypes.h"
 
@@ -67,27 +68,42 @@ GameRunner::Result GameRunner::RunHeadless() {
     if (scratch->Path().empty()) return {1, "Cannot run headless without --data-dir: " + problem};
     dataDirectory = scratch->Path();
   }
+  std::string problem;
+  MatchSession match(_options, true, problem);
+  if (!problem.empty()) return {1, problem};
   Result refusal;
-  std::unique_ptr<Engine::World> world = OpenWorld(dataDirectory, nullptr, refusal);
+  std::unique_ptr<Engine::World> world = OpenWorld(dataDirectory, match.Clock(nullptr), refusal);
   if (!world) return refusal;
   const PixelRect viewport = PortraitViewport(_options.width, _options.height);
   if (!Start(*world, viewport, refusal)) return refusal;
+  match.Start(*world);
 
   std::optional<double> secondsLimit = _options.seconds;
-  if (!_options.frames && !secondsLimit) secondsLimit = RunOptions::DefaultHeadlessSeconds;
+  if (!_options.frames && !secondsLimit && !_options.level) secondsLimit = RunOptions::DefaultHeadlessSeconds;
   Autopilot autopilot(_options.seed);
-  while (!Finished(*world, secondsLimit)) {
-    autopilot.Drive(world->Input(), world->Time().RealTime(), _scene->TapTargets(*world));
+  while (!Finished(*world, secondsLimit) && !match.Over(*world)) {
+    if (match.Drives()) {
+      match.BeforeFrame(*world);
+    } else {
+      autopilot.Drive(world->Input(), world->Time().RealTime(), _scene->TapTargets(*world));
+    }
     world->Frame();
+    match.AfterFrame(*world);
   }
   world->NotifyQuit();
+  if (std::string failure = match.Finish(*world); !failure.empty()) return {1, failure};
   return Finish(*world, renderer ? &*renderer : nullptr, _options.width, _options.height, viewport,
                 "on the virtual clock");
 }
 
 GameRunner::Result GameRunner::RunInWindow(GlWindow& window) {
+  std::string problem;
+  // In the window the bot plays a level only when the autopilot is asked for, until the person's first input.
+  MatchSession match(_options, _options.autopilot, problem);
+  if (!problem.empty()) return {1, problem};
   Result refusal;
-  std::unique_ptr<Engine::World> world = OpenWorld(_options.dataDir, std::make_unique<Engine::WallClock>(), refusal);
+  std::unique_ptr<Engine::World> world =
+      OpenWorld(_options.dataDir, match.Clock(std::make_unique<Engine::WallClock>()), refusal);
   if (!world) return refusal;
   world->Audio().SetOutput(OpenAlAudioOutput::Open(world->Log()));
   world->Application().SetUrlOpener([](const std::string& url) { SDL_OpenURL(url.c_str()); });
@@ -95,6 +111,7 @@ GameRunner::Result GameRunner::RunInWindow(GlWindow& window) {
   int height = _options.height;
   PixelRect viewport = PortraitViewport(width, height);
   if (!Start(*world, viewport, refusal)) return refusal;
+  match.Start(*world);
   FrameRenderer renderer(RAVLIN_FONT_FILE, "content/sprites");
 
   Autopilot autopilot(_options.seed);
@@ -104,8 +121,10 @@ GameRunner::Result GameRunner::RunInWindow(GlWindow& window) {
   // The person takes over: the autopilot lets go before their first input, and keeps out of their way.
   events.onPersonArrives.Subscribe([&] {
     autopilot.Release(world->Input());
+    match.PersonArrives(*world);
     autopilotPlays = false;
   });
+  events.onFocusChanged.Subscribe([&](bool hasFocus) { match.FocusChanged(hasFocus); });
   FramePacer pacer;
   // Waiting for the display paces the loop only where the display runs at the game's rate; the pacer's own
   // sleep holds the rate everywhere else.
@@ -121,13 +140,19 @@ GameRunner::Result GameRunner::RunInWindow(GlWindow& window) {
                                        static_cast<float>(std::max(windowHeight, 1))};
     events.Pump(*world, viewport, windowPoints, static_cast<float>(width) / windowPoints.x);
     if (events.QuitReceived()) break;
-    if (autopilotPlays) autopilot.Drive(world->Input(), world->Time().RealTime(), _scene->TapTargets(*world));
+    if (match.Drives()) {
+      match.BeforeFrame(*world);
+    } else if (autopilotPlays) {
+      autopilot.Drive(world->Input(), world->Time().RealTime(), _scene->TapTargets(*world));
+    }
     world->Frame();
+    match.AfterFrame(*world);
     renderer.Render(*world, width, height, viewport);
     window.Swap();
     pacer.EndFrame(world->Time().TargetFrameRate());
   }
   world->NotifyQuit();
+  if (std::string failure = match.Finish(*world); !failure.empty()) return {1, failure};
   Result result = Finish(*world, &renderer, width, height, viewport, "in the window");
   if (result.exitCode == 0) result.summary.append(" ").append(pacer.Report());
   return result;

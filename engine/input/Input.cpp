@@ -8,6 +8,7 @@ void Input::SetKey(Key key, bool down) {
   if (down && !_down[i]) _pendingPressed[i] = true;
   if (!down && _down[i]) _pendingReleased[i] = true;
   _down[i] = down;
+  onReport.Raise({InputReport::Kind::Key, key, down, {}});
 }
 
 void Input::SetPointer(bool down, Vector2 position) {
@@ -15,6 +16,15 @@ void Input::SetPointer(bool down, Vector2 position) {
   if (!down && _pointerDown) _pendingPointerReleased = true;
   _pointerDown = down;
   _pointerPosition = position;
+  onReport.Raise({InputReport::Kind::Pointer, Key::Count, down, position});
+}
+
+void Input::Report(const InputReport& report) {
+  if (report.kind == InputReport::Kind::Key) {
+    SetKey(report.key, report.down);
+  } else {
+    SetPointer(report.down, report.position);
+  }
 }
 
 void Input::BeginFrame() {

@@ -3,11 +3,24 @@
 #include <array>
 #include <cstddef>
 
+#include "engine/events/Event.h"
 #include "engine/math/Vector2.h"
 
 namespace Engine {
 
 enum class Key { LeftShift, Space, Escape, Enter, Up, Down, Left, Right, A, D, K, L, R, S, W, Count };
+
+/// One report of the platform: a key going down or up, or where the pointer is and whether it is down.
+struct InputReport {
+  enum class Kind { Key, Pointer };
+  Kind kind = Kind::Key;
+  Engine::Key key = Engine::Key::Count;
+  bool down = false;
+  /// The pointer's, in window pixels from the top left.
+  Vector2 position;
+
+  bool operator==(const InputReport&) const = default;
+};
 
 /// Keys and pointer as the platform (or a test) reports them. Reports between two frames are latched when
 /// the next frame begins, so a key pressed and released between frames still counts as pressed that frame.
@@ -17,6 +30,10 @@ public:
   void SetKey(Key key, bool down);
   /// Platform side: report the pointer (mouse or first touch), in window pixels from the top left.
   void SetPointer(bool down, Vector2 position);
+  /// Either of the two above, as the report says.
+  void Report(const InputReport& report);
+  /// Raised with every report above as it arrives, so a run's input can be recorded and played back.
+  Event<const InputReport&> onReport;
 
   bool GetKey(Key key) const { return _held[Index(key)]; }
   bool GetKeyDown(Key key) const { return _pressed[Index(key)]; }

@@ -51,6 +51,7 @@ LogCapture& Log::Capture() {
 
 void Log::Write(LogLevel level, std::string_view text) {
   if (_capture) _capture->_lines.push_back({level, std::string(text)});
+  onLine.Raise(level, text);
   if (!_console) return;
   switch (level) {
     case LogLevel::Info:

@@ -5,6 +5,8 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/events/Event.h"
+
 namespace spdlog {
 class logger;
 }
@@ -47,6 +49,8 @@ public:
   void Info(std::string_view text);
   void Warning(std::string_view text);
   void Error(std::string_view text);
+  /// Raised with every line as it is written.
+  Event<LogLevel, std::string_view> onLine;
 
   /// Starts capturing every line written from now on; the capture lives as long as the log.
   LogCapture& Capture();

@@ -22,19 +22,40 @@ bool IsTrigger(const btCollisionObject& object) {
 
 btTransform At(Vector3 position) { return btTransform(btQuaternion::getIdentity(), ToBullet(position)); }
 
+/// Whether a trigger is an unturned box whose bounds hold the whole swept volume: the sweep can neither enter,
+/// leave nor pass through it, and the step's overlap test already finds the capsule inside.
+bool Encloses(const btBroadphaseProxy& trigger, const btCollisionObject& object, const btVector3& sweptMin,
+              const btVector3& sweptMax) {
+  if (object.getCollisionShape()->getShapeType() != BOX_SHAPE_PROXYTYPE) return false;
+  const btMatrix3x3& basis = object.getWorldTransform().getBasis();
+  constexpr btScalar square = btScalar(1) - btScalar(1e-5);
+  if (basis[0][0] < square || basis[1][1] < square || basis[2][2] < square) return false;
+  return trigger.m_aabbMin.x() <= sweptMin.x() && trigger.m_aabbMin.y() <= sweptMin.y() &&
+         trigger.m_aabbMin.z() <= sweptMin.z() && trigger.m_aabbMax.x() >= sweptMax.x() &&
+         trigger.m_aabbMax.y() >= sweptMax.y() && trigger.m_aabbMax.z() >= sweptMax.z();
+}
+
 // The closest solid collider along a sweep; triggers on the way are noted and never block.
 class SweepCallback final : public btCollisionWorld::ConvexResultCallback {
 public:
   SweepCallback(const btCollisionObject& self, int layer, const LayerMatrix& layers,
-                std::vector<CapsuleQueries::Crossing>& crossings)
-      : _self(&self), _layer(layer), _layers(&layers), _crossings(&crossings) {}
+                std::vector<CapsuleQueries::Crossing>& crossings, const btVector3& sweptMin, const btVector3& sweptMax)
+      : _self(&self),
+        _layer(layer),
+        _layers(&layers),
+        _crossings(&crossings),
+        _sweptMin(sweptMin),
+        _sweptMax(sweptMax) {}
 
   bool needsCollision(btBroadphaseProxy* proxy) const override {
     const auto* other = static_cast<const btCollisionObject*>(proxy->m_clientObject);
     if (other == _self || !_layers->Collide(_layer, LayerOf(*other))) return false;
+    if (!IsTrigger(*other)) return true;
     // A trigger the capsule carries moves with it: it is never crossed, and a sweep that starts inside it
-    // would pay for a penetration depth on every move.
-    return !IsTrigger(*other) || !ColliderOf(*other).GetTransform().IsChildOf(ColliderOf(*_self).GetTransform());
+    // would pay for a penetration depth on every move. So would one inside a stage's volume, which it cannot
+    // cross in one move.
+    return !ColliderOf(*other).GetTransform().IsChildOf(ColliderOf(*_self).GetTransform()) &&
+           !Encloses(*proxy, *other, _sweptMin, _sweptMax);
   }
 
   btScalar addSingleResult(btCollisionWorld::LocalConvexResult& result, bool) override {
@@ -60,6 +81,8 @@ private:
   int _layer;
   const LayerMatrix* _layers;
   std::vector<CapsuleQueries::Crossing>* _crossings;
+  btVector3 _sweptMin;
+  btVector3 _sweptMax;
 };
 
 // The deepest overlap of the capsule with solid colliders, and the way out of it.
@@ -98,7 +121,15 @@ private:
 bool CapsuleQueries::Sweep(Vector3 from, Vector3 direction, float distance, Hit& hit,
                            std::vector<Crossing>& crossings) const {
   const std::size_t firstCrossing = crossings.size();
-  SweepCallback callback(*_capsule, _layer, *_layers, crossings);
+  btVector3 startMin;
+  btVector3 startMax;
+  btVector3 endMin;
+  btVector3 endMax;
+  _shape->getAabb(At(from), startMin, startMax);
+  _shape->getAabb(At(from + direction * distance), endMin, endMax);
+  startMin.setMin(endMin);
+  startMax.setMax(endMax);
+  SweepCallback callback(*_capsule, _layer, *_layers, crossings, startMin, startMax);
   _bullet->Dynamics().convexSweepTest(_shape, At(from), At(from + direction * distance), callback, 0.0f);
   // Triggers beyond the blocking hit were not reached.
   const float reached = callback.m_closestHitFraction;

@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "engine/time/RoutineHandle.h"
+#include "engine/time/RoutineMemory.h"
 
 namespace Engine {
 
@@ -40,6 +41,9 @@ public:
     FinalAwaiter final_suspend() noexcept { return {}; }
     void return_void() {}
     void unhandled_exception() { error = std::current_exception(); }
+
+    static void* operator new(std::size_t size) { return RoutineMemory::Take(size); }
+    static void operator delete(void* frame, std::size_t size) noexcept { RoutineMemory::Give(frame, size); }
   };
 
   Routine(Routine&& other) noexcept : _handle(std::exchange(other._handle, {})) {}

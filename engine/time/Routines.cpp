@@ -40,7 +40,7 @@ void Routines::Clear() {
 RoutineHandle Routines::Start(Component* owner, Routine routine) {
   Routine::Handle handle = routine.Release();
   if (!handle) return {};
-  auto state = std::make_shared<RoutineState>();
+  auto state = std::allocate_shared<RoutineState>(RoutineMemory::Allocator<RoutineState>());
   state->scheduler = this;
   state->owner = owner;
   state->root = handle;

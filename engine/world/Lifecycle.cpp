@@ -137,7 +137,8 @@ void Lifecycle::QueueFirstFrame(Component& component) {
   if (component._firstFrameDone || component._firstFrameQueued) return;
   component._firstFrameQueued = true;
   _firstFrameQueue.push_back(&component);
-  OrderChanged();
+  // It is in the whole order already, from its attachment on: it only joins the per-frame walks.
+  _stepsDirty = true;
 }
 
 void Lifecycle::Destroy(const std::vector<SceneObject*>& roots) {
@@ -205,7 +206,11 @@ void Lifecycle::RunFirstFrames() {
 
 template <class Step>
 void Lifecycle::RunStep(const std::vector<Component*>& order, std::string_view name, Step step) {
-  if (_orderDirty) RebuildOrder();
+  if (_orderDirty) {
+    RebuildOrder();
+  } else if (_stepsDirty) {
+    RefilterSteps();
+  }
   // Components added during the walk are not in `order` (it is rebuilt before its next use): they start next
   // frame. A destroyed component is never active and enabled, so the running check refuses it. A span, so the walk's
   // length is known once rather than read again after every step.
@@ -217,14 +222,14 @@ void Lifecycle::RunStep(const std::vector<Component*>& order, std::string_view n
 void Lifecycle::RunFrame() {
   RunStep(_frameOrder, "OnFrame", [this](Component& component) {
     component.OnFrame();
-    if (component._skipsFrame) _orderDirty = true;
+    if (component._skipsFrame) _stepsDirty = true;
   });
 }
 
 void Lifecycle::RunAfterFrame() {
   RunStep(_afterFrameOrder, "OnAfterFrame", [this](Component& component) {
     component.OnAfterFrame();
-    if (component._skipsAfterFrame) _orderDirty = true;
+    if (component._skipsAfterFrame) _stepsDirty = true;
   });
 }
 
@@ -247,8 +252,6 @@ void Lifecycle::NotifyQuit() {
 }
 
 void Lifecycle::RebuildOrder() {
-  _frameOrder.clear();
-  _afterFrameOrder.clear();
   _allOrder.clear();
   for (const auto& scene : _world->Scenes()) {
     if (!scene->IsLoaded()) continue;
@@ -256,21 +259,29 @@ void Lifecycle::RebuildOrder() {
       ForEachObject(*scene->Roots()[i], [&](SceneObject& object) {
         if (object.IsDestroyed()) return;
         for (const auto& component : object._components) {
-          if (component->IsDestroyed()) continue;
-          _allOrder.push_back(component.get());
-          // One that has never been enabled cannot run a step yet; leaving it out keeps objects kept hidden from
-          // the start (parked copies) off every frame's walk. Queuing its first frame brings it in.
-          if (!component->_firstFrameDone && !component->_firstFrameQueued) continue;
-          if (!component->_skipsFrame) _frameOrder.push_back(component.get());
-          if (!component->_skipsAfterFrame) _afterFrameOrder.push_back(component.get());
+          if (!component->IsDestroyed()) _allOrder.push_back(component.get());
         }
       });
     }
   }
-  SortByPriority(_frameOrder);
-  SortByPriority(_afterFrameOrder);
   SortByPriority(_allOrder);
   _orderDirty = false;
+  RefilterSteps();
+}
+
+void Lifecycle::RefilterSteps() {
+  // Filtering keeps the order of what it keeps, so the walks come out in priority and hierarchy order too.
+  _frameOrder.clear();
+  _afterFrameOrder.clear();
+  for (Component* component : _allOrder) {
+    if (component->IsDestroyed()) continue;
+    // One that has never been enabled cannot run a step yet; leaving it out keeps objects kept hidden from the
+    // start (parked copies) off every frame's walk. Queuing its first frame brings it in.
+    if (!component->_firstFrameDone && !component->_firstFrameQueued) continue;
+    if (!component->_skipsFrame) _frameOrder.push_back(component);
+    if (!component->_skipsAfterFrame) _afterFrameOrder.push_back(component);
+  }
+  _stepsDirty = false;
 }
 
 void Lifecycle::FreeDestroyed() {

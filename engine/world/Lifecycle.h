@@ -52,6 +52,9 @@ private:
   void Stop(Component& component);
   void QueueFirstFrame(Component& component);
   void RebuildOrder();
+  /// The per-frame walks again from the whole order, which is already in priority and hierarchy order: for a
+  /// component that starts taking steps or stops, no walk over the hierarchy and no sort.
+  void RefilterSteps();
   /// Ascending priority, hierarchy order kept among equals.
   void SortByPriority(std::vector<Component*>& components);
   /// A per-frame step over a cached walk order, for the components that are running and past their first frame.
@@ -69,6 +72,8 @@ private:
   std::vector<SceneObject*> _destroyedObjects;
   std::vector<Component*> _destroyedComponents;
   bool _orderDirty = true;
+  /// Only which components take per-frame steps changed.
+  bool _stepsDirty = false;
 
   /// The components a `Refresh` starts and stops. One batch per nesting level (an `OnEnabled` may activate
   /// other objects), kept with their capacity, so showing and hiding objects allocates nothing once warmed up.

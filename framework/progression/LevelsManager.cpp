@@ -26,6 +26,11 @@ std::int32_t LevelsManager::StoredCurrentLevelIndex(Engine::KeyValueStore& store
   return store.Load(CurrentLevelIndexStoreKey, std::int32_t{1});
 }
 
+void LevelsManager::StoreLevelIndexes(Engine::KeyValueStore& store, std::int32_t index) {
+  store.Save(CurrentLevelIndexStoreKey, index);
+  store.Save(CurrentContinuesLevelIndexStoreKey, index);
+}
+
 void LevelsManager::Setup(Core::VelkorManager&) {
   _instance = this;
   Core::GameActionEvent::AddListener(this);

@@ -40,6 +40,9 @@ public:
 
   /// The current level index as the store holds it (1 when it holds none), unchecked: what `Setup` loads.
   static std::int32_t StoredCurrentLevelIndex(Engine::KeyValueStore& store);
+  /// Puts both indexes at `index` in the store, for a levels manager set up afterwards: a run that starts at a
+  /// chosen level, as if the player had reached it.
+  static void StoreLevelIndexes(Engine::KeyValueStore& store, std::int32_t index);
 
   /// Loads both indexes; the stars are left as they are.
   void Setup(Core::VelkorManager& engine) override;

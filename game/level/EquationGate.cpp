@@ -32,9 +32,11 @@ void EquationGate::OnContactBegin(Engine::Collider& other) {
   if (character == nullptr) return;
   if (character->CurrentNumber() == result) {
     Open(*character);
+    OnDecision.Raise(*character, true);
     character->UnlockGateCompleted(this);
   } else {
     FailToOpen(*character);
+    OnDecision.Raise(*character, false);
     character->UnlockGateFailed(this);
   }
 }

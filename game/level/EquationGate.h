@@ -2,6 +2,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
+#include "engine/events/Event.h"
 
 namespace Engine {
 class FeedbackSequence;
@@ -17,6 +18,10 @@ namespace Ravlin::EquationSystem {
 /// After each counted contact it ignores every contact for 0.5 s of game time.
 class EquationGate final : public Engine::Component {
 public:
+  /// Raised on each judged contact, with the character and whether its number opened the gate, before the
+  /// character reacts.
+  Engine::Event<NumberSystem::CharacterNumberController&, bool> OnDecision;
+
   int result = 5;
   /// The equation, punched on a refusal.
   Engine::Ref<Engine::TextLabel> text;

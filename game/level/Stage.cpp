@@ -38,6 +38,7 @@ void Stage::OnContactBegin(Engine::Collider& other) {
   }
   _allCharactersInStage.emplace_back(character);
   _allTeamsInStage.push_back(character->TeamType());
+  OnCharacterEntered.Raise(*character);
   if (pickupArea && character->TeamData() != nullptr) pickupArea->Activate(*character->TeamData());
   SetActive(true);
   if (character->TeamType() != Core::TeamType::Player) return;

@@ -25,6 +25,8 @@ class Stage final : public Engine::Component {
 public:
   /// Raised when `IsActive` changes.
   Engine::Event<bool> OnActivateEvent;
+  /// Raised on each character's first entry, once it is counted in.
+  Engine::Event<NumberSystem::CharacterNumberController&> OnCharacterEntered;
 
   bool isFirstStage = false;
   Engine::Ref<PickupSystem::PickupArea> pickupArea;

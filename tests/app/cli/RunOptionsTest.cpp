@@ -53,6 +53,8 @@ TEST(RunOptionsTest, BadValuesNameTheirOptionAndFail) {
   Testing::TempDir dir;
   const std::string file = (dir.Path() / "file").string();
   { std::ofstream(file) << "x"; }
+  const std::string tape = (dir.Path() / "good.tape").string();
+  { std::ofstream(tape) << "{\"tape\":\"ravlin input\",\"version\":1,\"level\":1,\"seed\":5}\n{\"end\":3}\n"; }
   struct Case {
     std::vector<std::string> arguments;
     std::string option;
@@ -79,6 +81,17 @@ TEST(RunOptionsTest, BadValuesNameTheirOptionAndFail) {
       {{"--data-dir", (std::filesystem::path(file) / "below").string()}, "--data-dir"},
       {{"--frames", "2", "--seconds", "1"}, "--frames"},
       {{"--colour", "red"}, "--colour"},
+      {{"--level", "0"}, "--level"},
+      {{"--level", "two"}, "--level"},
+      {{"--level", "9999"}, "--level"},
+      {{"--trace", ""}, "--trace"},
+      {{"--trace", dir.Path().string()}, "--trace"},
+      {{"--record", (dir.Path() / "tape").string()}, "--record"},
+      {{"--level", "1", "--record", (dir.Path() / "missing" / "tape").string()}, "--record"},
+      {{"--replay", (dir.Path() / "missing").string()}, "--replay"},
+      {{"--replay", file}, "--replay"},
+      {{"--replay", tape, "--level", "1"}, "--replay"},
+      {{"--replay", tape, "--seed", "3"}, "--replay"},
   };
   for (const Case& item : cases) {
     auto parsed = Parse(item.arguments);
@@ -88,6 +101,27 @@ TEST(RunOptionsTest, BadValuesNameTheirOptionAndFail) {
     EXPECT_EQ(parsed.exitCode, 2) << item.arguments[0];
     EXPECT_EQ(parsed.message.find('\n'), std::string::npos) << parsed.message;
   }
+}
+
+TEST(RunOptionsTest, AMatchNamesItsLevelAndAReplayBringsItsOwnLevelAndSeedHeadless) {
+  Testing::TempDir dir;
+  const std::string trace = (dir.Path() / "trace.jsonl").string();
+  const std::string record = (dir.Path() / "run.tape").string();
+  auto parsed = Parse({"--level", "1", "--seed", "9", "--trace", trace, "--record", record});
+  ASSERT_TRUE(parsed.options) << parsed.message;
+  EXPECT_EQ(parsed.options->level, 1);
+  EXPECT_EQ(parsed.options->trace, trace);
+  EXPECT_EQ(parsed.options->record, record);
+  EXPECT_FALSE(parsed.options->replay);
+
+  { std::ofstream(record) << "{\"tape\":\"ravlin input\",\"version\":1,\"level\":1,\"seed\":9}\n{\"end\":60}\n"; }
+  parsed = Parse({"--replay", record, "--trace", trace});
+  ASSERT_TRUE(parsed.options) << parsed.message;
+  EXPECT_TRUE(parsed.options->headless);
+  EXPECT_EQ(parsed.options->level, 1);
+  EXPECT_EQ(parsed.options->seed, 9u);
+  ASSERT_TRUE(parsed.options->replay);
+  EXPECT_EQ(parsed.options->replay->frameCount, 60u);
 }
 
 TEST(RunOptionsTest, WholeNumbersTakeTheirWholeRange) {

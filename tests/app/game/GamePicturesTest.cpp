@@ -1,17 +1,20 @@
 // The game drawn offscreen in windows of three shapes: the start menu over the first level, and the race after
 // the first drag, with the player in the middle of the picture and the level's number at the top. A click at the
 // pixel where the pause button shows pauses the game. The shop, opened from the start menu, fits the picture.
+// After the player bot's win, the win menu over the race.
 #include <SDL2/SDL.h>
 
 #include "app/platform/PortraitViewport.h"
 #include "app/platform/SdlEventPump.h"
 #include "app/render/FrameRenderer.h"
 #include "app/render/SceneReader.h"
+#include "app/run/MatchSession.h"
 #include "framework/core/PauseManager.h"
 #include "framework/progression/Item.h"
 #include "framework/progression/ShopItemSlot.h"
 #include "framework/progression/ShopUI.h"
 #include "game/numbers/CharacterNumberController.h"
+#include "game/player/PlayerBot.h"
 #include "tests/app/OffscreenPicture.h"
 #include "tests/app/game/GameFixture.h"
 
@@ -139,6 +142,24 @@ TEST_P(GamePicturesTest, AfterTheFirstDragThePlayerIsInTheMiddleUnderTheLevelsNu
     game->World().Frame();
   }
   EXPECT_TRUE(game->IsOpen("Pause"));
+}
+
+TEST_P(GamePicturesTest, AfterTheBotsWinTheWinMenuShowsOverTheRace) {
+  Ravlin::Player::PlayerBot bot(1);
+  for (int frame = 0; frame < 60 * 60 && game->State() != GameLoopState::Win; ++frame) {
+    bot.Drive(game->World());
+    game->World().Frame();
+  }
+  ASSERT_EQ(game->State(), GameLoopState::Win);
+  // As long as a headless match goes on after its decision: the menu has come in.
+  game->test->Seconds(App::MatchSession::AfterDecision);
+  Draw();
+  const App::UiItem& title = Text("You win!");
+  EXPECT_LT(title.rect.y, viewport.height / 3.0f) << "high on the screen";
+  EXPECT_GT(DrawnOver(title.rect), static_cast<int>(title.rect.width * 0.9f)) << "its banner covers the race";
+  const App::PixelRect next = App::PixelRect::Of(game->ButtonOn("Win", "Next Level"), viewport.height);
+  EXPECT_GT(DrawnOver(next), static_cast<int>(next.width * 0.9f)) << "the next-level button over the race";
+  EXPECT_NE(FindText("Next level"), nullptr);
 }
 
 TEST_P(GamePicturesTest, TheShopShowsEveryItemInsideThePictureTheLockedOnesAsSilhouettes) {

@@ -44,11 +44,13 @@ class TriggerCrossingTest : public TriggerContactTest, public ::testing::WithPar
 TEST_P(TriggerCrossingTest, WalkingInAndOutBeginsOnceStaysAndEndsOnceOnBothSides) {
   const Crossing& crossing = GetParam();
   auto& volume = Box("Volume", {0.0f, 1.0f, 0.0f}, {crossing.thickness, 2.0f, 4.0f}, true);
-  auto& capsule = Capsule({-3.0f, 0.0f, 0.0f});
+  // From well before the volume to well beyond it.
+  const float edge = crossing.thickness / 2.0f + 2.0f;
+  auto& capsule = Capsule({-edge, 0.0f, 0.0f});
   auto& volumeLog = LogOn(volume);
   auto& capsuleLog = LogOn(capsule);
 
-  while (Position(capsule).x < 3.0f) {
+  while (Position(capsule).x < edge) {
     capsule.Move({crossing.perFrame, 0.0f, 0.0f});
     Frames(1);
   }
@@ -68,7 +70,9 @@ TEST_P(TriggerCrossingTest, WalkingInAndOutBeginsOnceStaysAndEndsOnceOnBothSides
 INSTANTIATE_TEST_SUITE_P(Volumes, TriggerCrossingTest,
                          ::testing::Values(Crossing{"WideWalked", 2.0f, 0.05f, 50},
                                            Crossing{"ThinWalked", 0.05f, 0.02f, 40},
-                                           Crossing{"ThinCrossedInOneFrame", 0.05f, 1.5f, 0}),
+                                           Crossing{"ThinCrossedInOneFrame", 0.05f, 1.5f, 0},
+                                           // A stage's volume, walked across for many moves inside it.
+                                           Crossing{"StageWideWalked", 20.0f, 0.2f, 80}),
                          [](const auto& test) { return std::string(test.param.name); });
 
 TEST_F(TriggerContactTest, StaticCollidersNeverPairWithTriggers) {

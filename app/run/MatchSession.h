@@ -1,0 +1,65 @@
+#pragma once
+
+#include <fstream>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "app/cli/RunOptions.h"
+#include "app/run/TapePlayer.h"
+#include "app/run/TapeRecorder.h"
+#include "game/level/MatchTrace.h"
+#include "game/player/PlayerBot.h"
+
+namespace Engine {
+class Clock;
+class World;
+}  // namespace Engine
+
+namespace App {
+
+/// What a run adds around the frames of a match, as its options ask: the player bot or a played-back tape at the
+/// stick, the tape being recorded, the trace being written, and when a bot's match is over (decided, then a
+/// moment for its end menu to come in, or out of time).
+class MatchSession {
+public:
+  /// How long a decided match goes on, in real seconds, so that its end menu has come in.
+  static constexpr double AfterDecision = 2.0;
+
+  /// `botPlays`: the player bot steers (when no tape is played back). `problem` says what cannot be opened.
+  MatchSession(const RunOptions& options, bool botPlays, std::string& problem);
+  ~MatchSession();
+  MatchSession(const MatchSession&) = delete;
+  MatchSession& operator=(const MatchSession&) = delete;
+
+  /// The world's clock: `clock` (null: the virtual clock), or the tape's, recorded when asked.
+  std::unique_ptr<Engine::Clock> Clock(std::unique_ptr<Engine::Clock> clock);
+  /// Once the scene is built: starts recording and tracing.
+  void Start(Engine::World& world);
+  /// True when the bot or the tape gives the input of the next frame (nobody else should).
+  bool Drives() const { return _player.has_value() || _bot.has_value(); }
+  void BeforeFrame(Engine::World& world);
+  void AfterFrame(Engine::World& world);
+  /// A played-back tape at its end, or the bot's match over.
+  bool Over(Engine::World& world) const;
+  /// Closes the tape and the trace; empty, or what could not be written.
+  std::string Finish(Engine::World& world);
+  /// The person takes over from the bot.
+  void PersonArrives(Engine::World& world);
+  void FocusChanged(bool hasFocus);
+
+private:
+  bool Decided() const;
+
+  std::optional<TapePlayer> _player;
+  std::optional<TapeRecorder> _recorder;
+  std::optional<Ravlin::Player::PlayerBot> _bot;
+  std::filesystem::path _tracePath;
+  std::ofstream _traceFile;
+  std::unique_ptr<Ravlin::LevelSystem::MatchTrace> _trace;
+  double _matchSeconds = RunOptions::MatchSeconds;
+  bool _limited = false;
+  std::optional<double> _decidedAt;
+};
+
+}  // namespace App

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <functional>
+#include <string_view>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "framework/core/IGameActionEventListener.h"
+
+namespace Engine {
+class World;
+}
+
+namespace Ravlin::LevelSystem {
+
+/// Writes what happens in a match as it happens, one JSON object per line: engine-wide actions, every
+/// character's number changes, first entries into stages, bridge steps unlocked, equation gate decisions and the
+/// log's lines, each with the frame and the game time. Two runs that play the same write the same lines. It
+/// follows the level of the active scene, and the new one after every scene load.
+class MatchTrace final : public Velkor::Core::IGameActionEventListener {
+public:
+  using Writer = std::function<void(std::string_view line)>;
+
+  /// Starts watching the world's current level; attach it once the scene is active.
+  MatchTrace(Engine::World& world, Writer writer);
+  ~MatchTrace() override;
+  MatchTrace(const MatchTrace&) = delete;
+  MatchTrace& operator=(const MatchTrace&) = delete;
+
+  void OnActionTriggered(Velkor::Core::GameActionType gameActionType) override;
+
+private:
+  void Watch();
+  void Unwatch();
+  void WatchCharacters();
+  void WatchStages();
+  void WatchGates();
+  void Write(const char* event, nlohmann::ordered_json fields);
+
+  Engine::World* _world;
+  Writer _writer;
+  /// Undoes each subscription whose owner still exists.
+  std::vector<std::function<void()>> _unsubscribe;
+};
+
+}  // namespace Ravlin::LevelSystem
