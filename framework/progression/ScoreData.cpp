@@ -19,18 +19,19 @@ using Shared::ModifyOperation;
 
 void ScoreData::Setup(Engine::KeyValueStore& store) {
   _store = &store;
-  SetBestScore(store.Load(StoreKey(), startAmount));
+  _storeKey = StoreKey();
+  SetBestScore(store.Load(_storeKey, startAmount));
   SetCurrentScore(startAmount);
   _hasChanged = false;
 }
 
 void ScoreData::Save(bool force) {
   if (!force && !_hasChanged) return;
-  if (_store != nullptr && _store->Save(StoreKey(), _bestScore)) _hasChanged = false;
+  if (_store != nullptr && _store->Save(_storeKey, _bestScore)) _hasChanged = false;
 }
 
 void ScoreData::WriteBestScore() {
-  if (_store != nullptr) _store->Save(StoreKey(), _bestScore);
+  if (_store != nullptr) _store->Save(_storeKey, _bestScore);
 }
 
 void ScoreData::SetCurrentScore(std::int32_t value) {

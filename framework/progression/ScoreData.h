@@ -90,6 +90,8 @@ private:
   bool _hasChanged = false;
   /// Bound by `Setup`: a score no manager loaded never writes.
   Engine::KeyValueStore* _store = nullptr;
+  /// `StoreKey()` as it was at `Setup`, kept so the write on every change builds no text.
+  std::string _storeKey;
 };
 
 }  // namespace Velkor::ScoreSystem
