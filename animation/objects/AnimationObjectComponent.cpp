@@ -18,7 +18,7 @@ void AnimationObjectComponent::Stop() { _tween.Kill(); }
 
 void AnimationObjectComponent::Play(Engine::Tween tween) {
   _tween.Kill();
-  _tween = tween.SetEase(ease).SetDelay(delay).OnComplete([this] { events.completeEvent.Raise(); });
+  _tween = tween.SetEase(ease).SetDelay(delay).SetUpdate(realTime).OnComplete([this] { events.completeEvent.Raise(); });
 }
 
 void AnimationObjectComponent::ClearTweensOf(const void* target) {
@@ -42,6 +42,7 @@ void AnimationObjectComponent::Fields(Engine::FieldVisitor& visitor) {
   visitor("duration", duration);
   visitor("delay", delay);
   visitor("ease", ease);
+  visitor("realTime", realTime);
 }
 
 }  // namespace Lumora::Modules::AnimationSystem

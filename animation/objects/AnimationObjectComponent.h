@@ -23,6 +23,9 @@ public:
   /// Seconds before the tween moves; the start callbacks do not wait for it.
   float delay = 0.0f;
   Engine::Ease ease = Engine::Ease::OutBack;
+  /// On real time rather than game time, so the entrance of a screen opened while the game is paused plays
+  /// instead of standing still at its start.
+  bool realTime = false;
   AnimationObjectComponentEvents events;
 
   AnimationObjectComponent() = default;

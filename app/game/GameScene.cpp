@@ -15,6 +15,7 @@
 #include "framework/core/GameManager.h"
 #include "framework/core/VelkorManager.h"
 #include "framework/progression/LevelsManager.h"
+#include "framework/ui/buttons/ActionButton.h"
 #include "framework/ui/menus/Menu.h"
 #include "game/core/Character.h"
 #include "game/core/Health.h"
@@ -45,6 +46,15 @@ std::vector<T*> AllInScene(const Engine::Scene& scene) {
     for (T* item : root->GetAllInChildren<T>()) found.push_back(item);
   }
   return found;
+}
+
+/// What the autopilot may tap: the buttons that start, pause, resume, end or replay the game. The settings and
+/// service screens stay shut to it: it would open the privacy policy in a browser, or ask to reset the data and
+/// leave the game frozen under a question it never answers.
+bool DrivesTheGameLoop(const Engine::Button& button) {
+  using Velkor::UI::Core::ActionButtonFunction;
+  const auto* action = button.Get<Velkor::UI::Core::ActionButton>();
+  return action != nullptr && action->function <= ActionButtonFunction::ReloadGame;
 }
 
 }  // namespace
@@ -197,7 +207,9 @@ std::vector<PixelRect> GameScene::TapTargets(Engine::World& world) const {
   const float screenHeight = world.Screen().WindowSize().y;
   for (const Engine::Button* button : top->Object().GetAllInChildren<Engine::Button>()) {
     const auto* rect = button->Get<Engine::ScreenRect>();
-    if (button->interactable && rect != nullptr) targets.push_back(PixelRect::Of(*rect, screenHeight));
+    if (button->interactable && rect != nullptr && DrivesTheGameLoop(*button)) {
+      targets.push_back(PixelRect::Of(*rect, screenHeight));
+    }
   }
   return targets;
 }

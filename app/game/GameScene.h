@@ -33,7 +33,7 @@ public:
   /// The level, whether the player won or lost and after how many seconds of play (or that the match is still
   /// running), who decided a loss, every character's number, and how the earlier matches of the run ended.
   std::string Summary() const override;
-  /// The buttons of the menu on top.
+  /// The buttons of the menu on top that drive the game loop.
   std::vector<PixelRect> TapTargets(Engine::World& world) const override;
 
   /// The number of this run: one more than the runs that ended before it on this save file.

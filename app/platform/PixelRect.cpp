@@ -21,4 +21,12 @@ PixelRect PixelRect::Of(const Engine::ScreenRect& rect, float screenHeight) {
   return {left, screenHeight - top, right - left, top - bottom};
 }
 
+PixelRect PixelRect::Overlap(const PixelRect& a, const PixelRect& b) {
+  const float left = std::max(a.x, b.x);
+  const float top = std::max(a.y, b.y);
+  const float right = std::min(a.x + a.width, b.x + b.width);
+  const float bottom = std::min(a.y + a.height, b.y + b.height);
+  return {left, top, std::max(right - left, 0.0f), std::max(bottom - top, 0.0f)};
+}
+
 }  // namespace App

@@ -16,6 +16,8 @@ struct PixelRect {
   /// The bounds of a laid-out screen rectangle, on a screen `screenHeight` pixels tall (the layout counts
   /// from the bottom left).
   static PixelRect Of(const Engine::ScreenRect& rect, float screenHeight);
+  /// The part both rectangles cover; empty (zero width or height) when they do not meet.
+  static PixelRect Overlap(const PixelRect& a, const PixelRect& b);
 };
 
 }  // namespace App

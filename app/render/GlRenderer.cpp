@@ -198,7 +198,7 @@ void GlRenderer::Draw(const DrawList& world, const UiDrawList& ui, int framebuff
   if (world.Sky()) DrawSky(*world.Sky(), world.Camera(), aspect);
   DrawWorld(world, aspect);
   DrawLabels(world, aspect);
-  DrawUi(ui, viewport);
+  DrawUi(ui, viewport, framebufferHeight);
   _text.EndFrame();
   glDisable(GL_SCISSOR_TEST);
   _target.End();
@@ -306,9 +306,20 @@ void GlRenderer::DrawLabels(const DrawList& world, float aspect) {
   glDepthMask(GL_TRUE);
 }
 
-void GlRenderer::DrawUi(const UiDrawList& ui, PixelRect viewport) {
+void GlRenderer::DrawUi(const UiDrawList& ui, PixelRect viewport, int framebufferHeight) {
   glDisable(GL_DEPTH_TEST);
+  // The scissor keeps the picture's band; a masked item narrows it to its clip, which lies in the picture.
+  const auto scissor = [&](const PixelRect& area) {
+    glScissor(
+        static_cast<GLint>(std::lround(viewport.x + area.x)),
+        static_cast<GLint>(std::lround(static_cast<float>(framebufferHeight) - viewport.y - area.y - area.height)),
+        static_cast<GLsizei>(std::lround(area.width)), static_cast<GLsizei>(std::lround(area.height)));
+  };
+  const PixelRect picture{0.0f, 0.0f, viewport.width, viewport.height};
+  bool clipped = false;
   for (const UiItem& item : ui.Items()) {
+    if (item.clip || clipped) scissor(item.clip ? PixelRect::Overlap(*item.clip, picture) : picture);
+    clipped = item.clip.has_value();
     PixelRect rect = item.rect;
     GLuint texture = item.sprite.empty() ? 0 : _sprites.Get(item.sprite);
     if (item.kind == UiItem::Kind::Text) {

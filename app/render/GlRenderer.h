@@ -53,7 +53,8 @@ private:
   void DrawSky(const SkyGradient& sky, const CameraView& camera, float aspect);
   void DrawWorld(const DrawList& world, float aspect);
   void DrawLabels(const DrawList& world, float aspect);
-  void DrawUi(const UiDrawList& ui, PixelRect viewport);
+  /// `framebufferHeight` places the scissor of masked items, which GL counts from the bottom.
+  void DrawUi(const UiDrawList& ui, PixelRect viewport, int framebufferHeight);
   void DrawQuad(const std::array<float, 16>& transform, Engine::Color color, float width, float height,
                 float cornerRadius, GLuint texture);
   void UploadInstances(const DrawList& world);

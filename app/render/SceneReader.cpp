@@ -5,11 +5,13 @@
 #include <typeinfo>
 #include <vector>
 
+#include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/ScreenMask.h"
 #include "engine/ui/ScreenRect.h"
 #include "engine/ui/TextLabel.h"
 
@@ -64,17 +66,29 @@ public:
 
   void Read(const Engine::SceneObject& object) {
     if (object.IsDestroyed() || !object.ActiveInHierarchy()) return;
+    const Engine::ScreenMask* mask = nullptr;
     for (const auto& component : object.Components()) {
       if (!component->IsActiveAndEnabled()) continue;
       // The renderer is a final class: comparing types is all it takes, and most objects have one.
       const Engine::Component& item = *component;
       if (typeid(item) == typeid(Engine::MeshRenderer)) {
         ReadMesh(object, static_cast<const Engine::MeshRenderer&>(*component));
+      } else if (typeid(item) == typeid(Engine::ScreenMask)) {
+        mask = static_cast<const Engine::ScreenMask*>(component.get());
       } else if (const auto* graphic = dynamic_cast<const Engine::Graphic*>(component.get())) {
         ReadGraphic(object, *graphic);
       }
     }
+    const auto* rect = mask != nullptr ? object.Get<Engine::ScreenRect>() : nullptr;
+    if (rect == nullptr) {
+      for (const auto& child : object.Children()) Read(*child);
+      return;
+    }
+    const std::optional<PixelRect> outer = _ui.Clip();
+    const PixelRect window = PixelsOf(*rect);
+    _ui.SetClip(outer ? PixelRect::Overlap(*outer, window) : window);
     for (const auto& child : object.Children()) Read(*child);
+    _ui.SetClip(outer);
   }
 
 private:
@@ -144,14 +158,9 @@ void SceneReader::Read(Engine::World& world, DrawList& draw, UiDrawList& ui) {
   ReadCamera(world, draw.Camera());
   ReadSky(world, draw);
   Reader reader(world.Screen().WindowSize().y, world.Screen().ScaleFactor(), draw, ui);
-  // The objects kept across loads come last, on top: the cover of a scene load hides the scene it replaces, menus
-  // and all.
-  const Engine::Scene& kept = world.KeptScene();
-  for (const auto& scene : world.Scenes()) {
-    if (!scene->IsLoaded() || scene.get() == &kept) continue;
-    for (const auto& root : scene->Roots()) reader.Read(*root);
-  }
-  for (const auto& root : kept.Roots()) reader.Read(*root);
+  Engine::VisitScenesInScreenOrder(world.Scenes(), [&](const Engine::Scene& scene) {
+    for (const auto& root : scene.Roots()) reader.Read(*root);
+  });
 }
 
 }  // namespace App

@@ -10,6 +10,7 @@ void UiDrawList::AddRect(PixelRect rect, Engine::Color color, float cornerRadius
   item.color = color;
   item.cornerRadius = cornerRadius;
   item.sprite = std::move(sprite);
+  item.clip = _clip;
 }
 
 void UiDrawList::AddText(PixelRect rect, std::string text, float fontPixels, Engine::Color color,
@@ -23,6 +24,7 @@ void UiDrawList::AddText(PixelRect rect, std::string text, float fontPixels, Eng
   item.fontPixels = fontPixels;
   item.alignment = alignment;
   item.textScale = textScale;
+  item.clip = _clip;
 }
 
 }  // namespace App

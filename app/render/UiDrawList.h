@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -25,12 +26,20 @@ struct UiItem {
   float fontPixels = 0.0f;
   float textScale = 1.0f;
   Engine::TextAlignment alignment = Engine::TextAlignment::MiddleCenter;
+  /// Where the item may show (a mask over it); unset: anywhere.
+  std::optional<PixelRect> clip;
 };
 
 /// The screen part of one frame, in drawing order. Clearing keeps capacity.
 class UiDrawList {
 public:
-  void Clear() { _items.clear(); }
+  void Clear() {
+    _items.clear();
+    _clip.reset();
+  }
+  /// The clip of the items added from now on; unset: none.
+  void SetClip(std::optional<PixelRect> clip) { _clip = clip; }
+  const std::optional<PixelRect>& Clip() const { return _clip; }
   void AddRect(PixelRect rect, Engine::Color color, float cornerRadius, std::string sprite = {});
   void AddText(PixelRect rect, std::string text, float fontPixels, Engine::Color color, Engine::TextAlignment alignment,
                float textScale = 1.0f);
@@ -38,6 +47,7 @@ public:
 
 private:
   std::vector<UiItem> _items;
+  std::optional<PixelRect> _clip;
 };
 
 }  // namespace App

@@ -21,6 +21,8 @@ public:
   const std::string& Name() const { return _name; }
   /// True once activated, until unloaded; only objects of loaded scenes receive steps.
   bool IsLoaded() const { return _loaded; }
+  /// True for the world's scene of objects kept across loads.
+  bool IsKeptAcrossLoads() const { return _keptAcrossLoads; }
   World& GetWorld() const { return *_world; }
 
   /// Adds a new root object; in a loaded scene it is live at once.
@@ -45,6 +47,24 @@ private:
   const Material* _skyMaterial = nullptr;
   bool _loaded = false;
   bool _unloading = false;
+  bool _keptAcrossLoads = false;
 };
+
+/// Calls `visit` with every loaded scene of `scenes` in the order their screen elements stack, lowest first:
+/// the scene kept across loads comes last, so what lives there (the cover of a scene load, the framework's
+/// toast and question) is drawn over every loaded scene and takes the pointer before them.
+template <class Visit>
+void VisitScenesInScreenOrder(const std::vector<std::unique_ptr<Scene>>& scenes, Visit&& visit) {
+  const Scene* kept = nullptr;
+  for (const auto& scene : scenes) {
+    if (!scene->IsLoaded()) continue;
+    if (scene->IsKeptAcrossLoads()) {
+      kept = scene.get();
+    } else {
+      visit(*scene);
+    }
+  }
+  if (kept != nullptr) visit(*kept);
+}
 
 }  // namespace Engine

@@ -9,6 +9,7 @@
 #include "engine/ui/PointerHandlers.h"
 #include "engine/ui/Screen.h"
 #include "engine/ui/ScreenGroup.h"
+#include "engine/ui/ScreenMask.h"
 
 namespace Engine {
 
@@ -40,6 +41,7 @@ unsigned PointerRouter::KindOf(const Component& component) const {
   if (dynamic_cast<const ScreenRect*>(&component) != nullptr) kind |= IsRect;
   if (dynamic_cast<const Graphic*>(&component) != nullptr) kind |= IsGraphic;
   if (dynamic_cast<const ScreenGroup*>(&component) != nullptr) kind |= IsGroup;
+  if (dynamic_cast<const ScreenMask*>(&component) != nullptr) kind |= IsMask;
   _kinds.emplace_back(type, kind);
   return kind;
 }
@@ -48,10 +50,9 @@ SceneObject* PointerRouter::HitTest(Vector2 screenPoint) const {
   const Screen& screen = *_screen;
   const ScreenLayout root{screen.RootToScreen(), Vector2::Zero(), screen.RootSize()};
   SceneObject* hit = nullptr;
-  for (const auto& scene : *_scenes) {
-    if (!scene->IsLoaded()) continue;
-    for (const auto& object : scene->Roots()) HitTestBelow(*object, root, ScreenGroupState{}, screenPoint, hit);
-  }
+  VisitScenesInScreenOrder(*_scenes, [&](const Scene& scene) {
+    for (const auto& object : scene.Roots()) HitTestBelow(*object, root, ScreenGroupState{}, screenPoint, hit);
+  });
   return hit;
 }
 
@@ -61,6 +62,7 @@ void PointerRouter::HitTestBelow(SceneObject& object, const ScreenLayout& parent
   const ScreenRect* rect = nullptr;
   const ScreenGroup* group = nullptr;
   const Graphic* graphic = nullptr;
+  bool masks = false;
   for (const auto& component : object.Components()) {
     if (component->IsDestroyed()) continue;
     // Static casts are sound here: the kind says the class derives from that type.
@@ -68,8 +70,11 @@ void PointerRouter::HitTestBelow(SceneObject& object, const ScreenLayout& parent
     if ((kind & IsRect) != 0 && rect == nullptr) rect = static_cast<const ScreenRect*>(component.get());
     if ((kind & IsGraphic) != 0 && graphic == nullptr) graphic = static_cast<const Graphic*>(component.get());
     if ((kind & IsGroup) != 0 && group == nullptr) group = static_cast<const ScreenGroup*>(component.get());
+    if ((kind & IsMask) != 0 && component->IsActiveAndEnabled()) masks = true;
   }
   const ScreenLayout layout = rect != nullptr ? rect->LayoutIn(parent) : parent;
+  // Outside its mask nothing of the subtree shows, so nothing of it is hit either.
+  if (masks && rect != nullptr && !layout.Contains(point)) return;
   const ScreenGroupState state = groups.Under(group);
   if (rect != nullptr && graphic != nullptr && graphic->raycastTarget && graphic->IsActiveAndEnabled() &&
       state.blocksRaycasts && layout.Contains(point)) {

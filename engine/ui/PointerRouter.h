@@ -54,7 +54,7 @@ private:
 
   /// What a component is to the hit test, a mask of the kinds below; worked out once per class, as a
   /// `dynamic_cast` for every component of every object every frame costs more than the rest of the walk.
-  enum Kind : unsigned { IsRect = 1, IsGraphic = 2, IsGroup = 4 };
+  enum Kind : unsigned { IsRect = 1, IsGraphic = 2, IsGroup = 4, IsMask = 8 };
   unsigned KindOf(const Component& component) const;
 
   template <class Handler>

@@ -21,6 +21,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/OnScreenJoystick.h"
 #include "engine/ui/ScreenGroup.h"
+#include "engine/ui/ScreenMask.h"
 #include "engine/ui/ScreenRect.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/TextLabel.h"
@@ -51,6 +52,7 @@ void RegisterEngineTypes(Registry& registry) {
   components.Add<Image>("Image");
   components.Add<OnScreenJoystick>("OnScreenJoystick");
   components.Add<ScreenGroup>("ScreenGroup");
+  components.Add<ScreenMask>("ScreenMask");
   components.Add<ScreenRect>("ScreenRect");
   components.Add<Slider>("Slider");
   components.Add<TextLabel>("TextLabel");

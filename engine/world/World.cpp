@@ -30,6 +30,7 @@ World::World(Options options)
   RegisterEngineTypes(_types);
   Scene& kept = CreateScene("KeptAcrossLoads");
   kept._loaded = true;
+  kept._keptAcrossLoads = true;
   _keptScene = &kept;
   // A scene load happens behind a cover, so no frame waits for the save file's log to be copied over.
   _sceneManager.SceneLoaded.Subscribe([this](Scene&) { _saveFile.Checkpoint(); });

@@ -32,6 +32,8 @@ void FrameworkDesign::Fields(Engine::FieldVisitor& visitor) {
   visitor("scores", scores);
   visitor("allItems", allItems);
   visitor("shops", shops);
+  visitor("notificationIcons", notificationIcons);
+  visitor("popupColor", popupColor);
 }
 
 }  // namespace Velkor::Core

@@ -8,6 +8,7 @@
 #include "engine/math/Color.h"
 #include "framework/core/VelkorSettings.h"
 #include "framework/progression/LevelsManager.h"
+#include "framework/ui/notifications/NotificationData.h"
 
 namespace Engine {
 class AudioClip;
@@ -77,6 +78,11 @@ public:
   /// Every item of the game, and the shops that sell them.
   std::vector<ItemSystem::Item*> allItems;
   std::vector<ItemSystem::Shop*> shops;
+
+  /// The toast's picture for each type; a type without one shows the toast's plain round icon.
+  std::vector<NotificationSystem::NotificationIcon> notificationIcons;
+  /// The background of the toast and of the question's panel.
+  Engine::Color popupColor{0.15f, 0.2f, 0.35f, 1.0f};
 
   void Fields(Engine::FieldVisitor& visitor) override;
 };

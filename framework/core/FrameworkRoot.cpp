@@ -3,6 +3,8 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/HorizontalLayoutGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/ScreenGroup.h"
 #include "engine/ui/ScreenRect.h"
@@ -22,6 +24,14 @@
 #include "framework/scene/SceneLoaderAnimation2.h"
 #include "framework/sound/GameSettings.h"
 #include "framework/sound/SoundManager.h"
+#include "framework/ui/ask/AskButton.h"
+#include "framework/ui/ask/AskManager.h"
+#include "framework/ui/ask/AskPopup.h"
+#include "framework/ui/ask/AskPopupAnimation.h"
+#include "framework/ui/buttons/ButtonAnimation.h"
+#include "framework/ui/notifications/NotificationManager.h"
+#include "framework/ui/notifications/NotificationPopup.h"
+#include "framework/ui/notifications/NotificationPopupAnimation.h"
 
 namespace Velkor::Core {
 
@@ -106,6 +116,102 @@ void BuildSound(Engine::SceneObject& root, const FrameworkDesign& design) {
   settings.sfxSettings = design.soundSettings;
 }
 
+Engine::TextLabel& Label(Engine::SceneObject& object, float fontSize, Engine::Color color) {
+  auto& label = object.AddComponent<Engine::TextLabel>();
+  label.fontSize = fontSize;
+  label.color = color;
+  return label;
+}
+
+/// The toast: a rounded strip at the top of the screen with a round icon on its left and the text beside it,
+/// sliding down from above the screen's edge.
+void BuildToast(Engine::SceneObject& root, const FrameworkDesign& design) {
+  Engine::SceneObject& object = Child(root, "NotificationManager");
+  auto& manager = object.AddComponent<NotificationSystem::NotificationManager>();
+  manager.icons = design.notificationIcons;
+
+  Engine::SceneObject& toast = Child(object, "Toast");
+  auto& rect = Placed(toast, {0.0f, -80.0f}, {940.0f, 190.0f});
+  rect.anchorMin = rect.anchorMax = rect.pivot = {0.5f, 1.0f};
+  auto& background = toast.AddComponent<Engine::Image>();
+  background.color = design.popupColor;
+  background.shape = Engine::ImageShape::Rounded;
+  auto& animation = toast.AddComponent<NotificationSystem::NotificationPopupAnimation>();
+  animation.canvasGroup = &toast.AddComponent<Engine::ScreenGroup>();
+  animation.rectTransform = &rect;
+  animation.from = {0.0f, 260.0f, 0.0f};
+  animation.to = {0.0f, -80.0f, 0.0f};
+
+  Engine::SceneObject& icon = Child(toast, "Icon");
+  auto& iconRect = Placed(icon, {115.0f, 0.0f}, {120.0f, 120.0f});
+  iconRect.anchorMin = iconRect.anchorMax = {0.0f, 0.5f};
+  auto& iconImage = icon.AddComponent<Engine::Image>();
+  iconImage.color = {0.98f, 0.8f, 0.25f, 1.0f};
+  iconImage.shape = Engine::ImageShape::Circle;
+  iconImage.raycastTarget = false;
+
+  Engine::SceneObject& text = Child(toast, "Text");
+  auto& textRect = FullScreen(text);
+  textRect.anchoredPosition = {100.0f, 0.0f};
+  textRect.size = {-240.0f, 0.0f};
+
+  auto& popup = toast.AddComponent<NotificationSystem::NotificationPopup>();
+  popup.text = &Label(text, 52.0f, Engine::Color::White());
+  popup.iconImage = &iconImage;
+  popup.popupAnimation = &animation;
+  manager.notificationPopup = &popup;
+}
+
+/// The question: a dimmed backdrop that takes every tap meant for what lies behind it, and a panel rising from
+/// below with the question's text over a row of answer buttons copied from a hidden template.
+void BuildQuestion(Engine::SceneObject& root, const FrameworkDesign& design) {
+  Engine::SceneObject& object = Child(root, "AskManager");
+  auto& manager = object.AddComponent<AskSystem::AskManager>();
+
+  Engine::SceneObject& popupObject = Child(object, "Question");
+  FullScreen(popupObject);
+  popupObject.AddComponent<Engine::Image>().color = {0.0f, 0.0f, 0.0f, 0.6f};
+  auto& animation = popupObject.AddComponent<AskSystem::AskPopupAnimation>();
+  animation.canvasGroup = &popupObject.AddComponent<Engine::ScreenGroup>();
+
+  Engine::SceneObject& panel = Child(popupObject, "Panel");
+  animation.rectTransform = &Placed(panel, {}, {1000.0f, 640.0f});
+  animation.from = {0.0f, -500.0f, 0.0f};
+  animation.to = {0.0f, 0.0f, 0.0f};
+  auto& panelImage = panel.AddComponent<Engine::Image>();
+  panelImage.color = design.popupColor;
+  panelImage.shape = Engine::ImageShape::Rounded;
+
+  Engine::SceneObject& question = Child(panel, "Text");
+  Placed(question, {0.0f, 120.0f}, {940.0f, 300.0f});
+
+  // Two answers of 390 units with 40 between them fill the row's 840 units, 10 in from each side.
+  Engine::SceneObject& row = Child(panel, "Answers");
+  Placed(row, {0.0f, -170.0f}, {840.0f, 190.0f});
+  auto& layout = row.AddComponent<Engine::HorizontalLayoutGroup>();
+  layout.padding = {10.0f, 20.0f};
+  layout.spacing = 40.0f;
+
+  Engine::SceneObject& answer = Child(row, "Answer");
+  Placed(answer, {}, {390.0f, 150.0f});
+  auto& answerImage = answer.AddComponent<Engine::Image>();
+  answerImage.shape = Engine::ImageShape::Rounded;
+  auto& button = answer.AddComponent<Engine::Button>();
+  button.image = &answerImage;
+  answer.AddComponent<UI::AnimationSystem::ButtonAnimation>();
+  // Its click sound, as every button of the game has.
+  answer.AddComponent<AskSystem::AskButton>();
+  Engine::SceneObject& answerText = Child(answer, "Text");
+  FullScreen(answerText);
+  Label(answerText, 60.0f, Engine::Color::Black());
+
+  auto& popup = popupObject.AddComponent<AskSystem::AskPopup>();
+  popup.questionText = &Label(question, 46.0f, Engine::Color::White());
+  popup.answerButtonPrefab = &button;
+  popup.popupAnimation = &animation;
+  manager.askPopup = &popup;
+}
+
 /// The currencies, then (after the level counter) the scores and the items with their shops.
 void BuildWallets(Engine::SceneObject& root, const FrameworkDesign& design) {
   auto& wallets = Child(root, "WalletsManager").AddComponent<WalletSystem::WalletsManager>();
@@ -141,6 +247,8 @@ Engine::SceneObject& FrameworkRoot::Build(Engine::Scene& scene, const FrameworkD
   levels.levelsCount = design.levelsCount;
   levels.maxStarsCount = design.maxStarsCount;
   BuildScoresAndItems(root, design);
+  BuildToast(root, design);
+  BuildQuestion(root, design);
   root.SetActive(true);
   return root;
 }

@@ -2,6 +2,7 @@
 
 #include "engine/core/Registry.h"
 #include "engine/core/SceneObject.h"
+#include "game/ui/DebugModeOnly.h"
 #include "game/ui/LoseMenu.h"
 #include "game/ui/WinMenu.h"
 
@@ -10,6 +11,7 @@ namespace Ravlin::UI {
 void RegisterUiTypes(Engine::Registry& registry) {
   registry.Components().Add<WinMenu>("WinMenu");
   registry.Components().Add<LoseMenu>("LoseMenu");
+  registry.Components().Add<DebugModeOnly>("DebugModeOnly");
 }
 
 }  // namespace Ravlin::UI

@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "engine/world/World.h"
 #include "engine/ui/ScreenGroup.h"
 #include "engine/ui/ScreenRect.h"
+#include "engine/world/World.h"
 #include "tests/engine/tween/TenthSecondFrames.h"
 #include "tests/support/TestWorld.h"
 
@@ -154,6 +154,20 @@ TEST_F(AnimationObjectTest, ADelayHoldsTheTweenButNotTheStartCallbacks) {
   world.Frames(4);
   EXPECT_EQ(animation.GetTransform().LocalScale(), Vector3::One());
   EXPECT_EQ(journal.back(), "scale complete");
+}
+
+TEST_F(AnimationObjectTest, WhilePausedOnlyAPartOnRealTimePlays) {
+  world.World().Time().SetTimeScale(0.0f);
+  AnimationObject& game = Title("Game clock");
+  AnimationObject& real = Title("Real clock");
+  real.scale.realTime = true;
+  for (AnimationObject* animation : {&game, &real}) {
+    animation->scale.isEnabled = true;
+    animation->Object().SetActive(true);
+  }
+  world.Frames(5);
+  EXPECT_EQ(game.GetTransform().LocalScale(), Vector3::Zero()) << "stands at its start";
+  EXPECT_EQ(real.GetTransform().LocalScale(), Vector3::One());
 }
 
 TEST_F(AnimationObjectTest, PlayingAgainMidwayReplacesThePartsTween) {

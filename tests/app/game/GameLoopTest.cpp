@@ -46,7 +46,8 @@ TEST_F(GameLoopTest, StartPauseResumeLoseRetryWinAndNextLevel) {
   ASSERT_EQ(game.Loader().LevelNumber(), 1);
   EXPECT_EQ(game.State(), GameLoopState::PreGame);
   EXPECT_TRUE(game.IsOpen("Start"));
-  EXPECT_EQ(game.game.TapTargets(game.World()).size(), 1u) << "the start menu's shop button; a drag starts";
+  EXPECT_TRUE(game.game.TapTargets(game.World()).empty())
+      << "the start menu's shop and settings buttons are no game-loop buttons: a drag starts";
 
   // Start: the drag walks the player away from the camera.
   const float startZ = game.Loader().PlayerCharacter()->GetTransform().Position().z;

@@ -112,6 +112,23 @@ TEST_F(GlRendererTest, DrawsTheScreenUiOverTheWorld) {
   EXPECT_LT(bright, Width / 2) << "text, not a filled bar";
 }
 
+TEST_F(GlRendererTest, AMaskedItemShowsOnlyInsideItsClip) {
+  const Engine::Color red{1.0f, 0.0f, 0.0f};
+  ui.SetClip(App::PixelRect{40.0f, 40.0f, 60.0f, 60.0f});
+  ui.AddRect({0.0f, 0.0f, 160.0f, 160.0f}, red, 0.0f);
+  ui.SetClip(std::nullopt);
+  ui.AddRect({0.0f, 200.0f, 60.0f, 60.0f}, red, 0.0f);
+  App::GlRenderer renderer(RAVLIN_FONT_FILE, "content/sprites");
+  renderer.Draw(world, ui, Width, Height, full);
+
+  const auto background = Bytes(world.Camera().background);
+  EXPECT_TRUE(Near(Pixel(70, 70), Bytes(red))) << "inside the clip";
+  for (const auto& [x, y] : {std::pair{20, 20}, {120, 70}, {70, 120}, {150, 150}}) {
+    EXPECT_TRUE(Near(Pixel(x, y), background)) << "cut off at " << x << ", " << y;
+  }
+  EXPECT_TRUE(Near(Pixel(30, 230), Bytes(red))) << "an item after the mask is whole";
+}
+
 TEST_F(GlRendererTest, TextShrinksWithItsTextScaleAroundItsAlignment) {
   App::GlRenderer renderer(RAVLIN_FONT_FILE, "content/sprites");
   auto litColumns = [&](float textScale) {

@@ -8,6 +8,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/OnScreenJoystick.h"
 #include "engine/ui/ScreenGroup.h"
+#include "engine/ui/ScreenMask.h"
 #include "engine/ui/ScreenRect.h"
 #include "engine/ui/TextLabel.h"
 #include "framework/ui/UiBuilder.h"
@@ -204,6 +205,24 @@ TEST_F(SceneReaderTest, WhatIsKeptAcrossLoadsIsDrawnOverEveryScene) {
   ASSERT_EQ(ui.Items().size(), 2u);
   EXPECT_EQ(ui.Items()[0].color.b, 1.0f) << "the scene's menu first";
   EXPECT_EQ(ui.Items()[1].color.r, 1.0f) << "the kept cover over it";
+}
+
+TEST_F(SceneReaderTest, AMaskClipsEverythingBelowItToItsRectangleAndNestedMasksToTheirOverlap) {
+  Engine::ScreenRect& window = Rect("Window", {400.0f, 400.0f});
+  window.Object().AddComponent<Engine::ScreenMask>();
+  Engine::ScreenRect& inner = Rect("Inner", {200.0f, 800.0f}, &window.GetTransform());
+  inner.Object().AddComponent<Engine::ScreenMask>();
+  Rect("Page", {1000.0f, 1000.0f}, &inner.GetTransform()).Object().AddComponent<Engine::Image>();
+  Rect("After", {100.0f, 100.0f}).Object().AddComponent<Engine::Image>();
+  Read();
+  ASSERT_EQ(ui.Items().size(), 2u);
+  // Half size on a 540 x 960 window: the inner mask is 100 pixels wide, and the outer one 200 pixels tall.
+  const App::PixelRect clip = ui.Items()[0].clip.value();
+  EXPECT_FLOAT_EQ(clip.x, 220.0f);
+  EXPECT_FLOAT_EQ(clip.y, 380.0f);
+  EXPECT_FLOAT_EQ(clip.width, 100.0f);
+  EXPECT_FLOAT_EQ(clip.height, 200.0f);
+  EXPECT_FALSE(ui.Items()[1].clip.has_value()) << "nothing after the mask is clipped";
 }
 
 TEST_F(SceneReaderTest, TakesTheSkyOfTheActiveScene) {

@@ -10,6 +10,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/PointerHandlers.h"
 #include "engine/ui/ScreenGroup.h"
+#include "engine/ui/ScreenMask.h"
 #include "engine/ui/ScreenRect.h"
 #include "engine/world/World.h"
 #include "tests/support/TestWorld.h"
@@ -103,6 +104,29 @@ TEST_F(PointerRouterTest, TheTopMostElementGetsTheTap) {
   events.clear();
   Tap({50, 50});  // nothing
   EXPECT_EQ(events, std::vector<std::string>{"below:exit"});
+}
+
+TEST_F(PointerRouterTest, WhatIsKeptAcrossLoadsLiesOverTheLoadedScenes) {
+  // Made first, so within one scene it would lie below.
+  world.World().KeepAcrossLoads(Element("kept", {500, 500}, {200, 200}));
+  Element("loaded", {500, 500}, {1000, 1000});
+  Tap({500, 500});
+  EXPECT_EQ(Taken("click"), std::vector<std::string>{"kept:click"});
+  events.clear();
+  Tap({900, 900});
+  EXPECT_EQ(Taken("click"), std::vector<std::string>{"loaded:click"});
+}
+
+TEST_F(PointerRouterTest, AMaskedElementIsHitOnlyInsideItsMask) {
+  Element("behind", {500, 500}, {1000, 1000});
+  Engine::SceneObject& window = Element("window", {500, 500}, {200, 200});
+  window.AddComponent<Engine::ScreenMask>();
+  Element("page", {700, 500}, {600, 200}, &window.GetTransform());
+  Tap({550, 500});
+  EXPECT_EQ(Taken("click"), std::vector<std::string>{"page:click"});
+  events.clear();
+  Tap({800, 500});  // on the page, but outside the window it shows through
+  EXPECT_EQ(Taken("click"), std::vector<std::string>{"behind:click"});
 }
 
 TEST_F(PointerRouterTest, AGroupThatBlocksStopsThePointerAndOnlyOneThatAlsoReactsTakesIt) {

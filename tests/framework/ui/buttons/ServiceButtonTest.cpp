@@ -1,7 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <optional>
-
 #include "engine/core/Scene.h"
 #include "engine/input/Input.h"
 #include "engine/scene/SceneManager.h"
@@ -16,7 +14,11 @@
 #include "framework/progression/Wallet.h"
 #include "framework/progression/WalletsManager.h"
 #include "framework/save/SaveDataBool.h"
+#include "framework/ui/ask/AskManager.h"
+#include "framework/ui/ask/AskPopup.h"
 #include "framework/ui/buttons/ActionButton.h"
+#include "framework/ui/notifications/NotificationManager.h"
+#include "framework/ui/notifications/NotificationPopup.h"
 #include "tests/framework/FrameworkWorld.h"
 #include "tests/framework/ui/PopupRig.h"
 
@@ -25,7 +27,7 @@ namespace {
 using Velkor::UI::Core::ActionButton;
 using Velkor::UI::Core::ActionButtonFunction;
 
-/// The game's framework root with the toast and the question popup, and a scene with one service button.
+/// The game's framework root, which carries the toast and the question popup, and a scene with one service button.
 class ServiceButtonTest : public ::testing::Test {
 protected:
   void Load(ActionButtonFunction function) {
@@ -37,8 +39,7 @@ protected:
     design.hapticSettings = &haptics;
     design.saveData = {&music, &sound, &haptics};
     world.World().SceneManager().AddScene("Game", [this, function](Engine::Scene& scene) {
-      Engine::SceneObject& root = Velkor::Core::FrameworkRoot::Build(scene, design);
-      if (!popups) popups.emplace(root);
+      Velkor::Core::FrameworkRoot::Build(scene, design);
       Engine::SceneObject& object = scene.CreateObject("Service");
       object.AddComponent<Engine::ScreenRect>().size = {300.0f, 120.0f};
       object.AddComponent<Engine::Image>();
@@ -50,9 +51,12 @@ protected:
     button = world.World().ActiveScene()->FindRoot("Service");
   }
   /// Presses and releases the pointer over the service button.
-  void TapButton() {
-    const auto corners = button->Get<Engine::ScreenRect>()->ScreenCorners();
-    const Engine::Vector2 centre{(corners[0].x + corners[2].x) / 2.0f, (corners[0].y + corners[2].y) / 2.0f};
+  void TapButton() { TapAt(*button->Get<Engine::ScreenRect>()); }
+  /// Presses and releases the pointer over the centre of an element (the window has the reference size, so
+  /// window and screen pixels differ only in which way y runs).
+  void TapAt(const Engine::Component& element) {
+    const auto corners = element.Get<Engine::ScreenRect>()->ScreenCorners();
+    const Engine::Vector2 centre{(corners[0].x + corners[2].x) / 2.0f, 1920.0f - (corners[0].y + corners[2].y) / 2.0f};
     world.World().Input().SetPointer(true, centre);
     world.Frames(1);
     world.World().Input().SetPointer(false, centre);
@@ -65,7 +69,6 @@ protected:
   Velkor::SaveSystem::SaveDataBool music;
   Velkor::SaveSystem::SaveDataBool sound;
   Velkor::SaveSystem::SaveDataBool haptics;
-  std::optional<Testing::PopupModules> popups;
   Engine::Ref<Engine::SceneObject> button;
 };
 
@@ -75,11 +78,12 @@ TEST_F(ServiceButtonTest, TheResetQuestionAnsweredYesReloadsTheSceneWithEveryMod
   ASSERT_TRUE(world.World().Store().HasKey("SfxStoreDataKey"));
 
   TapButton();
-  ASSERT_TRUE(popups->ask->IsAsking());
+  auto* ask = Velkor::AskSystem::AskManager::Instance();
+  ASSERT_TRUE(ask != nullptr && ask->IsAsking());
   EXPECT_EQ(world.World().Time().TimeScale(), 0.0f);
-  EXPECT_EQ(popups->popup->questionText->text, "Would you like to reset all game Data?");
+  EXPECT_EQ(ask->askPopup->questionText->text, "Would you like to reset all game Data?");
   world.Seconds(0.6);
-  popups->popup->Buttons().at(0)->Click();
+  TapAt(*ask->askPopup->Buttons().at(0));
 
   EXPECT_TRUE(sound.CurrentValue()) << "back to its start value";
   EXPECT_FALSE(world.World().Store().HasKey("SfxStoreDataKey"));
@@ -88,21 +92,23 @@ TEST_F(ServiceButtonTest, TheResetQuestionAnsweredYesReloadsTheSceneWithEveryMod
   world.Seconds(2.0);
   EXPECT_FALSE(before) << "the scene was reloaded";
   EXPECT_NE(world.World().ActiveScene()->FindRoot("Service"), nullptr);
-  EXPECT_FALSE(popups->popup->Object().ActiveSelf());
+  EXPECT_FALSE(ask->askPopup->Object().ActiveSelf());
   EXPECT_FALSE(world.LogLines().Contains(Engine::LogLevel::Error, ""));
 }
 
 TEST_F(ServiceButtonTest, TheTestToastIsForcedSoASecondTapReplacesTheFirst) {
   Load(ActionButtonFunction::TestNotify);
   TapButton();
-  EXPECT_TRUE(popups->notifications->IsNotifying());
-  EXPECT_EQ(popups->toast->text->text, "Test Notification");
+  auto* notifications = Velkor::NotificationSystem::NotificationManager::Instance();
+  ASSERT_NE(notifications, nullptr);
+  EXPECT_TRUE(notifications->IsNotifying());
+  EXPECT_EQ(notifications->notificationPopup->text->text, "Test Notification");
   world.Seconds(2.0);
   TapButton();
   world.Seconds(2.8);
-  EXPECT_TRUE(popups->notifications->IsNotifying()) << "the second toast started its own three seconds";
+  EXPECT_TRUE(notifications->IsNotifying()) << "the second toast started its own three seconds";
   world.Seconds(0.3);
-  EXPECT_FALSE(popups->notifications->IsNotifying());
+  EXPECT_FALSE(notifications->IsNotifying());
 }
 
 /// The wallets "Money" and "Diamond", the main score and the popups below the engine manager.
