@@ -10,6 +10,7 @@
 #include "app/game/GameScene.h"
 #include "app/platform/PixelRect.h"
 #include "engine/core/SceneObject.h"
+#include "engine/scene/ObjectPath.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ScreenRect.h"
 #include "framework/core/GameManager.h"
@@ -84,6 +85,13 @@ public:
     return *menu;
   }
   bool IsOpen(const std::string& name) { return MenuNamed(name).IsActive(); }
+  /// The object at `path` below the screen's root ("Settings/Panel/Back").
+  Engine::SceneObject& UiObject(const std::string& path) {
+    Engine::SceneObject* found =
+        Engine::ObjectPath::Find(&Velkor::UI::MenuSystem::MenuManager::Instance()->Object(), path, {});
+    if (found == nullptr) throw std::logic_error("nothing at " + path);
+    return *found;
+  }
   /// The rectangle of the button of that object name on the menu.
   const Engine::ScreenRect& ButtonOn(const std::string& menu, const std::string& button) {
     for (const Engine::Button* found : MenuNamed(menu).Object().GetAllInChildren<Engine::Button>(true)) {

@@ -4,9 +4,7 @@
 // After the player bot's win, the win menu over the race.
 #include <SDL2/SDL.h>
 
-#include "app/platform/PortraitViewport.h"
 #include "app/platform/SdlEventPump.h"
-#include "app/render/FrameRenderer.h"
 #include "app/render/SceneReader.h"
 #include "app/run/MatchSession.h"
 #include "framework/core/PauseManager.h"
@@ -15,42 +13,20 @@
 #include "framework/progression/ShopUI.h"
 #include "game/numbers/CharacterNumberController.h"
 #include "game/player/PlayerBot.h"
-#include "tests/app/OffscreenPicture.h"
-#include "tests/app/game/GameFixture.h"
+#include "tests/app/game/GamePicture.h"
 
 namespace {
 
 using Velkor::GameLoopSystem::GameLoopState;
 
-struct WindowShape {
-  const char* name;
-  int width;
-  int height;
-};
-
 /// The player's team colour, as the game's materials give it.
 constexpr Engine::Color PlayerColor{1.0f, 0.72f, 0.1f};
 
-class GamePicturesTest : public Testing::OffscreenPicture, public testing::WithParamInterface<WindowShape> {
+class GamePicturesTest : public Testing::GamePicture {
 protected:
-  std::array<int, 2> PictureSize() const override { return {GetParam().width, GetParam().height}; }
-
-  void SetUp() override {
-    OffscreenPicture::SetUp();
-    if (IsSkipped()) return;
-    const auto [width, height] = PictureSize();
-    viewport = App::PortraitViewport(width, height);
-    game =
-        std::make_unique<Testing::GameFixture>(Testing::GameFixture::Options::Screen(viewport.width, viewport.height));
-    game->Build();
-    game->test->Frames(3);
-    renderer.emplace(RAVLIN_FONT_FILE, "content/sprites");
-  }
-
   /// Draws the frame, and reads what it drew.
   void Draw() {
-    const auto [width, height] = PictureSize();
-    renderer->Render(game->World(), width, height, viewport);
+    Render();
     App::SceneReader::Read(game->World(), draw, ui);
   }
   /// A pixel of the picture, `x` and `y` counted in the game's viewport.
@@ -91,10 +67,6 @@ protected:
     return differing;
   }
 
-  App::PixelRect viewport;
-  std::unique_ptr<Testing::GameFixture> game;
-  /// Made once the offscreen context is open.
-  std::optional<App::FrameRenderer> renderer;
   App::SdlEventPump events;
   App::DrawList draw;
   App::UiDrawList ui;
@@ -189,11 +161,6 @@ TEST_P(GamePicturesTest, TheShopShowsEveryItemInsideThePictureTheLockedOnesAsSil
   EXPECT_TRUE(Near(middleOf("Crown"), {0, 0, 0}));
 }
 
-INSTANTIATE_TEST_SUITE_P(Shapes, GamePicturesTest,
-                         testing::Values(WindowShape{"Portrait", 540, 960}, WindowShape{"Square", 800, 800},
-                                         WindowShape{"Landscape", 960, 540}),
-                         [](const testing::TestParamInfo<WindowShape>& shape) {
-                           return std::string(shape.param.name);
-                         });
+INSTANTIATE_TEST_SUITE_P(Shapes, GamePicturesTest, Testing::WindowShapes(), Testing::WindowShapeName);
 
 }  // namespace

@@ -1,53 +1,20 @@
 // The settings screen and the data reset's question in the shipped game, drawn offscreen in windows of three
 // shapes: the switches in their on and off colours, the buttons, and the question's answers over a veil.
-#include "app/platform/PortraitViewport.h"
-#include "app/render/FrameRenderer.h"
-#include "engine/scene/ObjectPath.h"
 #include "engine/ui/Image.h"
 #include "framework/core/FrameworkDesign.h"
 #include "framework/ui/ask/AskManager.h"
 #include "framework/ui/ask/AskPopup.h"
 #include "framework/ui/switchers/SaveDataBoolSwitcher.h"
-#include "tests/app/OffscreenPicture.h"
-#include "tests/app/game/GameFixture.h"
+#include "tests/app/game/GamePicture.h"
 
 namespace {
 
-struct WindowShape {
-  const char* name;
-  int width;
-  int height;
-};
-
-class SettingsPicturesTest : public Testing::OffscreenPicture, public testing::WithParamInterface<WindowShape> {
+class SettingsPicturesTest : public Testing::GamePicture {
 protected:
-  std::array<int, 2> PictureSize() const override { return {GetParam().width, GetParam().height}; }
-
-  void SetUp() override {
-    OffscreenPicture::SetUp();
-    if (IsSkipped()) return;
-    const auto [width, height] = PictureSize();
-    viewport = App::PortraitViewport(width, height);
-    game =
-        std::make_unique<Testing::GameFixture>(Testing::GameFixture::Options::Screen(viewport.width, viewport.height));
-    game->Build();
-    game->test->Frames(3);
-    renderer.emplace(RAVLIN_FONT_FILE, "content/sprites");
-  }
-
-  Engine::SceneObject& At(const std::string& path) {
-    Engine::SceneObject* found =
-        Engine::ObjectPath::Find(&Velkor::UI::MenuSystem::MenuManager::Instance()->Object(), path, {});
-    if (found == nullptr) throw std::logic_error("nothing at " + path);
-    return *found;
-  }
+  Engine::SceneObject& At(const std::string& path) { return game->UiObject(path); }
   void Tap(const Engine::SceneObject& element) {
     game->Tap(*element.Get<Engine::ScreenRect>());
     game->test->Seconds(0.6);
-  }
-  void Draw() {
-    const auto [width, height] = PictureSize();
-    renderer->Render(game->World(), width, height, viewport);
   }
   /// The pixel at a fraction of the element's width from its left edge, on its middle row.
   std::array<int, 3> Across(const Engine::SceneObject& element, float fraction) const {
@@ -57,14 +24,11 @@ protected:
   }
 
   static constexpr const char* Page = "Settings/Panel/Pages/Strip/Settings Page/";
-  App::PixelRect viewport;
-  std::unique_ptr<Testing::GameFixture> game;
-  std::optional<App::FrameRenderer> renderer;
 };
 
 TEST_P(SettingsPicturesTest, TheSwitchesShowTheirValuesAndTheResetQuestionItsAnswers) {
   Tap(At("Start/Settings"));
-  Draw();
+  Render();
   const Engine::SceneObject& sound = At(std::string(Page) + "Sound/Switch");
   const auto& switcher = *sound.Get<Velkor::SaveSystem::SaveDataBoolSwitcher>();
   EXPECT_TRUE(Near(Across(sound, 0.15f), Bytes(switcher.containerOnColor))) << "on: tinted, the knob away on the right";
@@ -75,13 +39,13 @@ TEST_P(SettingsPicturesTest, TheSwitchesShowTheirValuesAndTheResetQuestionItsAns
   EXPECT_TRUE(Near(Across(panel, 0.01f), Bytes(panel.Get<Engine::Image>()->color))) << "the panel's edge";
 
   Tap(sound);
-  Draw();
+  Render();
   EXPECT_TRUE(Near(Across(sound, 0.85f), Bytes(switcher.containerOffColor))) << "off: grey, the knob on the left";
   EXPECT_TRUE(Near(Across(sound, 0.25f), {255, 255, 255}));
 
   Tap(At(std::string(Page) + "Service"));
   Tap(At("Service/Panel/Reset Data"));
-  Draw();
+  Render();
   const auto& answers = Velkor::AskSystem::AskManager::Instance()->askPopup->Buttons();
   ASSERT_EQ(answers.size(), 2u);
   EXPECT_TRUE(Near(Across(answers[0]->Object(), 0.08f), {0, 255, 255})) << "Yes in cyan";
@@ -94,11 +58,6 @@ TEST_P(SettingsPicturesTest, TheSwitchesShowTheirValuesAndTheResetQuestionItsAns
   EXPECT_GT(veiled[0], face[0] * 0.2f);
 }
 
-INSTANTIATE_TEST_SUITE_P(Shapes, SettingsPicturesTest,
-                         testing::Values(WindowShape{"Portrait", 540, 960}, WindowShape{"Square", 800, 800},
-                                         WindowShape{"Landscape", 960, 540}),
-                         [](const testing::TestParamInfo<WindowShape>& shape) {
-                           return std::string(shape.param.name);
-                         });
+INSTANTIATE_TEST_SUITE_P(Shapes, SettingsPicturesTest, Testing::WindowShapes(), Testing::WindowShapeName);
 
 }  // namespace

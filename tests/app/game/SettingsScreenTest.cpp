@@ -6,7 +6,6 @@
 #include <string>
 
 #include "engine/assets/Assets.h"
-#include "engine/scene/ObjectPath.h"
 #include "engine/ui/ScreenGroup.h"
 #include "engine/ui/ScreenRect.h"
 #include "engine/ui/TextLabel.h"
@@ -40,12 +39,7 @@ protected:
   Testing::FrameworkWorld& world() { return *game.test; }
 
   /// The object at `path` below the screen's root ("Settings/Panel/Back").
-  Engine::SceneObject& At(const std::string& path) {
-    Engine::SceneObject* found =
-        Engine::ObjectPath::Find(&Velkor::UI::MenuSystem::MenuManager::Instance()->Object(), path, {});
-    if (found == nullptr) throw std::logic_error("nothing at " + path);
-    return *found;
-  }
+  Engine::SceneObject& At(const std::string& path) { return game.UiObject(path); }
   /// A tap on the middle of the element, then time for what it opens or turns to settle.
   void Tap(const Engine::SceneObject& element) {
     game.Tap(*element.Get<Engine::ScreenRect>());

@@ -1,0 +1,58 @@
+#pragma once
+
+#include <array>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "app/platform/PortraitViewport.h"
+#include "app/render/FrameRenderer.h"
+#include "tests/app/OffscreenPicture.h"
+#include "tests/app/game/GameFixture.h"
+
+namespace Testing {
+
+/// A window size the game is drawn in.
+struct WindowShape {
+  const char* name;
+  int width;
+  int height;
+};
+
+/// Portrait, square and landscape windows, for `INSTANTIATE_TEST_SUITE_P(Shapes, Suite, WindowShapes(),
+/// WindowShapeName)`.
+inline auto WindowShapes() {
+  return testing::Values(WindowShape{"Portrait", 540, 960}, WindowShape{"Square", 800, 800},
+                         WindowShape{"Landscape", 960, 540});
+}
+inline std::string WindowShapeName(const testing::TestParamInfo<WindowShape>& shape) { return shape.param.name; }
+
+/// The shipped game built in a window of the test's shape, three frames in, with a renderer to draw it offscreen.
+class GamePicture : public OffscreenPicture, public testing::WithParamInterface<WindowShape> {
+protected:
+  std::array<int, 2> PictureSize() const override { return {GetParam().width, GetParam().height}; }
+
+  void SetUp() override {
+    OffscreenPicture::SetUp();
+    if (IsSkipped()) return;
+    const auto [width, height] = PictureSize();
+    viewport = App::PortraitViewport(width, height);
+    game = std::make_unique<GameFixture>(GameFixture::Options::Screen(viewport.width, viewport.height));
+    game->Build();
+    game->test->Frames(3);
+    renderer.emplace(RAVLIN_FONT_FILE, "content/sprites");
+  }
+
+  /// Draws the frame into the picture.
+  void Render() {
+    const auto [width, height] = PictureSize();
+    renderer->Render(game->World(), width, height, viewport);
+  }
+
+  /// The game's picture inside the window, between its bars.
+  App::PixelRect viewport;
+  std::unique_ptr<GameFixture> game;
+  std::optional<App::FrameRenderer> renderer;
+};
+
+}  // namespace Testing
