@@ -28,7 +28,7 @@ struct VoiceRequest {
 
 /// The world's sound service. It keeps the clock of every voice on real time, so a muted voice goes on
 /// playing silently and a looping one is heard again at its current position when unmuted; the output (a
-/// device, or the recording null output by default) only does what it is told.
+/// device, or by default a null output that remembers only the voices playing) only does what it is told.
 class AudioSystem {
 public:
   AudioSystem(const Time& time, Log& log);
@@ -36,7 +36,7 @@ public:
   AudioSystem(const AudioSystem&) = delete;
   AudioSystem& operator=(const AudioSystem&) = delete;
 
-  /// Replaces the output; voices playing on the old one stop. Null installs a `NullAudioOutput`.
+  /// Replaces the output; voices playing on the old one stop. Null installs a `NullAudioOutput` without history.
   void SetOutput(std::unique_ptr<AudioOutput> output);
   AudioOutput& Output() { return *_output; }
 
