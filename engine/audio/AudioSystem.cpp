@@ -29,6 +29,10 @@ void AudioSystem::SetOutput(std::unique_ptr<AudioOutput> output) {
   _output = output ? std::move(output) : std::make_unique<NullAudioOutput>(0);
 }
 
+void AudioSystem::Prepare(AudioClip* clip) {
+  if (clip != nullptr) clip->Build(_contentFolder, *_log);
+}
+
 VoiceId AudioSystem::Play(const VoiceRequest& request) {
   RemoveEnded();
   if (request.clip == nullptr) return 0;

@@ -44,6 +44,9 @@ public:
   void SetContentFolder(std::filesystem::path folder) { _contentFolder = std::move(folder); }
   const std::filesystem::path& ContentFolder() const { return _contentFolder; }
 
+  /// Makes the clip's samples now (nothing for null or a clip made before), so that its first play in the
+  /// middle of a game does not read or synthesise them. Components call it when they are created.
+  void Prepare(AudioClip* clip);
   /// Starts a voice and returns its id; 0 (and nothing plays) without a clip or for a silent one.
   VoiceId Play(const VoiceRequest& request);
   /// Stopping an unknown or finished voice does nothing.
