@@ -67,6 +67,8 @@ void Animator::Rewind() {
 
 void Animator::OnCreate() {
   if (_state.empty() && !states.empty()) Enter(states.front());
+  // Room for every trigger its transitions know, set in one frame, so a first trigger mid-game allocates nothing.
+  _triggers.reserve(transitions.size());
 }
 
 void Animator::OnFrame() { _stateTime += World().Time().DeltaTime(); }

@@ -41,6 +41,8 @@ int AudioSource::PlayingOneShots() {
 
 double AudioSource::PlaybackTime() const { return _voice != 0 ? Audio().Position(_voice) : 0.0; }
 
+void AudioSource::OnCreate() { Audio().Prepare(clip); }
+
 void AudioSource::OnEnabled() {
   if (playOnCreate) Play();
 }

@@ -48,6 +48,7 @@ public:
   double PlaybackTime() const;
 
 protected:
+  void OnCreate() override;
   void OnEnabled() override;
   void OnDisabled() override;
   void OnAfterFrame() override { Apply(); }

@@ -17,14 +17,20 @@ float UsablePitch(float pitch) { return std::isfinite(pitch) ? std::clamp(pitch,
 }  // namespace
 
 AudioSystem::AudioSystem(const Time& time, Log& log)
-    : _time(&time), _log(&log), _output(std::make_unique<NullAudioOutput>()) {}
+    : _time(&time), _log(&log), _output(std::make_unique<NullAudioOutput>(0)) {
+  _voices.reserve(NullAudioOutput::PlayingRoom);
+}
 
 AudioSystem::~AudioSystem() = default;
 
 void AudioSystem::SetOutput(std::unique_ptr<AudioOutput> output) {
   for (const Voice& voice : _voices) _output->Stop(voice.id);
   _voices.clear();
-  _output = output ? std::move(output) : std::make_unique<NullAudioOutput>();
+  _output = output ? std::move(output) : std::make_unique<NullAudioOutput>(0);
+}
+
+void AudioSystem::Prepare(AudioClip* clip) {
+  if (clip != nullptr) clip->Build(_contentFolder, *_log);
 }
 
 VoiceId AudioSystem::Play(const VoiceRequest& request) {

@@ -28,7 +28,7 @@ struct VoiceRequest {
 
 /// The world's sound service. It keeps the clock of every voice on real time, so a muted voice goes on
 /// playing silently and a looping one is heard again at its current position when unmuted; the output (a
-/// device, or the recording null output by default) only does what it is told.
+/// device, or by default a null output that remembers only the voices playing) only does what it is told.
 class AudioSystem {
 public:
   AudioSystem(const Time& time, Log& log);
@@ -36,7 +36,7 @@ public:
   AudioSystem(const AudioSystem&) = delete;
   AudioSystem& operator=(const AudioSystem&) = delete;
 
-  /// Replaces the output; voices playing on the old one stop. Null installs a `NullAudioOutput`.
+  /// Replaces the output; voices playing on the old one stop. Null installs a `NullAudioOutput` without history.
   void SetOutput(std::unique_ptr<AudioOutput> output);
   AudioOutput& Output() { return *_output; }
 
@@ -44,6 +44,9 @@ public:
   void SetContentFolder(std::filesystem::path folder) { _contentFolder = std::move(folder); }
   const std::filesystem::path& ContentFolder() const { return _contentFolder; }
 
+  /// Makes the clip's samples now (nothing for null or a clip made before), so that its first play in the
+  /// middle of a game does not read or synthesise them. Components call it when they are created.
+  void Prepare(AudioClip* clip);
   /// Starts a voice and returns its id; 0 (and nothing plays) without a clip or for a silent one.
   VoiceId Play(const VoiceRequest& request);
   /// Stopping an unknown or finished voice does nothing.

@@ -6,11 +6,15 @@
 
 namespace Engine {
 
+NullAudioOutput::NullAudioOutput(std::size_t historyLimit) : _historyLimit(historyLimit) {
+  _voices.reserve(PlayingRoom);
+}
+
 void NullAudioOutput::Play(VoiceId id, const AudioClip& clip, const VoiceStart& start) {
   _voices.push_back({id, &clip, clip.Name(), start.gain, start.pitch, start.loop, start.offsetSeconds, true});
-  if (_voices.size() <= 2 * HistoryLimit) return;
+  if (_voices.size() <= 2 * _historyLimit) return;
   // Forget the stopped voices among the oldest, now and then, so the cost stays small per play.
-  const auto oldest = _voices.begin() + static_cast<std::ptrdiff_t>(_voices.size() - HistoryLimit);
+  const auto oldest = _voices.begin() + static_cast<std::ptrdiff_t>(_voices.size() - _historyLimit);
   _voices.erase(std::remove_if(_voices.begin(), oldest, [](const Voice& voice) { return !voice.playing; }), oldest);
 }
 

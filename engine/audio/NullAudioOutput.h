@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstddef>
-#include <deque>
 #include <string>
 #include <vector>
 
@@ -24,9 +23,16 @@ public:
     bool playing = true;
   };
 
-  /// Stopped voices older than the latest this many are forgotten from time to time, so a long headless run
-  /// stays small (at most twice this many voices are remembered, besides those still playing).
+  /// Stopped voices older than the latest this many are forgotten from time to time, so a long run stays
+  /// small (at most twice this many voices are remembered, besides those still playing).
   static constexpr std::size_t HistoryLimit = 1024;
+  /// Room made at creation for the voices a busy scene plays at once, so a headless game that keeps no
+  /// history never allocates for a sound.
+  static constexpr std::size_t PlayingRoom = 32;
+
+  /// `historyLimit` 0 keeps only the voices still playing: the audio system's own fallback, which nobody
+  /// reads back. Tests that look at what played use a recorder with the default history.
+  explicit NullAudioOutput(std::size_t historyLimit = HistoryLimit);
 
   void Play(VoiceId id, const AudioClip& clip, const VoiceStart& start) override;
   void Stop(VoiceId id) override;
@@ -35,7 +41,7 @@ public:
   bool IsPlaying(VoiceId id) const override;
 
   /// Every remembered voice in the order it started, with its latest gain and pitch.
-  const std::deque<Voice>& Voices() const { return _voices; }
+  const std::vector<Voice>& Voices() const { return _voices; }
   /// The voices still playing, in start order.
   std::vector<const Voice*> Playing() const;
   const Voice* Find(VoiceId id) const;
@@ -43,7 +49,8 @@ public:
 private:
   Voice* FindPlaying(VoiceId id);
 
-  std::deque<Voice> _voices;
+  std::size_t _historyLimit;
+  std::vector<Voice> _voices;
 };
 
 }  // namespace Engine

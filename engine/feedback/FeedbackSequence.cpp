@@ -12,6 +12,12 @@
 
 namespace Engine {
 
+void FeedbackSequence::OnCreate() {
+  for (const FeedbackItem& item : items) {
+    if (item.kind == FeedbackKind::Sound) World().Audio().Prepare(item.clip);
+  }
+}
+
 void FeedbackSequence::Play() {
   if (!IsActiveAndEnabled()) return;
   const double now = World().Time().RealTime();

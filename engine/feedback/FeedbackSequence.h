@@ -34,6 +34,7 @@ public:
   const std::vector<ParticleBurst>& Bursts() const { return _bursts; }
 
 protected:
+  void OnCreate() override;
   void OnFrame() override;
   void OnDisabled() override { Stop(); }
 

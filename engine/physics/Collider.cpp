@@ -101,12 +101,21 @@ bool Collider::BodySettingsChanged() const {
 }
 
 void Collider::Sync(BulletWorld& world) {
-  if (_needsBuild || isTrigger != _builtTrigger || WantedMotion() != _motion || BodySettingsChanged() ||
-      ShapeDimensions(AbsoluteScale(GetTransform())) != _dimensions) {
+  if (_needsBuild || isTrigger != _builtTrigger || WantedMotion() != _motion || BodySettingsChanged()) {
     Build(world);
     return;
   }
-  if (GetTransform().Version() == _syncedVersion) return;
+  const Vector3 dimensions = ShapeDimensions(AbsoluteScale(GetTransform()));
+  if (dimensions != _dimensions) {
+    // A moving body's mass and inertia come from its shape, so only a shape without one changes in place.
+    if (_motion == Motion::Dynamic || !Resize(*_shape, dimensions)) {
+      Build(world);
+      return;
+    }
+    _dimensions = dimensions;
+  } else if (GetTransform().Version() == _syncedVersion) {
+    return;
+  }
   PlaceBody();
   if (_motion == Motion::Dynamic) _body->activate(true);
   world.Moved(*_body);

@@ -52,6 +52,9 @@ protected:
   /// The shape's measures in world units for the object's scale; a change rebuilds the shape.
   virtual Vector3 ShapeDimensions(Vector3 scale) const = 0;
   virtual std::unique_ptr<btCollisionShape> MakeShape(Vector3 dimensions) const = 0;
+  /// Gives the built shape new measures where it is, so that a scale animation does not make the Bullet
+  /// object again every step; false (the default) when the shape must be made anew.
+  virtual bool Resize(btCollisionShape&, Vector3) const { return false; }
   /// The shape's world rotation: the object's by default.
   virtual Quaternion ShapeRotation() const;
   virtual bool IsController() const { return false; }

@@ -8,6 +8,16 @@
 
 namespace Engine {
 
+ContactTracker::ContactTracker(Guard& guard) : _guard(&guard) {
+  // Crossed pairs join this step's pairs, and the two lists swap every step: each needs the whole room.
+  _active.reserve(PairRoom);
+  _current.reserve(PairRoom);
+  _crossed.reserve(PairRoom);
+  _events.reserve(2 * PairRoom);  // the ends of the last step's pairs besides this step's
+  // Room for many contacts ending at once, so that the first such moment does not allocate mid-game.
+  _ended.reserve(PairRoom);
+}
+
 ContactTracker::Pair ContactTracker::MakePair(Collider& a, Collider& b) {
   Collider* low = a._id < b._id ? &a : &b;
   Collider* high = low == &a ? &b : &a;

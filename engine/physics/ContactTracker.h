@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -15,8 +16,11 @@ class ContactTracker {
 public:
   enum class Phase { Begin, Stay, End };
 
-  /// Room for many contacts ending at once, so that the first such moment does not allocate mid-game.
-  explicit ContactTracker(Guard& guard) : _guard(&guard) { _ended.reserve(16); }
+  /// Room made at creation for the trigger pairs of a busy level (a level of ten stages and its rivals keeps
+  /// under fifty), so that a new peak of contacts in the middle of a game does not allocate.
+  static constexpr std::size_t PairRoom = 128;
+
+  explicit ContactTracker(Guard& guard);
 
   /// The two colliders overlap in this step.
   void Touch(Collider& a, Collider& b);

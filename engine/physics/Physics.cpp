@@ -68,7 +68,7 @@ void ForEachOverlap(BulletWorld& bullet, const btCollisionObject& object, Wanted
 
 }  // namespace
 
-Physics::Physics(Log& log, Guard& guard) : _log(&log), _contacts(guard) {}
+Physics::Physics(Log& log, Guard& guard) : _log(&log), _contacts(guard) { _colliders.reserve(ColliderRoom); }
 
 Physics::~Physics() = default;
 

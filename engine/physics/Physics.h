@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -27,6 +28,10 @@ enum class QueryTriggers { UseGlobal, Ignore, Collide };
 class Physics {
 public:
   static constexpr std::uint32_t AllLayers = ~std::uint32_t{0};
+
+  /// Room made at creation for the enabled colliders of a busy level, so that tokens and steps switched on
+  /// in the middle of a game do not grow the list.
+  static constexpr std::size_t ColliderRoom = 1024;
 
   Physics(Log& log, Guard& guard);
   ~Physics();

@@ -19,4 +19,9 @@ std::unique_ptr<btCollisionShape> SphereCollider::MakeShape(Vector3 dimensions) 
   return std::make_unique<btSphereShape>(dimensions.x);
 }
 
+bool SphereCollider::Resize(btCollisionShape& shape, Vector3 dimensions) const {
+  static_cast<btSphereShape&>(shape).setUnscaledRadius(dimensions.x);
+  return true;
+}
+
 }  // namespace Engine

@@ -14,6 +14,7 @@ public:
 protected:
   Vector3 ShapeDimensions(Vector3 scale) const override;
   std::unique_ptr<btCollisionShape> MakeShape(Vector3 dimensions) const override;
+  bool Resize(btCollisionShape& shape, Vector3 dimensions) const override;
 };
 
 }  // namespace Engine

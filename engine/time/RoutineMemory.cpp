@@ -12,11 +12,18 @@ namespace {
 constexpr std::size_t Step = 64;
 constexpr std::size_t Classes = 32;
 
+struct SizeClass {
+  std::vector<void*> free;
+  /// Blocks of this size made so far. The free list keeps room for all of them, so a block handed back is
+  /// never what makes it grow.
+  std::size_t made = 0;
+};
+
 struct FreeBlocks {
-  std::array<std::vector<void*>, Classes> bySize;
+  std::array<SizeClass, Classes> bySize;
   ~FreeBlocks() {
-    for (auto& blocks : bySize) {
-      for (void* block : blocks) ::operator delete(block);
+    for (SizeClass& sizeClass : bySize) {
+      for (void* block : sizeClass.free) ::operator delete(block);
     }
   }
 };
@@ -29,13 +36,21 @@ FreeBlocks& Free() {
 /// The class of a size, or `Classes` for one too large to keep.
 std::size_t ClassOf(std::size_t size) { return size == 0 ? 0 : (size - 1) / Step; }
 
+void* Make(std::size_t sizeClass) {
+  SizeClass& blocks = Free().bySize[sizeClass];
+  if (blocks.free.capacity() < blocks.made + 1) blocks.free.reserve(2 * (blocks.made + 1));
+  void* block = ::operator new((sizeClass + 1) * Step);
+  ++blocks.made;
+  return block;
+}
+
 }  // namespace
 
 void* Take(std::size_t size) {
   const std::size_t sizeClass = ClassOf(size);
   if (sizeClass >= Classes) return ::operator new(size);
-  std::vector<void*>& blocks = Free().bySize[sizeClass];
-  if (blocks.empty()) return ::operator new((sizeClass + 1) * Step);
+  std::vector<void*>& blocks = Free().bySize[sizeClass].free;
+  if (blocks.empty()) return Make(sizeClass);
   void* block = blocks.back();
   blocks.pop_back();
   return block;
@@ -48,12 +63,24 @@ void Give(void* block, std::size_t size) noexcept {
     ::operator delete(block);
     return;
   }
-  std::vector<void*>& blocks = Free().bySize[sizeClass];
+  std::vector<void*>& blocks = Free().bySize[sizeClass].free;
   try {
     blocks.push_back(block);
   } catch (...) {
     ::operator delete(block);
   }
+}
+
+void Reserve(std::size_t count, std::size_t upToSize) {
+  for (std::size_t sizeClass = 0; sizeClass <= ClassOf(upToSize) && sizeClass < Classes; ++sizeClass) {
+    std::vector<void*>& blocks = Free().bySize[sizeClass].free;
+    while (blocks.size() < count) blocks.push_back(Make(sizeClass));
+  }
+}
+
+std::size_t FreeCount(std::size_t size) {
+  const std::size_t sizeClass = ClassOf(size);
+  return sizeClass < Classes ? Free().bySize[sizeClass].free.size() : 0;
 }
 
 }  // namespace Engine::RoutineMemory

@@ -11,6 +11,11 @@ namespace RoutineMemory {
 
 void* Take(std::size_t size);
 void Give(void* block, std::size_t size) noexcept;
+/// Makes free blocks now, until this thread has at least `count` of every size up to `upToSize` bytes, so
+/// the first routines of a game take blocks made before it started.
+void Reserve(std::size_t count, std::size_t upToSize);
+/// The free blocks this thread holds for a block of `size` bytes (0 for sizes that are not kept).
+std::size_t FreeCount(std::size_t size);
 
 /// An allocator over it, for the scheduler's shared records.
 template <class T>

@@ -29,6 +29,11 @@ void Detail::ParkOnTime(RoutineState& state, RoutineWait wait, double seconds) {
   state.until = (wait == RoutineWait::RealTime ? time.RealTime() : time.GameTime()) + seconds;
 }
 
+Routines::Routines(const Time& time, Log& log) : _time(&time), _log(&log) {
+  RoutineMemory::Reserve(ReadyBlocks, ReadyBlockBytes);
+  _routines.reserve(ReadyBlocks);
+}
+
 void Routines::Clear() {
   for (auto& state : _routines) {
     state->executing = false;

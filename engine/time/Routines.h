@@ -15,7 +15,12 @@ class Time;
 /// the order they were started.
 class Routines {
 public:
-  Routines(const Time& time, Log& log) : _time(&time), _log(&log) {}
+  /// Blocks of routine memory made ready for each world (see `RoutineMemory::Reserve`): more than a level
+  /// runs at once, of the sizes its routines' frames and records take.
+  static constexpr std::size_t ReadyBlocks = 32;
+  static constexpr std::size_t ReadyBlockBytes = 256;
+
+  Routines(const Time& time, Log& log);
   ~Routines() { Clear(); }
   Routines(const Routines&) = delete;
   Routines& operator=(const Routines&) = delete;

@@ -27,16 +27,9 @@ float PunchWave(float progress, int vibrato, float elasticity) {
 }  // namespace
 
 std::pair<std::uint32_t, TweenSlot*> Tweens::Acquire(TweenShape shape, float duration, Ease ease) {
-  std::uint32_t index;
-  if (!_free.empty()) {
-    index = _free.back();
-    _free.pop_back();
-  } else {
-    index = static_cast<std::uint32_t>(_slots.size());
-    _slots.emplace_back();
-    // Room for every record to be freed, so ending tweens never allocates.
-    _free.reserve(_slots.size());
-  }
+  if (_free.empty()) Grow(std::max<std::size_t>(_slots.size() / 2, 1));
+  const std::uint32_t index = _free.back();
+  _free.pop_back();
   TweenSlot& slot = _slots[index];
   slot.state = TweenState::Playing;
   slot.shape = shape;
@@ -53,6 +46,16 @@ std::pair<std::uint32_t, TweenSlot*> Tweens::Acquire(TweenShape shape, float dur
   slot.lastAppendAt = 0.0;
   _playing.push_back(index);
   return {index, &slot};
+}
+
+void Tweens::Grow(std::size_t count) {
+  const std::size_t first = _slots.size();
+  _slots.resize(first + count);
+  // Room for every record to be freed and to play, so ending and starting tweens never allocates.
+  _free.reserve(_slots.size());
+  _playing.reserve(_slots.size());
+  // The lowest new record on top, so records are handed out in the order they were made.
+  for (std::size_t index = _slots.size(); index-- > first;) _free.push_back(static_cast<std::uint32_t>(index));
 }
 
 void Tweens::Release(std::uint32_t index) {

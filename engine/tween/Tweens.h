@@ -22,7 +22,11 @@ class Log;
 /// line and ends only that tween.
 class Tweens {
 public:
-  Tweens(Log& log, Guard& guard) : _log(&log), _guard(&guard) {}
+  /// Records made at creation: more than a level's look and menus play at once, so that a game's first
+  /// peak of tweens finds them ready.
+  static constexpr std::size_t RecordRoom = 128;
+
+  Tweens(Log& log, Guard& guard) : _log(&log), _guard(&guard) { Grow(RecordRoom); }
   Tweens(const Tweens&) = delete;
   Tweens& operator=(const Tweens&) = delete;
 
@@ -60,6 +64,9 @@ private:
   friend class Sequence;
 
   std::pair<std::uint32_t, TweenSlot*> Acquire(TweenShape shape, float duration, Ease ease);
+  /// Adds `count` free records. A pool that runs out grows by half again, as a vector does, so a higher peak
+  /// later in the game finds room.
+  void Grow(std::size_t count);
   TweenSlot* Find(std::uint32_t index, std::uint32_t generation);
   void Release(std::uint32_t index);
   void Step(TweenSlot& slot, double elapsed);

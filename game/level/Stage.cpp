@@ -5,6 +5,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/physics/Collider.h"
 #include "engine/world/World.h"
+#include "game/core/LevelManager.h"
 #include "game/level/Bridge.h"
 #include "game/level/Level.h"
 #include "game/level/PickupArea.h"
@@ -22,6 +23,13 @@ void Stage::Fields(Engine::FieldVisitor& visitor) {
 
 void Stage::OnCreate() {
   if (isFirstStage) _allTeamsInStage = {Core::TeamType::Player, Core::TeamType::Team1, Core::TeamType::Team2};
+}
+
+void Stage::OnFirstFrame() {
+  const Core::LevelManager* match = Core::LevelManager::Instance();
+  const std::size_t characters = match != nullptr ? match->allCharacters.size() : 0;
+  _allCharactersInStage.reserve(characters);
+  _allTeamsInStage.reserve(_allTeamsInStage.size() + characters);
 }
 
 void Stage::SetActive(bool active) {

@@ -52,6 +52,8 @@ public:
 
 protected:
   void OnCreate() override;
+  /// Makes room for every character of the match, so first entries in the middle of the race allocate nothing.
+  void OnFirstFrame() override;
   void OnContactBegin(Engine::Collider& other) override;
 
 private:

@@ -4,6 +4,7 @@
 
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/NullAudioOutput.h"
+#include "engine/feedback/FeedbackSequence.h"
 #include "tests/support/TestWorld.h"
 
 namespace {
@@ -154,6 +155,21 @@ TEST_F(AudioSourceTest, SilentOrMissingClipsPlayNothing) {
   EXPECT_FALSE(source.IsPlaying());
   EXPECT_TRUE(output->Voices().empty());
   EXPECT_EQ(world.LogLines().Count("no/such.wav"), 1u);
+}
+
+TEST_F(AudioSourceTest, SourcesAndFeedbacksMakeTheirClipsWhenCreated) {
+  Source(&coin);
+  Engine::SceneObject& object = world.Create("Feedback");
+  object.SetActive(false);
+  Engine::FeedbackItem sound;
+  sound.kind = Engine::FeedbackKind::Sound;
+  sound.clip = &click;
+  object.AddComponent<Engine::FeedbackSequence>().items = {sound};
+  object.SetActive(true);
+  EXPECT_TRUE(coin.IsBuilt());
+  EXPECT_TRUE(click.IsBuilt());
+  EXPECT_FALSE(ambient.IsBuilt());
+  EXPECT_TRUE(output->Voices().empty());
 }
 
 }  // namespace

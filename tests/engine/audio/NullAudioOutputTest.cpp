@@ -26,4 +26,21 @@ TEST(NullAudioOutputTest, LongRunsForgetOldStoppedVoicesButKeepPlayingOnes) {
   EXPECT_EQ(output.Find(2), nullptr);
 }
 
+TEST(NullAudioOutputTest, WithoutHistoryOnlyVoicesStillPlayingAreKept) {
+  Engine::NullAudioOutput output(0);
+  Engine::AudioClip clip;
+  output.Play(1, clip, {0.5f, 1.0f, true, 0.0});
+  for (Engine::VoiceId id = 2; id <= 100; ++id) {
+    output.Play(id, clip, {});
+    output.Stop(id);
+  }
+  output.Play(101, clip, {});
+  ASSERT_EQ(output.Voices().size(), 2u);
+  EXPECT_TRUE(output.IsPlaying(1));
+  EXPECT_TRUE(output.IsPlaying(101));
+  EXPECT_EQ(output.Find(100), nullptr);
+  output.SetGain(101, 0.25f);
+  EXPECT_FLOAT_EQ(output.Find(101)->gain, 0.25f);
+}
+
 }  // namespace

@@ -1,3 +1,4 @@
+#include <btBulletCollisionCommon.h>
 #include <gtest/gtest.h>
 
 #include <string>
@@ -5,6 +6,7 @@
 
 #include "engine/core/SceneObject.h"
 #include "engine/physics/PhysicsBody.h"
+#include "engine/physics/SphereCollider.h"
 #include "engine/world/World.h"
 #include "tests/engine/physics/PhysicsScene.h"
 
@@ -115,6 +117,31 @@ TEST_F(TriggerContactTest, HidingATriggerEndsItsContactAndShowingItBeginsANewOne
   EXPECT_EQ(volumeLog.begins, 2);
   EXPECT_EQ(capsuleLog.stays, staysBefore + 2);
   EXPECT_EQ(capsuleLog.ends, 1);
+}
+
+TEST_F(TriggerContactTest, AScaledSphereTriggerReachesAsFarAsItsNewSizeWithTheSameBulletObject) {
+  // A token that pops in and out: its scale changes, it stays the same collider.
+  Engine::SceneObject& token = Create("Token");
+  token.GetTransform().SetPosition({2.0f, 1.0f, 0.0f});
+  auto& sphere = token.AddComponent<Engine::SphereCollider>();
+  sphere.isTrigger = true;
+  auto& capsule = Capsule({0.0f, 0.0f, 0.0f});
+  auto& capsuleLog = LogOn(capsule);
+  Frames(3);
+  ASSERT_NE(sphere.BulletObject(), nullptr);
+  // Bullet numbers every object it is given; one made again would carry a new number.
+  const int built = sphere.BulletObject()->getBroadphaseHandle()->m_uniqueId;
+  EXPECT_EQ(capsuleLog.begins, 0);
+
+  token.GetTransform().SetLocalScale({4.0f, 4.0f, 4.0f});
+  Frames(3);
+  EXPECT_EQ(capsuleLog.begins, 1);
+  EXPECT_EQ(capsuleLog.ends, 0);
+
+  token.GetTransform().SetLocalScale(Vector3::One());
+  Frames(3);
+  EXPECT_EQ(capsuleLog.ends, 1);
+  EXPECT_EQ(sphere.BulletObject()->getBroadphaseHandle()->m_uniqueId, built);
 }
 
 TEST_F(TriggerContactTest, DisablingOrDestroyingAColliderEndsItsContacts) {

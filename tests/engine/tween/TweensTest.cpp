@@ -270,6 +270,23 @@ TEST_F(TweensTest, AStaleHandleDoesNotReachTheTweenThatReusedItsRecord) {
   EXPECT_EQ(value, 5.0f);
 }
 
+TEST_F(TweensTest, MoreTweensThanThePoolWasMadeForAllPlayAndComplete) {
+  const int count = 3 * static_cast<int>(Engine::Tweens::RecordRoom);
+  std::vector<float> values(static_cast<std::size_t>(count), 0.0f);
+  int completions = 0;
+  for (int i = 0; i < count; ++i) {
+    float& item = values[static_cast<std::size_t>(i)];
+    Tweens()
+        .To<float>([&item] { return item; }, [&item](float v) { item = v; }, static_cast<float>(i), 0.5f)
+        .OnComplete([&] { ++completions; });
+  }
+  EXPECT_EQ(Tweens().PlayingCount(), static_cast<std::size_t>(count));
+  Run(0.6);
+  EXPECT_EQ(completions, count);
+  for (int i = 0; i < count; ++i) EXPECT_EQ(values[static_cast<std::size_t>(i)], static_cast<float>(i));
+  EXPECT_EQ(Tweens().PlayingCount(), 0u);
+}
+
 TEST_F(TweensTest, BadDurationsCompleteAtTheirFirstUpdate) {
   const float durations[] = {0.0f, -1.0f, std::numeric_limits<float>::quiet_NaN(),
                              std::numeric_limits<float>::infinity()};

@@ -13,6 +13,7 @@
 #include "game/level/EquationGate.h"
 #include "game/level/Level.h"
 #include "game/level/LevelFile.h"
+#include "tests/framework/sound/RecordAudio.h"
 #include "tests/game/level/WorldRig.h"
 
 namespace {
@@ -41,7 +42,7 @@ protected:
   }
   /// The clips started since the last call, by asset name.
   std::vector<std::string> Played() {
-    const auto& voices = dynamic_cast<Engine::NullAudioOutput&>(world.World().Audio().Output()).Voices();
+    const auto& voices = audio.Voices();
     std::vector<std::string> names;
     for (std::size_t i = _heard; i < voices.size(); ++i) names.push_back(voices[i].clipName);
     _heard = voices.size();
@@ -49,6 +50,7 @@ protected:
   }
 
   Ravlin::Core::GameSounds sounds;
+  Engine::NullAudioOutput& audio = Testing::RecordAudio(world.World());
 
 private:
   std::size_t _heard = 0;
