@@ -17,6 +17,7 @@
 #include "engine/log/Log.h"
 #include "tests/engine/save/FailingVfs.h"
 #include "tests/support/TestWorld.h"
+#include "tests/support/WebAssemblyLimits.h"
 
 namespace {
 
@@ -272,6 +273,8 @@ TEST_F(KeyValueStoreTest, FileThatCannotBeUsedIsLeftAsItIsAndSavesStayInMemory) 
   };
   for (const Case& item : cases) {
     SCOPED_TRACE(item.name);
+    // The game's lock file keeps out another program; WebAssembly has no locks between programs.
+    if (InWebAssembly && item.storage == SaveFile::Storage::InUseElsewhere) continue;
     std::filesystem::remove_all(dir.Path());
     std::filesystem::create_directories(dir.Path());
     {
@@ -314,6 +317,7 @@ TEST_F(KeyValueStoreTest, FolderAtTheSaveFileIsLeftAsItIs) {
 }
 
 TEST_F(KeyValueStoreTest, FolderThatCannotBeSearchedKeepsSavesInMemory) {
+  RAVLIN_SKIP_IN_WEBASSEMBLY("child processes");
   // A folder without search permission, and a file where a folder belongs.
   const std::filesystem::path closed = dir.Path() / "closed";
   std::filesystem::create_directory(closed);
@@ -346,6 +350,7 @@ TEST_F(KeyValueStoreTest, FolderThatCannotBeSearchedKeepsSavesInMemory) {
 bool ReadAcknowledged(int pipe, int& key) { return read(pipe, &key, sizeof key) == static_cast<ssize_t>(sizeof key); }
 
 TEST_F(KeyValueStoreTest, EveryAcknowledgedSaveSurvivesAKilledProcess) {
+  RAVLIN_SKIP_IN_WEBASSEMBLY("child processes");
   std::mt19937 random(2024);
   std::vector<int> acknowledged;
   for (int round = 0; round < 6; ++round) {
