@@ -108,7 +108,8 @@ TEST(HeadlessMatchTest, DebugModeIsOffInTheShippedSettingsAndOnWithTheDebugOptio
     bool startLogged = false;
     for (const nlohmann::json& line : Lines(trace)) {
       const std::string text = line.value("text", "");
-      startLogged |= text.find("Trigger new Action") != std::string::npos && text.find("StartGame") != std::string::npos;
+      startLogged |=
+          text.find("Trigger new Action") != std::string::npos && text.find("StartGame") != std::string::npos;
     }
     EXPECT_EQ(startLogged, debug);
   }
