@@ -326,8 +326,12 @@ void GlRenderer::DrawUi(const UiDrawList& ui, PixelRect viewport, int framebuffe
       const TextTextures::Texture& text = _text.Get(item.text, static_cast<int>(std::lround(item.fontPixels)));
       if (text.id == 0) continue;
       texture = text.id;
-      const float textWidth = static_cast<float>(text.width) * item.textScale;
-      const float textHeight = static_cast<float>(text.height) * item.textScale;
+      float textScale = item.textScale;
+      if (item.shrinkToFit && static_cast<float>(text.width) * textScale > rect.width) {
+        textScale = rect.width / static_cast<float>(text.width);
+      }
+      const float textWidth = static_cast<float>(text.width) * textScale;
+      const float textHeight = static_cast<float>(text.height) * textScale;
       // The alignments run upper left, upper centre, upper right, middle left, ... lower right.
       const auto alignment = static_cast<int>(item.alignment);
       const float left = rect.x + (rect.width - textWidth) * 0.5f * static_cast<float>(alignment % 3);

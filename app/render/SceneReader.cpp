@@ -116,7 +116,7 @@ private:
                       label.fontSize / 100.0f * object.GetTransform().LossyScale().y, label.DrawColor()});
     } else if (rect != nullptr) {
       _ui.AddText(PixelsOf(*rect), WithoutTags(label.text), label.fontSize * _scale, label.DrawColor(), label.alignment,
-                  LayoutScale(*rect) / _scale);
+                  LayoutScale(*rect) / _scale, label.shrinkToFit);
     }
   }
 

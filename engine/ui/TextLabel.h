@@ -35,6 +35,9 @@ public:
   float fontSize = 36.0f;
   TextAlignment alignment = TextAlignment::MiddleCenter;
   bool worldSpace = false;
+  /// On the screen: a text wider than its rectangle is drawn smaller to fit it (a toast's long address), instead of
+  /// running past its edges. A "\n" in the text starts a new line; lines are centred on each other.
+  bool shrinkToFit = false;
 
   TextLabel() { raycastTarget = false; }
 
