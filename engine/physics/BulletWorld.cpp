@@ -10,6 +10,9 @@ namespace Engine {
 
 namespace {
 
+/// How far a moving object's broad-phase leaf reaches ahead of it, in half its size along each axis.
+constexpr btScalar LeafStretch = 1.0f;
+
 class LayerDispatcher final : public btCollisionDispatcher {
 public:
   LayerDispatcher(btCollisionConfiguration* configuration, const LayerMatrix& layers)
@@ -36,7 +39,13 @@ BulletWorld::BulletWorld(const LayerMatrix& layers) {
   info.m_defaultMaxCollisionAlgorithmPoolSize = 512;
   _configuration = std::make_unique<btDefaultCollisionConfiguration>(info);
   _dispatcher = std::make_unique<LayerDispatcher>(_configuration.get(), layers);
-  _broadphase = std::make_unique<btDbvtBroadphase>();
+  auto broadphase = std::make_unique<btDbvtBroadphase>();
+  // Pairs matter only to the loose bodies' simulation, which finds them when it steps; looking for them after
+  // every move of a character would be wasted. Moving objects get leaves stretched ahead of them, so most moves
+  // stay inside their leaf and leave the tree as it is.
+  broadphase->m_deferedcollide = true;
+  broadphase->setVelocityPrediction(LeafStretch);
+  _broadphase = std::move(broadphase);
   _solver = std::make_unique<btSequentialImpulseConstraintSolver>();
   _world = std::make_unique<btDiscreteDynamicsWorld>(_dispatcher.get(), _broadphase.get(), _solver.get(),
                                                      _configuration.get());
