@@ -80,6 +80,7 @@ private:
 
   std::vector<Touch> _touches;
   std::vector<CapsuleQueries::Crossing> _crossings;
+  CapsuleQueries::Nearby _nearby;
   GroundFace _groundFace;
   std::size_t _groundTouch = 0;
   Vector3 _groundNormal;
