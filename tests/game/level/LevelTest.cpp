@@ -2,11 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <vector>
 
 #include "engine/core/SceneObject.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/ui/Image.h"
 #include "game/core/Character.h"
+#include "game/level/BlockBurst.h"
 #include "game/level/Bridge.h"
 #include "game/level/BridgeStep.h"
 #include "game/level/Goal.h"
@@ -146,8 +150,35 @@ protected:
     goal->winFeedbacks = &Feedback("Win Feedbacks");
     game->StartGame();
   }
+  /// The confetti's pieces in flight.
+  int Flying() const {
+    int flying = 0;
+    for (const auto& piece : goal->confetti->Blocks()) flying += piece->Object().ActiveSelf() ? 1 : 0;
+    return flying;
+  }
   Ravlin::LevelSystem::Goal* goal = nullptr;
 };
+
+TEST_F(GoalTest, ThePlayersWinThrowsConfettiOverTheGoal) {
+  ASSERT_TRUE(goal->confetti);
+  EXPECT_EQ(Flying(), 0);
+  AddPlayer({0.0f, 0.0f, 9.0f});
+  world.Seconds(0.5);
+  ASSERT_EQ(State(), GameLoopState::Win);
+  const int pieces = static_cast<int>(goal->confetti->Blocks().size());
+  EXPECT_GE(pieces, 20);
+  EXPECT_EQ(Flying(), pieces);
+  world.Seconds(0.8);
+  float spread = 0.0f;
+  for (const auto& piece : goal->confetti->Blocks()) {
+    const Vector3 at = piece->GetTransform().Position();
+    EXPECT_GT(at.y, 0.5f) << "over the floor";
+    spread = std::max(spread, std::abs(at.x));
+  }
+  EXPECT_GT(spread, 1.0f) << "spread out over the goal";
+  world.Seconds(2.0);
+  EXPECT_EQ(Flying(), 0) << "gone once it has fallen";
+}
 
 TEST_F(GoalTest, TheFirstArrivalDecidesAndEveryArrivalCelebratesOnce) {
   auto& rival = AddRacer(TeamType::Team1, {0.0f, 0.0f, 9.0f});
@@ -158,6 +189,7 @@ TEST_F(GoalTest, TheFirstArrivalDecidesAndEveryArrivalCelebratesOnce) {
   EXPECT_EQ(rival.GetTransform().Parent(), &point);
   EXPECT_FLOAT_EQ(point.LocalPosition().y, 1.0f);
   EXPECT_TRUE(goal->winFeedbacks->IsPlaying());
+  EXPECT_EQ(Flying(), 0) << "a rival's win throws no confetti";
 
   // The player a moment later: the loss stands, the player walks to the next point and is lifted there, and
   // no second feedback plays.
@@ -169,6 +201,7 @@ TEST_F(GoalTest, TheFirstArrivalDecidesAndEveryArrivalCelebratesOnce) {
   Engine::Transform& next = goal->stages[1]->GetTransform();
   EXPECT_EQ(player.GetTransform().Parent(), &next);
   EXPECT_FALSE(goal->winFeedbacks->IsPlaying());
+  EXPECT_EQ(Flying(), 0) << "nor does the player arriving after the loss";
   // Each character once: leaving and entering again does not walk or lift it again.
   const Vector3 settled = player.GetTransform().Position();
   player.GetTransform().SetPosition(settled + Vector3(0.0f, 0.0f, 10.0f));
