@@ -44,9 +44,19 @@ protected:
     Engine::SceneObject& overlay = world.Create("Level UI");
     overlay.SetActive(false);
     ui = &overlay.AddComponent<Ravlin::LevelSystem::LevelUI>();
-    for (int i = 0; i < 3; ++i)
+    for (int i = 0; i < 3; ++i) {
       ui->stages.emplace_back(world.Create("Marker", &overlay.GetTransform()).AddComponent<Engine::Image>());
+      ui->rivalStages.emplace_back(world.Create("Rival", &overlay.GetTransform()).AddComponent<Engine::Image>());
+    }
     overlay.SetActive(true);
+  }
+  /// The stage whose rival mark shows; -1 for none, -2 for more than one.
+  int RivalMark() const {
+    int shown = -1;
+    for (std::size_t k = 0; k < ui->rivalStages.size(); ++k) {
+      if (ui->rivalStages[k]->Enabled()) shown = shown == -1 ? static_cast<int>(k) : -2;
+    }
+    return shown;
   }
   int Lit() const {
     int lit = 0;
@@ -96,6 +106,23 @@ TEST_F(LevelTest, ARivalActivatesAStageWithoutMovingTheLevel) {
   MoveTo(rival, {0.0f, 0.0f, 25.0f});
   EXPECT_EQ(stages[1]->AllCharactersInStage().size(), 1u);
   EXPECT_EQ(stages[1]->AllTeamsInStage(), std::vector<TeamType>{TeamType::Team1});
+}
+
+TEST_F(LevelTest, TheRivalsMarkShowsTheFurthestStageARivalHasReachedInItsColour) {
+  auto& player = *AddPlayer({0.0f, 0.0f, 0.0f}).number;
+  auto& slow = AddNumber(TeamType::Team2, {-5.0f, 0.0f, 0.0f});
+  auto& fast = AddNumber(TeamType::Team1, {5.0f, 0.0f, 0.0f});
+  Touch();
+  EXPECT_EQ(RivalMark(), 0) << "every rival starts on the first stage";
+  MoveTo(slow, {-5.0f, 0.0f, 25.0f});
+  EXPECT_EQ(RivalMark(), 1);
+  EXPECT_EQ(ui->rivalStages[1]->color, teams->Team2Data().teamColor);
+  MoveTo(fast, {5.0f, 0.0f, 50.0f});
+  EXPECT_EQ(RivalMark(), 2);
+  EXPECT_EQ(ui->rivalStages[2]->color, teams->Team1Data().teamColor);
+  MoveTo(player, {0.0f, 0.0f, 25.0f});
+  EXPECT_EQ(Lit(), 2) << "the player's own markers are apart";
+  EXPECT_EQ(RivalMark(), 2);
 }
 
 TEST_F(LevelTest, TheMarkersFollowTheLevelAfterTheOverlayIsEnabledAgain) {
