@@ -8,6 +8,8 @@ void TextLabel::Fields(FieldVisitor& visitor) {
   visitor("fontSize", fontSize);
   visitor("alignment", alignment);
   visitor("worldSpace", worldSpace);
+  visitor("outlineColor", outlineColor);
+  visitor("outlineWidth", outlineWidth);
 }
 
 }  // namespace Engine
