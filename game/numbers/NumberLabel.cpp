@@ -37,6 +37,11 @@ void NumberLabel::OnEnabled() {
   text->color = TeamColor();
 }
 
+void NumberLabel::OnFirstFrame() {
+  // The team registry may have been given its colours after this character was made.
+  if (text) text->color = TeamColor();
+}
+
 void NumberLabel::OnDisabled() {
   if (number) number->OnCurrentNumberChanged.Unsubscribe(this, &NumberLabel::ShowNumber);
 }
@@ -62,7 +67,9 @@ void NumberLabel::ShowNumber(int value) {
   World().Tweens().Kill(&transform);
   World().Tweens().Kill(text.Get());
   transform.SetLocalScale(_restScale);
-  Engine::TransformTweens::PunchScale(transform, _restScale * punch, punchSeconds, 6, 0.5f);
+  // Up and back again, once: a swing that also shrinks it would make the number harder to read.
+  Engine::TransformTweens::LocalScale(transform, _restScale * (1.0f + punch), punchSeconds / 2.0f)
+      .SetLoops(2, Engine::LoopType::Yoyo);
   Engine::UiTweens::Color(*text, TeamColor(), punchSeconds * 1.5f).From(flash);
 }
 

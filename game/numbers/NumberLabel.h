@@ -35,6 +35,7 @@ protected:
   void OnCreate() override;
   void OnEnabled() override;
   void OnDisabled() override;
+  void OnFirstFrame() override;
   void OnFrame() override;
 
 private:
