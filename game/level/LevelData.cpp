@@ -2,11 +2,11 @@
 
 #include <algorithm>
 #include <cctype>
-#include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <optional>
 
+#include "engine/core/ShortestDecimal.h"
 #include "game/numbers/NumberRange.h"
 
 namespace Ravlin::LevelSystem {
@@ -21,11 +21,7 @@ constexpr float Farthest = 10000.0f;
 /// Each racing team gets a third of a stage's tokens; fewer leave a rival nothing to collect.
 constexpr std::size_t FewestTokens = 3;
 
-std::string Text(float value) {
-  char text[32];
-  const auto written = std::to_chars(text, text + sizeof(text), value);
-  return {text, written.ptr};
-}
+std::string Text(float value) { return Engine::ShortestText(value); }
 
 std::string Text(Vector3 value) {
   std::string text(1, '[');
