@@ -299,9 +299,23 @@ void GlRenderer::DrawLabels(const DrawList& world, float aspect) {
     const Engine::Vector3 across = right * width;
     const Engine::Vector3 down = up * -height;
     const Engine::Vector3 corner = label.position - across * 0.5f - down * 0.5f;
-    const Matrix model{across.x, across.y, across.z, 0.0f, down.x,   down.y,   down.z,   0.0f,
-                       0.0f,     0.0f,     0.0f,     0.0f, corner.x, corner.y, corner.z, 1.0f};
-    DrawQuad(CameraView::Multiply(viewProjection, model), label.color, 1.0f, 1.0f, 0.0f, texture.id);
+    const auto drawAt = [&](Engine::Vector3 at, Engine::Color color) {
+      const Matrix model{across.x, across.y, across.z, 0.0f, down.x, down.y, down.z, 0.0f,
+                         0.0f,     0.0f,     0.0f,     0.0f, at.x,   at.y,   at.z,   1.0f};
+      DrawQuad(CameraView::Multiply(viewProjection, model), color, 1.0f, 1.0f, 0.0f, texture.id);
+    };
+    if (label.outlineColor.a > 0.0f && label.outlineWidth > 0.0f) {
+      // The glyphs in the outline's colour around the text, in eight directions and at half and full width, so
+      // the outline has no gaps at the strokes' corners.
+      for (const float reach : {0.5f, 1.0f}) {
+        for (int direction = 0; direction < 8; ++direction) {
+          const float angle = static_cast<float>(direction) * std::numbers::pi_v<float> / 4.0f;
+          const Engine::Vector3 shift = (right * std::cos(angle) + up * std::sin(angle)) * (label.outlineWidth * reach);
+          drawAt(corner + shift, label.outlineColor);
+        }
+      }
+    }
+    drawAt(corner, label.color);
   }
   glDepthMask(GL_TRUE);
 }
