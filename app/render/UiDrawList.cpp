@@ -28,4 +28,14 @@ void UiDrawList::AddText(PixelRect rect, std::string text, float fontPixels, Eng
   item.clip = _clip;
 }
 
+bool UiDrawList::MeetsText(const PixelRect& rect) const {
+  for (const UiItem& item : _items) {
+    if (item.kind != UiItem::Kind::Text) continue;
+    const PixelRect shown = item.clip ? PixelRect::Overlap(item.rect, *item.clip) : item.rect;
+    const PixelRect common = PixelRect::Overlap(shown, rect);
+    if (common.width > 0.0f && common.height > 0.0f) return true;
+  }
+  return false;
+}
+
 }  // namespace App

@@ -46,6 +46,8 @@ public:
   void AddText(PixelRect rect, std::string text, float fontPixels, Engine::Color color, Engine::TextAlignment alignment,
                float textScale = 1.0f, bool shrinkToFit = false);
   const std::vector<UiItem>& Items() const { return _items; }
+  /// Whether `rect` meets a text of the screen (where it shows, inside its clip).
+  bool MeetsText(const PixelRect& rect) const;
 
 private:
   std::vector<UiItem> _items;

@@ -9,6 +9,8 @@ void TextLabel::Fields(FieldVisitor& visitor) {
   visitor("alignment", alignment);
   visitor("worldSpace", worldSpace);
   visitor("shrinkToFit", shrinkToFit);
+  visitor("outlineColor", outlineColor);
+  visitor("outlineWidth", outlineWidth);
 }
 
 }  // namespace Engine

@@ -1,7 +1,9 @@
 // The game drawn offscreen in windows of three shapes: the start menu over the first level, and the race after
 // the first drag, with the player in the middle of the picture and the level's number at the top. A click at the
 // pixel where the pause button shows pauses the game. The shop, opened from the start menu, fits the picture.
-// After the player bot's win, the win menu over the race.
+// At the end of a match the end menu leaves the middle of the picture to the characters: its title at the top, its
+// button in the lower third, and no world label where a text of the screen is; one tap on the loss's retry plays
+// the level again.
 #include <SDL2/SDL.h>
 
 #include "app/platform/SdlEventPump.h"
@@ -11,6 +13,7 @@
 #include "framework/progression/Item.h"
 #include "framework/progression/ShopItemSlot.h"
 #include "framework/progression/ShopUI.h"
+#include "game/core/LevelManager.h"
 #include "game/numbers/CharacterNumberController.h"
 #include "game/player/PlayerBot.h"
 #include "tests/app/game/GamePicture.h"
@@ -116,22 +119,50 @@ TEST_P(GamePicturesTest, AfterTheFirstDragThePlayerIsInTheMiddleUnderTheLevelsNu
   EXPECT_TRUE(game->IsOpen("Pause"));
 }
 
-TEST_P(GamePicturesTest, AfterTheBotsWinTheWinMenuShowsOverTheRace) {
+TEST_P(GamePicturesTest, AfterTheBotsWinTheWinMenuLeavesTheWinnerInView) {
   Ravlin::Player::PlayerBot bot(1);
   for (int frame = 0; frame < 60 * 60 && game->State() != GameLoopState::Win; ++frame) {
     bot.Drive(game->World());
     game->World().Frame();
   }
   ASSERT_EQ(game->State(), GameLoopState::Win);
-  // As long as a headless match goes on after its decision: the menu has come in.
+  // As long as a headless match goes on after its decision: the menu has come in and counted the pay up.
   game->test->Seconds(App::MatchSession::AfterDecision);
   Draw();
   const App::UiItem& title = Text("You win!");
-  EXPECT_LT(title.rect.y, viewport.height / 3.0f) << "high on the screen";
+  EXPECT_LT(title.rect.y + title.rect.height, viewport.height / 3.0f) << "at the top";
   EXPECT_GT(DrawnOver(title.rect), static_cast<int>(title.rect.width * 0.9f)) << "its banner covers the race";
   const App::PixelRect next = App::PixelRect::Of(game->ButtonOn("Win", "Next Level"), viewport.height);
+  EXPECT_GT(next.y, viewport.height * 2.0f / 3.0f) << "in the lower third";
   EXPECT_GT(DrawnOver(next), static_cast<int>(next.width * 0.9f)) << "the next-level button over the race";
   EXPECT_NE(FindText("Next level"), nullptr);
+  EXPECT_NE(FindText("Level 1 +8 $"), nullptr);
+  const auto [at, colored] = Player();
+  EXPECT_GT(colored, 3) << "the winner in view, at " << at.x << ", " << at.y;
+  for (const App::PixelRect& label : renderer->ShownLabels()) {
+    EXPECT_FALSE(ui.MeetsText(label)) << "a world label at " << label.x << ", " << label.y << " on a text";
+  }
+}
+
+TEST_P(GamePicturesTest, AfterALossTheLoseMenuLeavesTheRaceInViewAndOneTapRetries) {
+  game->Drag(0.4);
+  ASSERT_EQ(game->State(), GameLoopState::InGame);
+  Ravlin::Core::LevelManager::Instance()->LoseGame();
+  game->test->Seconds(App::MatchSession::AfterDecision);
+  Draw();
+  const App::UiItem& title = Text("You lose");
+  EXPECT_LT(title.rect.y + title.rect.height, viewport.height / 3.0f) << "at the top";
+  const App::PixelRect retry = App::PixelRect::Of(game->ButtonOn("Lose", "Retry"), viewport.height);
+  EXPECT_GT(retry.y, viewport.height * 2.0f / 3.0f) << "in the lower third";
+  const auto [at, colored] = Player();
+  EXPECT_GT(colored, 3) << "the player in view, at " << at.x << ", " << at.y;
+  for (const App::PixelRect& label : renderer->ShownLabels()) {
+    EXPECT_FALSE(ui.MeetsText(label)) << "a world label at " << label.x << ", " << label.y << " on a text";
+  }
+  game->Tap(game->ButtonOn("Lose", "Retry"));
+  game->test->Seconds(1.5);
+  EXPECT_EQ(game->State(), GameLoopState::PreGame) << "the level again, after one tap";
+  EXPECT_EQ(game->Loader().LevelNumber(), 1);
 }
 
 TEST_P(GamePicturesTest, TheShopShowsEveryItemInsideThePictureTheLockedOnesAsSilhouettes) {
