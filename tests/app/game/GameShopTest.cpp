@@ -154,4 +154,14 @@ TEST_F(GameShopTest, AWinPaysAndTheMoneyBuysAnItemWornInTheNextMatch) {
   EXPECT_FALSE(world.LogLines().Contains(Engine::LogLevel::Error, "")) << "the economy is complete";
 }
 
+TEST_F(GameShopTest, ALockedSlotTappedWithoutTheMoneyForItReturnsToItsSize) {
+  game.Tap(game.ButtonOn("Start", "Shop Button"));
+  game.test->Seconds(0.5);
+  ASSERT_LT(Money().MainValue(), Slot("Crown").GetItem()->Cost());
+  TapSlot("Crown");
+  game.test->Seconds(0.5);
+  EXPECT_EQ(Slot("Crown").CurrentState(), State::Locked);
+  EXPECT_FLOAT_EQ(Slot("Crown").GetTransform().LocalScale().x, 1.0f) << "the finger has gone";
+}
+
 }  // namespace
