@@ -119,7 +119,8 @@ void ShopItemSlot::ScaleImage(float end, float duration) {
   if (!image) return;
   _scaleTween.Kill();
   _scaleTween = Engine::TransformTweens::LocalScale(image->GetTransform(), {end, end, end}, duration)
-                    .SetEase(Engine::Ease::OutBack);
+                    .SetEase(Engine::Ease::OutBack)
+                    .SetUpdate(realTime);
 }
 
 void ShopItemSlot::Fields(Engine::FieldVisitor& visitor) {
@@ -130,6 +131,7 @@ void ShopItemSlot::Fields(Engine::FieldVisitor& visitor) {
   visitor("nameText", nameText);
   visitor("costText", costText);
   visitor("costPrefix", costPrefix);
+  visitor("realTime", realTime);
 }
 
 }  // namespace Velkor::ItemSystem

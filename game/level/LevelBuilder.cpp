@@ -41,8 +41,8 @@ constexpr float LabelHeight = 1.5f;
 constexpr float PriceTextHeight = 0.6f;
 constexpr float StepPriceTextHeight = 0.35f;
 constexpr float EquationTextHeight = 0.9f;
-constexpr float RailHeight = 1.0f;
-constexpr float RailThickness = 0.2f;
+using StageEdges::RailHeight;
+using StageEdges::RailThickness;
 /// Confetti is thrown from this high over the goal's floor.
 constexpr float ConfettiHeight = 6.0f;
 
@@ -115,6 +115,13 @@ Stage& BuildStage(Engine::World& world, const StageDescription& description, Eng
   Engine::SceneObject& object = Begin(world, description.name, parent);
   object.GetTransform().SetPosition(description.centre);
   VolumeOnFloor(world, object, description.size, description.groundLayer, LevelLook::Colors::StageFloor);
+  if (description.rails) {
+    for (const RailPiece& rail : StageEdges::Rails(description.centre, description.size, description.openings)) {
+      SolidBox(world, "Rail", object.GetTransform(), rail.centre - description.centre, rail.size,
+               LevelLook::Colors::Rail)
+          .SetLayer(description.groundLayer);
+    }
+  }
   auto& stage = object.AddComponent<Stage>();
   stage.isFirstStage = description.isFirstStage;
   object.SetActive(true);
