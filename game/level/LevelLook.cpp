@@ -108,7 +108,7 @@ void GroundArrow(Engine::World& world, Engine::Transform& parent, Engine::Color 
   for (const float side : {-1.0f, 1.0f}) {
     Engine::MeshRenderer& head =
         Box(world, "Head", glide.GetTransform(), {side * 0.17f, 0.0f, 0.17f}, {0.22f, ArrowThickness, 0.6f}, color);
-    head.GetTransform().SetLocalRotation(Engine::Quaternion::Euler(0.0f, side * 45.0f, 0.0f));
+    head.GetTransform().SetLocalRotation(Engine::Quaternion::Euler(0.0f, -side * 45.0f, 0.0f));
   }
 }
 
