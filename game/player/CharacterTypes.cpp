@@ -7,10 +7,12 @@
 #include "game/core/LevelManager.h"
 #include "game/core/WorldCanvas.h"
 #include "game/numbers/BlockModelPose.h"
+#include "game/numbers/CameraFacingBody.h"
 #include "game/numbers/CharacterItem.h"
 #include "game/numbers/CharacterNumber.h"
 #include "game/numbers/CharacterNumberController.h"
 #include "game/numbers/NumberBody.h"
+#include "game/numbers/NumberLabel.h"
 #include "game/numbers/TeamManager.h"
 #include "game/player/JoystickRotator.h"
 #include "game/player/PlayerController.h"
@@ -34,6 +36,8 @@ void RegisterCharacterTypes(Engine::Registry& registry) {
   components.Add<NumberSystem::NumberBody>("NumberBody");
   components.Add<NumberSystem::CharacterItem>("CharacterItem");
   components.Add<NumberSystem::BlockModelPose>("BlockModelPose");
+  components.Add<NumberSystem::NumberLabel>("NumberLabel");
+  components.Add<NumberSystem::CameraFacingBody>("CameraFacingBody");
   components.Add<PlayerInputs>("PlayerInputs");
   components.Add<PlayerController>("PlayerController");
   components.Add<PlayerNumber>("PlayerNumber");
