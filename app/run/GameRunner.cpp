@@ -15,7 +15,9 @@
 #include "app/run/FramePacer.h"
 #include "app/run/MatchSession.h"
 #include "app/run/TemporaryFolder.h"
+#include "engine/assets/Assets.h"
 #include "framework/core/FrameworkTypes.h"
+#include "framework/core/VelkorSettings.h"
 
 namespace App {
 
@@ -162,6 +164,10 @@ std::unique_ptr<Engine::World> GameRunner::OpenWorld(const std::filesystem::path
 
 bool GameRunner::Start(Engine::World& world, PixelRect viewport, Result& refusal) {
   world.Screen().SetWindowSize(viewport.width, viewport.height);
+  // Before the scene is built, so every component that reads the settings on creation sees it.
+  if (_options.debug) {
+    if (auto* settings = world.Assets().Load<Velkor::Core::VelkorSettings>("Settings")) settings->debugMode = true;
+  }
   std::string problem;
   if (_scene->Build(world, problem)) return true;
   refusal = {1, problem};

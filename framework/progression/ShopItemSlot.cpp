@@ -133,7 +133,9 @@ void ShopItemSlot::SetNewState(State newState) {
 void ShopItemSlot::ScaleImage(float end, float duration, Engine::Ease ease) {
   if (!image) return;
   _scaleTween.Kill();
-  _scaleTween = Engine::TransformTweens::LocalScale(image->GetTransform(), {end, end, end}, duration).SetEase(ease);
+  _scaleTween = Engine::TransformTweens::LocalScale(image->GetTransform(), {end, end, end}, duration)
+                    .SetEase(ease)
+                    .SetUpdate(realTime);
 }
 
 void ShopItemSlot::Fields(Engine::FieldVisitor& visitor) {
@@ -147,6 +149,7 @@ void ShopItemSlot::Fields(Engine::FieldVisitor& visitor) {
   visitor("ownedText", ownedText);
   visitor("selectedText", selectedText);
   visitor("purchaseSound", purchaseSound);
+  visitor("realTime", realTime);
 }
 
 }  // namespace Velkor::ItemSystem

@@ -40,8 +40,8 @@ constexpr float LabelHeight = 1.5f;
 constexpr float PriceTextHeight = 0.6f;
 constexpr float StepPriceTextHeight = 0.35f;
 constexpr float EquationTextHeight = 0.9f;
-constexpr float RailHeight = 1.0f;
-constexpr float RailThickness = 0.2f;
+using StageEdges::RailHeight;
+using StageEdges::RailThickness;
 
 /// An object under `parent` that is not created before `Finish` (or its parent) runs it.
 Engine::SceneObject& Begin(Engine::World& world, std::string name, Engine::Transform* parent) {
@@ -112,6 +112,13 @@ Stage& BuildStage(Engine::World& world, const StageDescription& description, Eng
   Engine::SceneObject& object = Begin(world, description.name, parent);
   object.GetTransform().SetPosition(description.centre);
   VolumeOnFloor(world, object, description.size, description.groundLayer, LevelLook::Colors::StageFloor);
+  if (description.rails) {
+    for (const RailPiece& rail : StageEdges::Rails(description.centre, description.size, description.openings)) {
+      SolidBox(world, "Rail", object.GetTransform(), rail.centre - description.centre, rail.size,
+               LevelLook::Colors::Rail)
+          .SetLayer(description.groundLayer);
+    }
+  }
   auto& stage = object.AddComponent<Stage>();
   stage.isFirstStage = description.isFirstStage;
   object.SetActive(true);

@@ -22,7 +22,6 @@
 #include "game/level/BridgeGate.h"
 #include "game/level/BridgeStep.h"
 #include "game/level/EquationGate.h"
-#include "game/level/FollowCamera.h"
 #include "game/level/Goal.h"
 #include "game/level/Level.h"
 #include "game/level/LevelLoader.h"
@@ -30,6 +29,7 @@
 #include "game/level/NumberPickupIdle.h"
 #include "game/level/PickupArea.h"
 #include "game/level/PickupItem.h"
+#include "game/level/RacingCamera.h"
 #include "game/level/ShopItemPickup.h"
 #include "game/level/Stage.h"
 #include "game/level/StageMarkerRow.h"
@@ -46,7 +46,7 @@ void RegisterLevelWorldTypes(Engine::Registry& registry) {
   components.Add<LevelSystem::Goal>("Goal");
   components.Add<LevelSystem::LevelLoader>("LevelLoader");
   components.Add<LevelSystem::StageMarkerRow>("StageMarkerRow");
-  components.Add<LevelSystem::FollowCamera>("FollowCamera");
+  components.Add<LevelSystem::RacingCamera>("RacingCamera");
   components.Add<PickupSystem::NumberPickup>("NumberPickup");
   components.Add<PickupSystem::NumberPickupIdle>("NumberPickupIdle");
   components.Add<PickupSystem::PickupArea>("PickupArea");

@@ -31,13 +31,17 @@ inline std::string WindowShapeName(const testing::TestParamInfo<WindowShape>& sh
 class GamePicture : public OffscreenPicture, public testing::WithParamInterface<WindowShape> {
 protected:
   std::array<int, 2> PictureSize() const override { return {GetParam().width, GetParam().height}; }
+  /// The settings' debug mode the game is built with.
+  virtual bool DebugMode() const { return false; }
 
   void SetUp() override {
     OffscreenPicture::SetUp();
     if (IsSkipped()) return;
     const auto [width, height] = PictureSize();
     viewport = App::PortraitViewport(width, height);
-    game = std::make_unique<GameFixture>(GameFixture::Options::Screen(viewport.width, viewport.height));
+    GameFixture::Options options = GameFixture::Options::Screen(viewport.width, viewport.height);
+    options.debugMode = DebugMode();
+    game = std::make_unique<GameFixture>(options);
     game->Build();
     game->test->Frames(3);
     renderer.emplace(RAVLIN_FONT_FILE, "content/sprites");

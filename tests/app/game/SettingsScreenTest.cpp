@@ -30,9 +30,9 @@ using Velkor::SaveSystem::SaveDataBool;
 
 class SettingsScreenTest : public testing::Test {
 protected:
-  /// The game, with the settings' debug mode as asked.
-  void Build(bool debugMode = true) {
-    game.World().Assets().Load<Velkor::Core::VelkorSettings>("Settings")->debugMode = debugMode;
+  /// The game in debug mode, with its service screen.
+  void Build() {
+    game.World().Assets().Load<Velkor::Core::VelkorSettings>("Settings")->debugMode = true;
     game.Build();
     world().Frames(3);
   }
@@ -157,7 +157,7 @@ TEST_F(SettingsScreenTest, ThePrivacyButtonOpensTheSettingsAddress) {
 }
 
 TEST_F(SettingsScreenTest, InDebugModeTheSettingsPageLeadsToTheServiceScreenAndBack) {
-  Build(true);
+  Build();
   Tap("Start/Settings");
   Tap(std::string(Page) + "Service");
   EXPECT_TRUE(Shown("Service"));
@@ -166,11 +166,17 @@ TEST_F(SettingsScreenTest, InDebugModeTheSettingsPageLeadsToTheServiceScreenAndB
   EXPECT_TRUE(Shown("Settings")) << "the way back";
 }
 
-TEST_F(SettingsScreenTest, WithoutDebugModeTheServiceEntranceStaysHidden) {
-  Build(false);
+TEST_F(SettingsScreenTest, TheShippedGameHasNoServiceScreenNorItsEntrance) {
+  ASSERT_FALSE(game.World().Assets().Load<Velkor::Core::VelkorSettings>("Settings")->debugMode);
+  game.Build();
+  world().Frames(3);
   Tap("Start/Settings");
   EXPECT_TRUE(Shown(std::string(Page) + "Privacy Policy"));
-  EXPECT_FALSE(Shown(std::string(Page) + "Service"));
+  EXPECT_THROW(At(std::string(Page) + "Service"), std::logic_error) << "no entrance";
+  Velkor::UI::MenuSystem::Menu* service = nullptr;
+  EXPECT_FALSE(Velkor::UI::MenuSystem::MenuManager::Instance()->TryGetMenu("Service", service)) << "nor a screen";
+  EXPECT_THROW(At("Service"), std::logic_error);
+  EXPECT_FALSE(world().LogLines().Contains(Engine::LogLevel::Error, ""));
 }
 
 TEST_F(SettingsScreenTest, WhileThePauseHoldsTheGameTitlesAndButtonsStillEnter) {

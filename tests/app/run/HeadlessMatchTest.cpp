@@ -99,6 +99,25 @@ TEST(HeadlessMatchTest, ASeedPlaysTheSameMatchAndARecordingPlaysItBack) {
   EXPECT_NE(Read(at("other")), first) << "another seed plays another match";
 }
 
+TEST(HeadlessMatchTest, DebugModeIsOffInTheShippedSettingsAndOnWithTheDebugOption) {
+  Testing::TempDir dir;
+  for (const bool debug : {false, true}) {
+    SCOPED_TRACE(debug ? "--debug" : "shipped");
+    const std::filesystem::path trace = dir.Path() / (debug ? "debug.jsonl" : "shipped.jsonl");
+    std::vector<std::string> arguments = {"--level", "1", "--frames", "60", "--trace", trace.string()};
+    if (debug) arguments.emplace_back("--debug");
+    ASSERT_EQ(Play(arguments).exitCode, 0);
+    // Debug mode logs the game loop's actions (the save and scene-loaded broadcasts log either way).
+    bool startLogged = false;
+    for (const nlohmann::json& line : Lines(trace)) {
+      const std::string text = line.value("text", "");
+      startLogged |=
+          text.find("Trigger new Action") != std::string::npos && text.find("StartGame") != std::string::npos;
+    }
+    EXPECT_EQ(startLogged, debug);
+  }
+}
+
 TEST(HeadlessMatchTest, WithoutALevelTheAutopilotWinsAndGoesOnToTheNextLevel) {
   const App::GameRunner::Result result = Play({"--seconds", "60", "--seed", "1"});
   ASSERT_EQ(result.exitCode, 0) << result.summary;
