@@ -308,9 +308,23 @@ void GlRenderer::DrawLabels(const DrawList& world, const UiDrawList& ui, PixelRe
                           std::abs(bottomRight.x - topLeft.x), std::abs(bottomRight.y - topLeft.y)};
     if (ui.MeetsText(shown)) continue;
     _shownLabels.push_back(shown);
-    const Matrix model{across.x, across.y, across.z, 0.0f, down.x,   down.y,   down.z,   0.0f,
-                       0.0f,     0.0f,     0.0f,     0.0f, corner.x, corner.y, corner.z, 1.0f};
-    DrawQuad(CameraView::Multiply(viewProjection, model), label.color, 1.0f, 1.0f, 0.0f, texture.id);
+    const auto drawAt = [&](Engine::Vector3 at, Engine::Color color) {
+      const Matrix model{across.x, across.y, across.z, 0.0f, down.x, down.y, down.z, 0.0f,
+                         0.0f,     0.0f,     0.0f,     0.0f, at.x,   at.y,   at.z,   1.0f};
+      DrawQuad(CameraView::Multiply(viewProjection, model), color, 1.0f, 1.0f, 0.0f, texture.id);
+    };
+    if (label.outlineColor.a > 0.0f && label.outlineWidth > 0.0f) {
+      // The glyphs in the outline's colour around the text, in eight directions and at half and full width, so
+      // the outline has no gaps at the strokes' corners.
+      for (const float reach : {0.5f, 1.0f}) {
+        for (int direction = 0; direction < 8; ++direction) {
+          const float angle = static_cast<float>(direction) * std::numbers::pi_v<float> / 4.0f;
+          const Engine::Vector3 shift = (right * std::cos(angle) + up * std::sin(angle)) * (label.outlineWidth * reach);
+          drawAt(corner + shift, label.outlineColor);
+        }
+      }
+    }
+    drawAt(corner, label.color);
   }
   glDepthMask(GL_TRUE);
 }
@@ -335,8 +349,12 @@ void GlRenderer::DrawUi(const UiDrawList& ui, PixelRect viewport, int framebuffe
       const TextTextures::Texture& text = _text.Get(item.text, static_cast<int>(std::lround(item.fontPixels)));
       if (text.id == 0) continue;
       texture = text.id;
-      const float textWidth = static_cast<float>(text.width) * item.textScale;
-      const float textHeight = static_cast<float>(text.height) * item.textScale;
+      float textScale = item.textScale;
+      if (item.shrinkToFit && static_cast<float>(text.width) * textScale > rect.width) {
+        textScale = rect.width / static_cast<float>(text.width);
+      }
+      const float textWidth = static_cast<float>(text.width) * textScale;
+      const float textHeight = static_cast<float>(text.height) * textScale;
       // The alignments run upper left, upper centre, upper right, middle left, ... lower right.
       const auto alignment = static_cast<int>(item.alignment);
       const float left = rect.x + (rect.width - textWidth) * 0.5f * static_cast<float>(alignment % 3);

@@ -14,7 +14,7 @@ void UiDrawList::AddRect(PixelRect rect, Engine::Color color, float cornerRadius
 }
 
 void UiDrawList::AddText(PixelRect rect, std::string text, float fontPixels, Engine::Color color,
-                         Engine::TextAlignment alignment, float textScale) {
+                         Engine::TextAlignment alignment, float textScale, bool shrinkToFit) {
   if (color.a <= 0.0f || text.empty() || fontPixels <= 0.0f || !(textScale > 0.0f)) return;
   UiItem& item = _items.emplace_back();
   item.kind = UiItem::Kind::Text;
@@ -24,6 +24,7 @@ void UiDrawList::AddText(PixelRect rect, std::string text, float fontPixels, Eng
   item.fontPixels = fontPixels;
   item.alignment = alignment;
   item.textScale = textScale;
+  item.shrinkToFit = shrinkToFit;
   item.clip = _clip;
 }
 

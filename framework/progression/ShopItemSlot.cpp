@@ -146,10 +146,10 @@ void ShopItemSlot::Fields(Engine::FieldVisitor& visitor) {
   visitor("nameText", nameText);
   visitor("costText", costText);
   visitor("costPrefix", costPrefix);
+  visitor("realTime", realTime);
   visitor("ownedText", ownedText);
   visitor("selectedText", selectedText);
   visitor("purchaseSound", purchaseSound);
-  visitor("realTime", realTime);
 }
 
 }  // namespace Velkor::ItemSystem

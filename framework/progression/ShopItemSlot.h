@@ -45,14 +45,14 @@ public:
   Engine::Ref<Engine::TextLabel> costText;
   /// Written after the price.
   std::string costPrefix = " $";
+  /// Designer-set: the picture's pops run on real time, so a shop on a screen opened while the game is paused shows
+  /// its selected item at once; otherwise on the game clock.
+  bool realTime = false;
   /// Shown in place of the price once the item is open, and once it is the selection.
   std::string ownedText = "Owned";
   std::string selectedText = "Selected";
   /// Played when the item is bought; optional.
   const SoundSystem::SoundData* purchaseSound = nullptr;
-  /// Designer-set: the picture's pops run on real time, so a shop on a screen opened while the game is paused shows
-  /// its selected item at once; otherwise on the game clock.
-  bool realTime = false;
 
   /// Shows `item` of `shop` and listens to the button; activates the slot. `Refresh` sets the state.
   void Setup(Shop& shop, Item& item);

@@ -6,10 +6,10 @@
 #include "engine/core/SceneObject.h"
 #include "engine/render/Camera.h"
 #include "engine/world/World.h"
-#include "framework/core/GameManager.h"
 #include "game/core/Character.h"
 #include "game/core/Directions.h"
 #include "game/core/LevelManager.h"
+#include "game/core/MatchState.h"
 #include "game/level/Goal.h"
 #include "game/level/Level.h"
 #include "game/level/LevelLoader.h"
@@ -26,11 +26,6 @@ using Velkor::GameLoopSystem::GameLoopState;
 
 /// Below the floor it last stood on by more than this, an airborne player is dropping off the level.
 constexpr float DropDepth = 0.5f;
-
-GameLoopState LoopState() {
-  const Velkor::GameLoopSystem::GameManager* game = Velkor::GameLoopSystem::GameManager::Instance();
-  return game != nullptr ? game->CurrentGameLoopState().Value() : GameLoopState::PreGame;
-}
 
 }  // namespace
 
@@ -70,7 +65,7 @@ Vector3 RacingCamera::InCourse(Vector3 local) const {
 }
 
 NumberSystem::CharacterNumberController* RacingCamera::Winner() const {
-  const GameLoopState state = LoopState();
+  const GameLoopState state = Core::CurrentLoopState();
   if (state == GameLoopState::Win) return levelLoader->PlayerCharacter();
   if (state != GameLoopState::Lose || !levelLoader->match) return nullptr;
   NumberSystem::CharacterNumberController* nearest = nullptr;

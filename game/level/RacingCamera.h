@@ -46,8 +46,8 @@ public:
   /// Designer-set: where the camera stands from the winner once the match is decided, in the course's axes (in
   /// front of it: z along the course), and how far below the winner's feet it looks, which lifts the winner into
   /// the upper middle of the picture.
-  Engine::Vector3 winnerOffset{0.0f, 2.5f, 6.5f};
-  float winnerLookBelow = 0.6f;
+  Engine::Vector3 winnerOffset{0.0f, 3.5f, 10.0f};
+  float winnerLookBelow = 1.0f;
   /// Designer-set: how quickly it swings round to the winner.
   float winnerSharpness = 3.0f;
 

@@ -1,12 +1,15 @@
 #pragma once
 
 #include <array>
+#include <cstdlib>
+#include <filesystem>
 #include <memory>
 #include <optional>
 #include <string>
 
 #include "app/platform/PortraitViewport.h"
 #include "app/render/FrameRenderer.h"
+#include "app/render/Screenshot.h"
 #include "tests/app/OffscreenPicture.h"
 #include "tests/app/game/GameFixture.h"
 
@@ -51,6 +54,18 @@ protected:
   void Render() {
     const auto [width, height] = PictureSize();
     renderer->Render(game->World(), width, height, viewport);
+  }
+
+  /// With the environment's RAVLIN_KEEP_PICTURES naming a folder, writes the picture drawn last there, named after
+  /// the test, its shape and `moment`, for a person to look at; nothing otherwise.
+  void Keep(const std::string& moment) const {
+    const char* folder = std::getenv("RAVLIN_KEEP_PICTURES");
+    if (folder == nullptr || *folder == '\0') return;
+    const testing::TestInfo* test = testing::UnitTest::GetInstance()->current_test_info();
+    std::string name = std::string(test->test_suite_name()) + "." + test->name() + "." + moment + ".png";
+    for (char& c : name) c = c == '/' ? '-' : c;
+    const std::string problem = App::WriteScreenshot(std::filesystem::path(folder) / name, viewport, PictureSize()[1]);
+    EXPECT_TRUE(problem.empty()) << problem;
   }
 
   /// The game's picture inside the window, between its bars.

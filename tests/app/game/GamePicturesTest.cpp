@@ -6,6 +6,9 @@
 // the level again.
 #include <SDL2/SDL.h>
 
+#include <algorithm>
+#include <array>
+
 #include "app/platform/SdlEventPump.h"
 #include "app/render/SceneReader.h"
 #include "app/run/MatchSession.h"
@@ -13,6 +16,7 @@
 #include "framework/progression/Item.h"
 #include "framework/progression/ShopItemSlot.h"
 #include "framework/progression/ShopUI.h"
+#include "game/core/Character.h"
 #include "game/core/LevelManager.h"
 #include "game/numbers/CharacterNumberController.h"
 #include "game/player/PlayerBot.h"
@@ -24,6 +28,7 @@ using Velkor::GameLoopSystem::GameLoopState;
 
 /// The player's team colour, as the game's materials give it.
 constexpr Engine::Color PlayerColor{1.0f, 0.72f, 0.1f};
+constexpr std::array<Engine::Color, 2> RivalColors{{{0.9f, 0.26f, 0.24f}, {0.3f, 0.78f, 0.35f}}};
 
 class GamePicturesTest : public Testing::GamePicture {
 protected:
@@ -46,18 +51,31 @@ protected:
     if (const App::UiItem* item = FindText(text)) return *item;
     throw std::logic_error("no text \"" + text + "\" on the screen");
   }
-  /// Where the player's middle shows in the viewport, and how many pixels around it have its team colour.
-  std::pair<Engine::Vector2, int> Player() const {
-    const Engine::Vector3 middle =
-        game->Loader().PlayerCharacter()->GetTransform().Position() + Engine::Vector3{0.0f, 1.0f, 0.0f};
+  /// Where `body` stands on the picture, and how many pixels of `color` lie around it.
+  std::pair<Engine::Vector2, int> Colored(const Engine::Transform& body, Engine::Color color) const {
+    const Engine::Vector3 middle = body.Position() + Engine::Vector3{0.0f, 1.0f, 0.0f};
     const Engine::Vector2 at = draw.Camera().ToScreen(middle, viewport.width, viewport.height);
     int colored = 0;
     for (int dy = -30; dy <= 30; dy += 2) {
       for (int dx = -30; dx <= 30; dx += 2) {
-        colored += SameHue(At(at.x + static_cast<float>(dx), at.y + static_cast<float>(dy)), PlayerColor) ? 1 : 0;
+        colored += SameHue(At(at.x + static_cast<float>(dx), at.y + static_cast<float>(dy)), color) ? 1 : 0;
       }
     }
     return {at, colored};
+  }
+  std::pair<Engine::Vector2, int> Player() const {
+    return Colored(game->Loader().PlayerCharacter()->GetTransform(), PlayerColor);
+  }
+  /// The most pixels of a rival's team colour around any rival: the camera frames the winning rival after a loss.
+  int RivalInView() const {
+    int best = 0;
+    for (const auto& character : game->Loader().match->allCharacters) {
+      if (!character || character.Get() == game->Loader().PlayerCharacter()->character.Get()) continue;
+      for (const Engine::Color color : RivalColors) {
+        best = std::max(best, Colored(character->GetTransform(), color).second);
+      }
+    }
+    return best;
   }
   /// The screen's items that lie across the middle third of the picture, but veils over the whole of it.
   std::vector<std::string> InTheMiddleThird() const {
@@ -167,6 +185,7 @@ TEST_P(GamePicturesTest, AfterALossTheLoseMenuLeavesTheRaceInViewAndOneTapRetrie
   const App::PixelRect retry = App::PixelRect::Of(game->ButtonOn("Lose", "Retry"), viewport.height);
   EXPECT_GT(retry.y, viewport.height * 2.0f / 3.0f) << "in the lower third";
   EXPECT_EQ(InTheMiddleThird(), std::vector<std::string>{}) << "the middle is left to the race";
+  EXPECT_GT(RivalInView(), 3) << "the winning rival in view";
   for (const App::PixelRect& label : renderer->ShownLabels()) {
     EXPECT_FALSE(ui.MeetsText(label)) << "a world label at " << label.x << ", " << label.y << " on a text";
   }
