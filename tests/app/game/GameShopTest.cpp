@@ -115,7 +115,7 @@ TEST_F(GameShopTest, AWinPaysAndTheMoneyBuysAnItemWornInTheNextMatch) {
   TapSlot("Crown");
   EXPECT_EQ(Money().MainValue(), 28);
   EXPECT_EQ(Slot("Crown").CurrentState(), State::Locked);
-  EXPECT_EQ(Slot("Crown").costText->text, "100 $");
+  EXPECT_EQ(Slot("Crown").costText->text, "150 $");
   const auto purchases = [&] {
     return std::count_if(audio.Voices().begin(), audio.Voices().end(),
                          [](const auto& voice) { return voice.clipName == "PurchaseClip"; });
