@@ -17,6 +17,9 @@ struct RunOptions {
   /// In the window, the seeded autopilot plays (it stops at the first input of a person). Headless runs
   /// always play with it.
   bool autopilot = false;
+  /// Turns the settings' debug mode on for the run, whatever the settings asset says: the service screen with
+  /// its money, data reset and tests, and the log lines of the game loop's actions.
+  bool debug = false;
   /// Ends the run after this many frames; unset: no frame limit.
   std::optional<std::int64_t> frames;
   /// Ends the run after this much game time; unset: no time limit (30 s when headless without frames).
@@ -26,7 +29,7 @@ struct RunOptions {
   std::uint64_t seed = 1;
   int width = 540;
   int height = 960;
-  /// Empty: no screenshot. Otherwise the last frame is written here as a PNG.
+  /// Empty: no screenshot. Otherwise the run is headless and its last frame is written here as a PNG.
   std::filesystem::path screenshot;
   /// The level to play, from 1. Headless (and in the window with the autopilot) the player bot plays it until the
   /// match is decided or `MatchSeconds` of game time have passed.

@@ -9,9 +9,10 @@ namespace App {
 MatchSession::MatchSession(const RunOptions& options, bool botPlays, std::string& problem) {
   if (options.replay) {
     _player.emplace(*options.replay);
-  } else if (botPlays && options.level) {
-    _bot.emplace(options.seed);
+  } else if (botPlays) {
+    _autopilot.emplace(options.seed);
   }
+  _oneMatch = options.level.has_value();
   if (!options.record.empty()) {
     _recorder.emplace(options.record, options.level.value_or(1), options.seed);
     if (!_recorder->Problem().empty()) problem = _recorder->Problem();
@@ -41,11 +42,11 @@ void MatchSession::Start(Engine::World& world) {
   }
 }
 
-void MatchSession::BeforeFrame(Engine::World& world) {
+void MatchSession::BeforeFrame(Engine::World& world, const RunnableScene& scene) {
   if (_player) {
     _player->BeforeFrame(world);
-  } else if (_bot) {
-    _bot->Drive(world);
+  } else if (_autopilot) {
+    _autopilot->Drive(world, scene);
   }
 }
 
@@ -63,7 +64,7 @@ bool MatchSession::Decided() const {
 
 bool MatchSession::Over(Engine::World& world) const {
   if (_player) return _player->Finished(world);
-  if (!_bot || _limited) return false;
+  if (!_autopilot || !_oneMatch || _limited) return false;
   if (_decidedAt) return world.Time().RealTime() >= *_decidedAt + AfterDecision - 1e-9;
   return world.Time().GameTime() >= _matchSeconds - 1e-9;
 }
@@ -84,9 +85,9 @@ std::string MatchSession::Finish(Engine::World& world) {
 }
 
 void MatchSession::PersonArrives(Engine::World& world) {
-  if (!_bot) return;
-  _bot->Release(world);
-  _bot.reset();
+  if (!_autopilot) return;
+  _autopilot->Release(world);
+  _autopilot.reset();
 }
 
 void MatchSession::FocusChanged(bool hasFocus) {

@@ -50,6 +50,8 @@ void GameManager::WinGame() {
 void GameManager::Transition(GameLoopState state, Core::GameActionType action,
                              const Engine::Ref<Engine::FeedbackSequence>& feedbacks) {
   _currentGameLoopState.SetValue(state);
+  // A decided match ends the pause: its menu gives way to the win or lose menu, and the finish plays on game time.
+  if (IsDecided(state) && pauseManager) pauseManager->UnPause();
   // Listeners (menus, level counter, match manager) have reacted before the feedback starts.
   Core::GameActionEvent::Trigger(action, _settings->DebugMode());
   if (feedbacks) feedbacks->Play();

@@ -2,6 +2,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
+#include "engine/core/WorldInstance.h"
 #include "framework/core/EngineSettings.h"
 #include "framework/core/GameActionType.h"
 #include "framework/core/GameLoopState.h"
@@ -41,9 +42,9 @@ public:
 
   /// `PreGame` to `InGame`; refused in every other state.
   virtual void StartGame();
-  /// `InGame` to `Lose`; refused in every other state.
+  /// `InGame` to `Lose`, unpausing first when paused (broadcasting `UnPause`); refused in every other state.
   virtual void LoseGame();
-  /// `InGame` to `Win`; refused in every other state.
+  /// `InGame` to `Win`, unpausing as a loss does; refused in every other state.
   virtual void WinGame();
   /// In any state: unpauses, starts reloading the active scene and broadcasts `ReloadGame`.
   virtual void RestartGame();
@@ -64,7 +65,7 @@ private:
   void Transition(GameLoopState state, Core::GameActionType action,
                   const Engine::Ref<Engine::FeedbackSequence>& feedbacks);
 
-  static inline Engine::Ref<GameManager> _instance;
+  static inline Engine::WorldInstance<GameManager> _instance;
   Core::StoreValue<GameLoopState> _currentGameLoopState;
   /// Taken from the engine manager on creation.
   const Core::VelkorSettings* _settings = &Core::DefaultSettings();
