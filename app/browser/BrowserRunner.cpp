@@ -61,9 +61,7 @@ std::unique_ptr<BrowserRunner> BrowserRunner::Start(RunOptions options, std::uni
 }
 
 BrowserRunner::BrowserRunner(RunOptions options, std::unique_ptr<RunnableScene> scene, std::unique_ptr<GlWindow> window)
-    : _options(std::move(options)),
-      _scene(std::move(scene)),
-      _window(std::move(window)) {}
+    : _options(std::move(options)), _scene(std::move(scene)), _window(std::move(window)) {}
 
 void BrowserRunner::Frame() {
   Engine::World& world = *_world;
@@ -90,16 +88,22 @@ void BrowserRunner::Frame() {
     _match->BeforeFrame(world, *_scene);
     world.Frame();
     _match->AfterFrame(world);
+    if (!_finished && _match->Over(world)) {
+      FinishMatch();
+      break;
+    }
   }
   _renderer->Render(world, width, height, viewport);
   _save.SyncIfChanged(world.Store().File().Connection());
-  if (!_finished && _match->Over(world)) {
-    // The bot's match is decided: its trace and recording are complete, and the page may read them.
-    _finished = true;
-    const std::string failure = _match->Finish(world);
-    std::printf("%s\n", failure.empty() ? _scene->Summary().c_str() : failure.c_str());
-    MarkMatchOver();
-  }
+}
+
+void BrowserRunner::FinishMatch() {
+  // The bot's match is decided: its trace and recording are complete, and the page may read them. The page
+  // plays on from here as a person would.
+  _finished = true;
+  const std::string failure = _match->Finish(*_world);
+  std::printf("%s\n", failure.empty() ? _scene->Summary().c_str() : failure.c_str());
+  MarkMatchOver();
 }
 
 void BrowserRunner::VisibilityChanged(bool visible) {

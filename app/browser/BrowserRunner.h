@@ -34,6 +34,7 @@ public:
 
 private:
   BrowserRunner(RunOptions options, std::unique_ptr<RunnableScene> scene, std::unique_ptr<GlWindow> window);
+  void FinishMatch();
 
   RunOptions _options;
   std::unique_ptr<RunnableScene> _scene;
