@@ -117,13 +117,14 @@ private:
                       label.Faded(label.outlineColor), label.outlineWidth * height});
     } else if (rect != nullptr) {
       _ui.AddText(PixelsOf(*rect), WithoutTags(label.text), label.fontSize * _scale, label.DrawColor(), label.alignment,
-                  LayoutScale(*rect) / _scale);
+                  LayoutScale(*rect) / _scale, label.shrinkToFit);
     }
   }
 
   void ReadImage(const Engine::ScreenRect& rect, const Engine::Image& image) {
     const PixelRect pixels = PixelsOf(rect);
-    switch (image.shape) {
+    // A sprite fills the whole rectangle whatever the shape; the shapes outline plain colour.
+    switch (image.sprite.empty() ? image.shape : Engine::ImageShape::Rectangle) {
       case Engine::ImageShape::Rounded:
         _ui.AddRect(pixels, image.DrawColor(), std::min(std::min(pixels.width, pixels.height) * 0.25f, 24.0f * _scale));
         break;

@@ -104,7 +104,7 @@ GameRunner::Result GameRunner::RunInWindow(GlWindow& window) {
       OpenWorld(_options.dataDir, match.Clock(std::make_unique<Engine::WallClock>()), refusal);
   if (!world) return refusal;
   world->Audio().SetOutput(OpenAlAudioOutput::Open(world->Log()));
-  world->Application().SetUrlOpener([](const std::string& url) { SDL_OpenURL(url.c_str()); });
+  world->Application().SetUrlOpener([](const std::string& url) { return SDL_OpenURL(url.c_str()) == 0; });
   int width = _options.width;
   int height = _options.height;
   PixelRect viewport = PortraitViewport(width, height);

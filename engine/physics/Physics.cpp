@@ -1,6 +1,5 @@
 #include "engine/physics/Physics.h"
 
-#include <BulletCollision/NarrowPhaseCollision/btGjkEpa2.h>
 #include <btBulletDynamicsCommon.h>
 
 #include <algorithm>
@@ -20,25 +19,8 @@ namespace {
 
 Collider& ColliderOf(const btCollisionObject& object) { return *static_cast<Collider*>(object.getUserPointer()); }
 
-bool IsTrigger(const btCollisionObject& object) {
-  return (object.getCollisionFlags() & btCollisionObject::CF_NO_CONTACT_RESPONSE) != 0;
-}
-
-// True when the two convex shapes overlap. GJK alone answers it: its distance is between the shapes'
-// cores, which overlap when it is below their margins together, and it needs no costly penetration depth.
-bool ShapesOverlap(const btCollisionObject& a, const btCollisionObject& b) {
-  const auto* shapeA = static_cast<const btConvexShape*>(a.getCollisionShape());
-  const auto* shapeB = static_cast<const btConvexShape*>(b.getCollisionShape());
-  btGjkEpaSolver2::sResults result;
-  const btVector3 guess = b.getWorldTransform().getOrigin() - a.getWorldTransform().getOrigin();
-  if (!btGjkEpaSolver2::Distance(shapeA, a.getWorldTransform(), shapeB, b.getWorldTransform(), guess, result)) {
-    return result.status == btGjkEpaSolver2::sResults::Penetrating;
-  }
-  return result.distance < shapeA->getMargin() + shapeB->getMargin();
-}
-
 // Calls `found` for every object the broad phase lists near `object` that `wanted` accepts and whose shape
-// overlaps it; stops when `found` returns false.
+// overlaps it, until `found` returns false.
 template <class Wanted, class Found>
 class OverlapSearch final : public btBroadphaseAabbCallback {
 public:
@@ -47,23 +29,40 @@ public:
 
   bool process(const btBroadphaseProxy* proxy) override {
     const auto& other = *static_cast<const btCollisionObject*>(proxy->m_clientObject);
-    if (&other == _object || !(*_wanted)(other) || !ShapesOverlap(*_object, other)) return true;
-    return (*_found)(ColliderOf(other));
+    if (!goesOn || !BulletWorld::InPlay(*proxy) || &other == _object || !(*_wanted)(other) || !Overlaps(other)) {
+      return goesOn;
+    }
+    goesOn = (*_found)(ColliderOf(other));
+    return goesOn;
   }
 
+  bool goesOn = true;
+
 private:
+  bool Overlaps(const btCollisionObject& other) const {
+    return ShapesOverlap(static_cast<const btConvexShape&>(*_object->getCollisionShape()), _object->getWorldTransform(),
+                         other);
+  }
+
   const btCollisionObject* _object;
   Wanted* _wanted;
   Found* _found;
 };
 
+/// Where an overlap search looks: the simulated world, the triggers' tree or both.
+struct SearchIn {
+  bool solids;
+  bool triggers;
+};
+
 template <class Wanted, class Found>
-void ForEachOverlap(BulletWorld& bullet, const btCollisionObject& object, Wanted wanted, Found found) {
+void ForEachOverlap(BulletWorld& bullet, const btCollisionObject& object, SearchIn where, Wanted wanted, Found found) {
   btVector3 low;
   btVector3 high;
   object.getCollisionShape()->getAabb(object.getWorldTransform(), low, high);
   OverlapSearch<Wanted, Found> search(object, wanted, found);
-  bullet.Dynamics().getBroadphase()->aabbTest(low, high, search);
+  if (where.solids) bullet.ForEachSolidNear(low, high, search);
+  if (where.triggers && search.goesOn) bullet.ForEachTriggerNear(low, high, search);
 }
 
 }  // namespace
@@ -98,8 +97,14 @@ void Physics::Register(Collider& collider) {
   if (collider._id != 0) return;
   collider._id = _nextId++;
   collider._index = _colliders.size();
-  collider._needsBuild = true;
   _colliders.push_back(&collider);
+  if (collider._body != nullptr && collider.FindBody() == collider._bodyComponent) {
+    // Switched off before: its Bullet object waited with its collisions filtered off.
+    _bullet->SetInPlay(*collider._body, true);
+    collider.Sync(*_bullet);
+    return;
+  }
+  collider._needsBuild = true;
   _buildPending = true;
 }
 
@@ -110,11 +115,33 @@ void Physics::Unregister(Collider& collider, bool report) {
   _colliders[collider._index] = last;
   last->_index = collider._index;
   _colliders.pop_back();
-  collider.Release(_bullet.get());
-  collider._needsBuild = true;
+  // A loose body's object leaves the simulation; the rest wait, filtered off, to be switched on again.
+  if (collider._motion == Collider::Motion::Dynamic) {
+    collider.Release(_bullet.get());
+    collider._needsBuild = true;
+  } else if (collider._body != nullptr) {
+    _bullet->SetInPlay(*collider._body, false);
+  } else if (report) {
+    MakeAhead(collider);
+  }
   _contacts.Forget(collider, report);
   // A handler of the ended contacts may have enabled the collider again.
   if (collider._id == id) collider._id = 0;
+}
+
+void Physics::Forget(Collider& collider) {
+  Unregister(collider, false);
+  collider.Release(_bullet.get());
+}
+
+void Physics::AttachedOff(Component& component) {
+  if (auto* collider = dynamic_cast<Collider*>(&component)) MakeAhead(*collider);
+}
+
+void Physics::MakeAhead(Collider& collider) {
+  if (_ahead.empty()) _ahead.reserve(ColliderRoom);
+  _ahead.emplace_back(&collider);
+  _buildPending = true;
 }
 
 void Physics::BodyChanged(PhysicsBody& body) {
@@ -137,6 +164,18 @@ BulletWorld& Physics::Bullet() {
     for (Collider* collider : _colliders) {
       if (collider->_needsBuild) collider->Build(*_bullet);
     }
+    for (const Ref<Collider>& waiting : _ahead) {
+      if (!waiting || waiting->_id != 0 || waiting->_body != nullptr) continue;
+      waiting->Build(*_bullet);
+      // A loose body joins the simulation only when switched on.
+      if (waiting->_motion == Collider::Motion::Dynamic) {
+        waiting->Release(_bullet.get());
+      } else {
+        _bullet->SetInPlay(*waiting->_body, false);
+      }
+    }
+    _ahead.clear();
+    _bullet->BalanceIfGrown();
   }
   return *_bullet;
 }
@@ -169,7 +208,10 @@ void Physics::FindTriggerContacts(BulletWorld& bullet) {
     auto pairs = [&](const btCollisionObject& other) {
       return (isTrigger || IsTrigger(other)) && _layers.Collide(LayerOf(body), LayerOf(other));
     };
-    ForEachOverlap(bullet, body, pairs, [&](Collider& other) {
+    // A moving solid looks only in the triggers' tree: a loose body's trigger, the one kind outside it, moves and
+    // finds the pair itself.
+    ForEachOverlap(bullet, body, {isTrigger, true}, pairs,
+                   [&](Collider& other) {
       _contacts.Touch(*collider, other);
       return true;
     });
@@ -204,7 +246,7 @@ void Physics::QuerySphere(Vector3 centre, float radius, std::uint32_t layerMask,
   auto wanted = [&](const btCollisionObject& other) {
     return (layerMask >> LayerOf(other) & 1u) != 0 && (seesTriggers || !IsTrigger(other));
   };
-  ForEachOverlap(bullet, *_queryObject, wanted, found);
+  ForEachOverlap(bullet, *_queryObject, {true, seesTriggers}, wanted, found);
 }
 
 bool Physics::CheckSphere(Vector3 centre, float radius, std::uint32_t layerMask, QueryTriggers triggerQuery) {

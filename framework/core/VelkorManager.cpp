@@ -4,7 +4,6 @@
 #include "engine/core/SceneObject.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/world/World.h"
-#include "framework/core/BroadcastLog.h"
 #include "framework/core/GameActionEvent.h"
 #include "framework/scene/SceneLoader.h"
 
@@ -15,16 +14,10 @@ constexpr int TargetFrameRate = 60;
 constexpr const char* SettingsAssetName = "Settings";
 }  // namespace
 
-VelkorManager::~VelkorManager() {
-  if (_broadcastLog != nullptr) BroadcastLog::Detach(*_broadcastLog);
-}
-
 void VelkorManager::OnCreate() {
   if (!SetupSingleton()) return;
   World().Time().SetTargetFrameRate(TargetFrameRate);
   GameActionEvent::ResetEvent();
-  BroadcastLog::Attach(World().Log());
-  _broadcastLog = &World().Log();
   SetupSettings();
   SetupGameStatus();
   SetupSaves();
@@ -77,10 +70,12 @@ void VelkorManager::SaveAll() {
   GameActionEvent::Trigger(GameActionType::Save, true);
 }
 
-void VelkorManager::OpenPrivacyPolicy() {
+bool VelkorManager::OpenPrivacyPolicy() {
   VelkorSettings* settings = GetSettings();
-  if (settings == nullptr) return;
-  World().Application().OpenUrl(settings->PrivacyPolicy());
+  if (settings == nullptr) return false;
+  if (!World().Application().OpenUrl(settings->PrivacyPolicy())) return false;
+  World().Log().Info("Opened the privacy policy: " + settings->PrivacyPolicy());
+  return true;
 }
 
 void VelkorManager::ResetAllGameData() {

@@ -7,6 +7,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/ui/TextLabel.h"
 #include "engine/world/World.h"
+#include "game/level/BlockBurst.h"
 
 namespace Ravlin::LevelSystem::LevelLook {
 
@@ -24,6 +25,11 @@ constexpr float TurnDegrees = 35.0f;
 constexpr float TurnSpeed = 2.0f;
 constexpr float PostThickness = 0.25f;
 constexpr float ArchHeight = 3.0f;
+constexpr float ArrowThickness = 0.05f;
+constexpr float ArrowGlide = 0.25f;
+constexpr float ArrowGlideSpeed = 5.0f;
+constexpr float BeaconBob = 0.3f;
+constexpr float BeaconBobSpeed = 4.0f;
 
 /// A looping animation of kind `T` on `object`, with these amplitudes and speed.
 template <class T>
@@ -93,6 +99,40 @@ void GoalArch(Engine::World& world, Engine::Transform& goal, float width, float 
   }
   Box(world, "Arch Top", goal, {0.0f, ArchHeight, far}, {width, PostThickness * 2.0f, PostThickness}, Colors::GoalArch);
   Label(world, "Finish", goal, {0.0f, ArchHeight + 0.6f, far}, "FINISH", 0.8f, Colors::Label);
+}
+
+void GroundArrow(Engine::World& world, Engine::Transform& parent, Engine::Color color) {
+  Engine::SceneObject& glide = world.CreateObject("Glide", &parent);
+  Loop<Lumora::Modules::AnimationSystem::MoveAnimationLoop>(glide, {0.0f, 0.0f, ArrowGlide}, ArrowGlideSpeed);
+  Box(world, "Shaft", glide.GetTransform(), {0.0f, 0.0f, -0.25f}, {0.22f, ArrowThickness, 0.8f}, color);
+  for (const float side : {-1.0f, 1.0f}) {
+    Engine::MeshRenderer& head =
+        Box(world, "Head", glide.GetTransform(), {side * 0.17f, 0.0f, 0.17f}, {0.22f, ArrowThickness, 0.6f}, color);
+    head.GetTransform().SetLocalRotation(Engine::Quaternion::Euler(0.0f, -side * 45.0f, 0.0f));
+  }
+}
+
+void Beacon(Engine::World& world, Engine::Transform& parent, Engine::Color color) {
+  Engine::SceneObject& bob = world.CreateObject("Bob", &parent);
+  Loop<Lumora::Modules::AnimationSystem::MoveAnimationLoop>(bob, {0.0f, BeaconBob, 0.0f}, BeaconBobSpeed);
+  for (const float side : {-1.0f, 1.0f}) {
+    Engine::MeshRenderer& arm =
+        Box(world, "Arm", bob.GetTransform(), {side * 0.2f, 0.2f, 0.0f}, {0.18f, 0.6f, 0.18f}, color);
+    arm.GetTransform().SetLocalRotation(Engine::Quaternion::Euler(0.0f, 0.0f, -side * 40.0f));
+  }
+}
+
+BlockBurst& Confetti(Engine::SceneObject& object, float width) {
+  auto& confetti = object.AddComponent<BlockBurst>();
+  confetti.blocks = 48;
+  confetti.groups = 1;
+  confetti.size = {0.3f, 0.04f, 0.2f};
+  confetti.reach = width / 2.0f;
+  confetti.lift = -5.5f;
+  confetti.seconds = 2.5f;
+  confetti.colors = {{0.95f, 0.3f, 0.35f}, {1.0f, 0.82f, 0.2f},   {0.3f, 0.75f, 1.0f},
+                     {0.45f, 0.9f, 0.4f},  {0.85f, 0.45f, 0.95f}, {1.0f, 1.0f, 1.0f}};
+  return confetti;
 }
 
 void GatePosts(Engine::World& world, Engine::Transform& gate, float width, float height) {

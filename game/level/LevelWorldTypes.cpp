@@ -18,10 +18,13 @@
 #include "game/enemies/Enemy.h"
 #include "game/enemies/EnemyAI.h"
 #include "game/enemies/EnemyEquation.h"
+#include "game/level/BlockBurst.h"
 #include "game/level/Bridge.h"
 #include "game/level/BridgeGate.h"
 #include "game/level/BridgeStep.h"
 #include "game/level/EquationGate.h"
+#include "game/level/FirstLevelHint.h"
+#include "game/level/FloatingTexts.h"
 #include "game/level/Goal.h"
 #include "game/level/Level.h"
 #include "game/level/LevelLoader.h"
@@ -44,6 +47,9 @@ void RegisterLevelWorldTypes(Engine::Registry& registry) {
   components.Add<LevelSystem::Stage>("Stage");
   components.Add<LevelSystem::LevelUI>("LevelUI");
   components.Add<LevelSystem::Goal>("Goal");
+  components.Add<LevelSystem::FloatingTexts>("FloatingTexts");
+  components.Add<LevelSystem::FirstLevelHint>("FirstLevelHint");
+  components.Add<LevelSystem::BlockBurst>("BlockBurst");
   components.Add<LevelSystem::LevelLoader>("LevelLoader");
   components.Add<LevelSystem::StageMarkerRow>("StageMarkerRow");
   components.Add<LevelSystem::RacingCamera>("RacingCamera");

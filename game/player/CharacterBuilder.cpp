@@ -12,6 +12,8 @@
 #include "engine/world/World.h"
 #include "game/core/Character.h"
 #include "game/core/Health.h"
+#include "game/level/BlockBurst.h"
+#include "game/level/FloatingTexts.h"
 #include "game/numbers/BlockModels.h"
 #include "game/numbers/CameraFacingBody.h"
 #include "game/numbers/CharacterNumber.h"
@@ -20,6 +22,7 @@
 #include "game/numbers/WearableModels.h"
 #include "game/player/PlayerController.h"
 #include "game/player/PlayerEarnings.h"
+#include "game/player/PlayerFeedback.h"
 #include "game/player/PlayerInputs.h"
 #include "game/player/PlayerNumber.h"
 
@@ -110,6 +113,17 @@ void BuildNumberDisplay(Engine::World& world, Engine::SceneObject& root, Charact
   }
 }
 
+/// The player's own feedback, with its texts and bursts on an object of their own beside the character (they
+/// stay where they were shown while the character walks on).
+void AddFeedback(Engine::World& world, Engine::SceneObject& root, CharacterNumberController& number,
+                 Engine::Transform* parent) {
+  Engine::SceneObject& effects = world.CreateObject(root.Name() + " Effects", parent);
+  auto& feedback = root.AddComponent<PlayerFeedback>();
+  feedback.number = number;
+  feedback.texts = effects.AddComponent<LevelSystem::FloatingTexts>();
+  feedback.burst = effects.AddComponent<LevelSystem::BlockBurst>();
+}
+
 }  // namespace
 
 BuiltCharacter CharacterBuilder::Build(Engine::World& world, const CharacterDescription& description,
@@ -134,6 +148,7 @@ BuiltCharacter CharacterBuilder::Build(Engine::World& world, const CharacterDesc
     auto& player = root.AddComponent<PlayerController>();
     auto& playerNumber = root.AddComponent<PlayerNumber>();
     root.AddComponent<PlayerEarnings>().number = playerNumber;
+    AddFeedback(world, root, playerNumber, parent);
     player.playerInputs = inputs;
     player.playerNumber = playerNumber;
     motor = &player;

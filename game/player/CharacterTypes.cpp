@@ -17,6 +17,7 @@
 #include "game/player/JoystickRotator.h"
 #include "game/player/PlayerController.h"
 #include "game/player/PlayerEarnings.h"
+#include "game/player/PlayerFeedback.h"
 #include "game/player/PlayerInputs.h"
 #include "game/player/PlayerNumber.h"
 #include "game/player/PlayerWorldCanvas.h"
@@ -41,6 +42,7 @@ void RegisterCharacterTypes(Engine::Registry& registry) {
   components.Add<PlayerController>("PlayerController");
   components.Add<PlayerNumber>("PlayerNumber");
   components.Add<PlayerEarnings>("PlayerEarnings");
+  components.Add<PlayerFeedback>("PlayerFeedback");
   components.Add<JoystickRotator>("JoystickRotator");
   components.Add<PlayerWorldCanvas>("PlayerWorldCanvas");
 }

@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "engine/scene/SceneManager.h"
-#include "framework/core/BroadcastLog.h"
 #include "framework/core/FrameworkDesign.h"
 #include "framework/core/FrameworkRoot.h"
 #include "framework/core/GameActionEvent.h"
@@ -292,7 +291,10 @@ TEST_F(VelkorManagerTest, SettingsAreTakenAsGivenOrLoadedByNameAndAMissingAssetI
     given.gameName = "given game";
     given.privacyPolicy = "https://example.org/given";
     std::vector<std::string> opened;
-    run.World().Application().SetUrlOpener([&](const std::string& url) { opened.push_back(url); });
+    run.World().Application().SetUrlOpener([&](const std::string& url) {
+      opened.push_back(url);
+      return true;
+    });
     Engine::Scene& scene = run.World().CreateScene("Boot");
     scene.CreateObject("Velkor").AddComponent<VelkorManager>().SetSettings(item.given ? &given : nullptr);
     run.World().ActivateScene(scene);
