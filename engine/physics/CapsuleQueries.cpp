@@ -10,6 +10,7 @@
 #include "engine/physics/BulletWorld.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/LayerMatrix.h"
+#include "engine/physics/ShapeOverlap.h"
 
 namespace Engine {
 namespace {
