@@ -2,6 +2,7 @@
 
 #include "engine/core/SceneObject.h"
 #include "engine/feedback/FeedbackSequence.h"
+#include "engine/save/SaveTransaction.h"
 #include "engine/world/World.h"
 #include "framework/core/EngineSettings.h"
 #include "framework/core/GameActionEvent.h"
@@ -50,8 +51,12 @@ void GameManager::WinGame() {
 void GameManager::Transition(GameLoopState state, Core::GameActionType action,
                              const Engine::Ref<Engine::FeedbackSequence>& feedbacks) {
   _currentGameLoopState.SetValue(state);
-  // Listeners (menus, level counter, match manager) have reacted before the feedback starts.
-  Core::GameActionEvent::Trigger(action, _settings->DebugMode());
+  {
+    // What the listeners save is one: a win's level indexes and the money it pays reach the file together.
+    Engine::SaveTransaction together(World().Store());
+    // Listeners (menus, level counter, match manager) have reacted before the feedback starts.
+    Core::GameActionEvent::Trigger(action, _settings->DebugMode());
+  }
   if (feedbacks) feedbacks->Play();
 }
 

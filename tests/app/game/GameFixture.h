@@ -33,6 +33,8 @@ public:
     float height = 960.0f;
     /// Empty: a temporary folder.
     std::filesystem::path dataDirectory;
+    /// The SQLite VFS of the save file; empty: the default one.
+    std::string saveFileVfs;
 
     static Options OwnLevels() {
       Options options;
@@ -57,6 +59,7 @@ public:
     Engine::World::Options options;
     options.logToConsole = false;
     options.dataDirectory = setting.dataDirectory;
+    options.saveFileVfs = setting.saveFileVfs;
     if (setting.ownLevels) options.scenesDirectory = WriteOwnLevels();
     test = std::make_unique<FrameworkWorld>(std::move(options));
     test->World().Screen().SetWindowSize(setting.width, setting.height);
