@@ -40,7 +40,7 @@ public:
   bool Drives() const { return _player.has_value() || _bot.has_value(); }
   void BeforeFrame(Engine::World& world);
   void AfterFrame(Engine::World& world);
-  /// A played-back tape at its end, or the bot's match over.
+  /// A played-back tape at its end, or its match or the bot's over: decided `AfterDecision` ago, or out of time.
   bool Over(Engine::World& world) const;
   /// Closes the tape and the trace; empty, or what could not be written.
   std::string Finish(Engine::World& world);

@@ -21,7 +21,7 @@ function(expect_refusal name expected only where)
   endif()
 endfunction()
 
-expect_refusal("screenshot on a full disk" "--screenshot: cannot write /dev/full: No space left on device" OFF
+expect_refusal("screenshot on a full disk" "--screenshot: /dev/full is not a regular file" OFF
                ${SOURCE_DIR} ${RAVLIN} --headless --frames 3 --data-dir ${WORK_DIR} --screenshot /dev/full)
 expect_refusal("second copy" "Another copy of the game is using the data folder ${WORK_DIR}" OFF ${SOURCE_DIR}
                flock -o ${WORK_DIR}/save.db.lock ${RAVLIN} --headless --frames 3 --data-dir ${WORK_DIR})
