@@ -83,6 +83,8 @@ ParsedRunOptions RunOptions::Parse(int argc, const char* const* argv) {
   app.add_flag("--headless", options.headless, "Run without a window, on the virtual clock");
   app.add_flag("--autopilot", options.autopilot,
                "In the window, let the seeded autopilot play until the first key or touch (headless: always)");
+  app.add_flag("--debug", options.debug,
+               "Debug mode for developers: the service screen in the settings, and the game loop's log lines");
   std::string frames;
   std::string seed;
   double seconds = 0.0;

@@ -17,6 +17,9 @@ struct RunOptions {
   /// In the window, the seeded autopilot plays (it stops at the first input of a person). Headless runs
   /// always play with it.
   bool autopilot = false;
+  /// Turns the settings' debug mode on for the run, whatever the settings asset says: the service screen with
+  /// its money, data reset and tests, and the log lines of the game loop's actions.
+  bool debug = false;
   /// Ends the run after this many frames; unset: no frame limit.
   std::optional<std::int64_t> frames;
   /// Ends the run after this much game time; unset: no time limit (30 s when headless without frames).

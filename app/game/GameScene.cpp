@@ -211,6 +211,13 @@ std::string GameScene::Summary() const {
   return story;
 }
 
+bool GameScene::InView(Engine::World& world) const {
+  if (!_match) return false;
+  const Match& match = *_match;
+  if (match.state == GameLoopState::Win || match.state == GameLoopState::Lose) return true;
+  return match.state == GameLoopState::InGame && world.Time().GameTime() - match.startedAt >= InViewAfter - 1e-9;
+}
+
 std::vector<PixelRect> GameScene::TapTargets(Engine::World& world) const {
   std::vector<PixelRect> targets;
   const Engine::Scene* scene = world.ActiveScene();

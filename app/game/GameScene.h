@@ -28,12 +28,17 @@ public:
 
   /// `level`: the level to play, from 1, set as the level counter's level (both of its indexes) before the game
   /// starts, as if the player had reached it; unset: the level the save file holds.
+  /// How long a match has run when a picture shows it under way: the player has left its start.
+  static constexpr double InViewAfter = 2.0;
+
   explicit GameScene(std::optional<int> level = std::nullopt) : _level(level) {}
 
   bool Build(Engine::World& world, std::string& problem) override;
   /// The level, whether the player won or lost and after how many seconds of play (or that the match is still
   /// running), who decided a loss, every character's number, and how the earlier matches of the run ended.
   std::string Summary() const override;
+  /// A match under way for `InViewAfter` seconds of game time, or decided.
+  bool InView(Engine::World& world) const override;
   /// The buttons of the menu on top that drive the game loop.
   std::vector<PixelRect> TapTargets(Engine::World& world) const override;
 

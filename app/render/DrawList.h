@@ -27,12 +27,15 @@ struct DrawBatch {
   std::vector<DrawInstance> instances;
 };
 
-/// Text placed in the world that always faces the camera. `height` is the text's height in metres.
+/// Text placed in the world that always faces the camera. `height` is the text's height in metres; an outline
+/// whose colour has some opacity surrounds it, `outlineWidth` metres wide.
 struct WorldLabel {
   std::string text;
   Engine::Vector3 position;
   float height = 0.5f;
   Engine::Color color;
+  Engine::Color outlineColor = {0.0f, 0.0f, 0.0f, 0.0f};
+  float outlineWidth = 0.0f;
 };
 
 /// The sky behind the world: a gradient from `bottom` straight down to `top` straight up, blended evenly by

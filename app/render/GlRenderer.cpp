@@ -197,7 +197,7 @@ void GlRenderer::Draw(const DrawList& world, const UiDrawList& ui, int framebuff
   const float aspect = viewport.height > 0.0f ? viewport.width / viewport.height : 1.0f;
   if (world.Sky()) DrawSky(*world.Sky(), world.Camera(), aspect);
   DrawWorld(world, aspect);
-  DrawLabels(world, aspect);
+  DrawLabels(world, ui, viewport);
   DrawUi(ui, viewport, framebufferHeight);
   _text.EndFrame();
   glDisable(GL_SCISSOR_TEST);
@@ -283,11 +283,14 @@ void GlRenderer::DrawWorld(const DrawList& world, float aspect) {
   glDepthMask(GL_TRUE);
 }
 
-void GlRenderer::DrawLabels(const DrawList& world, float aspect) {
+void GlRenderer::DrawLabels(const DrawList& world, const UiDrawList& ui, PixelRect viewport) {
+  _shownLabels.clear();
   if (world.Labels().empty()) return;
-  const Matrix viewProjection = world.Camera().ViewProjection(aspect);
-  const Engine::Vector3 right = world.Camera().rotation * Engine::Vector3::Right();
-  const Engine::Vector3 up = world.Camera().rotation * Engine::Vector3::Up();
+  const float aspect = viewport.height > 0.0f ? viewport.width / viewport.height : 1.0f;
+  const CameraView& camera = world.Camera();
+  const Matrix viewProjection = camera.ViewProjection(aspect);
+  const Engine::Vector3 right = camera.rotation * Engine::Vector3::Right();
+  const Engine::Vector3 up = camera.rotation * Engine::Vector3::Up();
   glEnable(GL_DEPTH_TEST);
   glDepthMask(GL_FALSE);
   for (const WorldLabel& label : world.Labels()) {
@@ -299,9 +302,29 @@ void GlRenderer::DrawLabels(const DrawList& world, float aspect) {
     const Engine::Vector3 across = right * width;
     const Engine::Vector3 down = up * -height;
     const Engine::Vector3 corner = label.position - across * 0.5f - down * 0.5f;
-    const Matrix model{across.x, across.y, across.z, 0.0f, down.x,   down.y,   down.z,   0.0f,
-                       0.0f,     0.0f,     0.0f,     0.0f, corner.x, corner.y, corner.z, 1.0f};
-    DrawQuad(CameraView::Multiply(viewProjection, model), label.color, 1.0f, 1.0f, 0.0f, texture.id);
+    const Engine::Vector2 topLeft = camera.ToScreen(corner, viewport.width, viewport.height);
+    const Engine::Vector2 bottomRight = camera.ToScreen(corner + across + down, viewport.width, viewport.height);
+    const PixelRect shown{std::min(topLeft.x, bottomRight.x), std::min(topLeft.y, bottomRight.y),
+                          std::abs(bottomRight.x - topLeft.x), std::abs(bottomRight.y - topLeft.y)};
+    if (ui.MeetsText(shown)) continue;
+    _shownLabels.push_back(shown);
+    const auto drawAt = [&](Engine::Vector3 at, Engine::Color color) {
+      const Matrix model{across.x, across.y, across.z, 0.0f, down.x, down.y, down.z, 0.0f,
+                         0.0f,     0.0f,     0.0f,     0.0f, at.x,   at.y,   at.z,   1.0f};
+      DrawQuad(CameraView::Multiply(viewProjection, model), color, 1.0f, 1.0f, 0.0f, texture.id);
+    };
+    if (label.outlineColor.a > 0.0f && label.outlineWidth > 0.0f) {
+      // The glyphs in the outline's colour around the text, in eight directions and at half and full width, so
+      // the outline has no gaps at the strokes' corners.
+      for (const float reach : {0.5f, 1.0f}) {
+        for (int direction = 0; direction < 8; ++direction) {
+          const float angle = static_cast<float>(direction) * std::numbers::pi_v<float> / 4.0f;
+          const Engine::Vector3 shift = (right * std::cos(angle) + up * std::sin(angle)) * (label.outlineWidth * reach);
+          drawAt(corner + shift, label.outlineColor);
+        }
+      }
+    }
+    drawAt(corner, label.color);
   }
   glDepthMask(GL_TRUE);
 }
@@ -326,8 +349,12 @@ void GlRenderer::DrawUi(const UiDrawList& ui, PixelRect viewport, int framebuffe
       const TextTextures::Texture& text = _text.Get(item.text, static_cast<int>(std::lround(item.fontPixels)));
       if (text.id == 0) continue;
       texture = text.id;
-      const float textWidth = static_cast<float>(text.width) * item.textScale;
-      const float textHeight = static_cast<float>(text.height) * item.textScale;
+      float textScale = item.textScale;
+      if (item.shrinkToFit && static_cast<float>(text.width) * textScale > rect.width) {
+        textScale = rect.width / static_cast<float>(text.width);
+      }
+      const float textWidth = static_cast<float>(text.width) * textScale;
+      const float textHeight = static_cast<float>(text.height) * textScale;
       // The alignments run upper left, upper centre, upper right, middle left, ... lower right.
       const auto alignment = static_cast<int>(item.alignment);
       const float left = rect.x + (rect.width - textWidth) * 0.5f * static_cast<float>(alignment % 3);

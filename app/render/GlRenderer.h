@@ -19,8 +19,9 @@
 namespace App {
 
 /// Draws a frame's draw lists with OpenGL ES 3.0: the sky's gradient when there is one, every batch of the world in one
-/// instanced call, flat shading under one directional light and a soft ambient, then camera-facing labels, then the
-/// screen UI. Needs a current GL context for its whole life; it never reads or changes the scene.
+/// instanced call, flat shading under one directional light and a soft ambient, then camera-facing labels (but those
+/// that would meet a text of the screen, which stays readable), then the screen UI. Needs a current GL context for its
+/// whole life; it never reads or changes the scene.
 class GlRenderer {
 public:
   /// Text is drawn in the font of `fontFile`; sprites come from PNG files in `spriteFolder`.
@@ -34,6 +35,8 @@ public:
   void Draw(const DrawList& world, const UiDrawList& ui, int framebufferWidth, int framebufferHeight,
             PixelRect viewport);
 
+  /// Where the world labels of the last `Draw` showed, in pixels of the game's picture from its top left.
+  const std::vector<PixelRect>& ShownLabels() const { return _shownLabels; }
   /// GL draw calls of the last `Draw`.
   int DrawCalls() const { return _drawCalls; }
   bool HasText() const { return _text.Available(); }
@@ -52,7 +55,7 @@ private:
 
   void DrawSky(const SkyGradient& sky, const CameraView& camera, float aspect);
   void DrawWorld(const DrawList& world, float aspect);
-  void DrawLabels(const DrawList& world, float aspect);
+  void DrawLabels(const DrawList& world, const UiDrawList& ui, PixelRect viewport);
   /// `framebufferHeight` places the scissor of masked items, which GL counts from the bottom.
   void DrawUi(const UiDrawList& ui, PixelRect viewport, int framebufferHeight);
   void DrawQuad(const std::array<float, 16>& transform, Engine::Color color, float width, float height,
@@ -71,6 +74,7 @@ private:
   TextTextures _text;
   SpriteTextures _sprites;
   int _drawCalls = 0;
+  std::vector<PixelRect> _shownLabels;
 };
 
 }  // namespace App

@@ -112,11 +112,12 @@ private:
   void ReadLabel(const Engine::SceneObject& object, const Engine::ScreenRect* rect, const Engine::TextLabel& label) {
     if (label.worldSpace) {
       // World labels give their size in hundredths of a world unit.
-      _draw.AddLabel({WithoutTags(label.text), object.GetTransform().Position(),
-                      label.fontSize / 100.0f * object.GetTransform().LossyScale().y, label.DrawColor()});
+      const float height = label.fontSize / 100.0f * object.GetTransform().LossyScale().y;
+      _draw.AddLabel({WithoutTags(label.text), object.GetTransform().Position(), height, label.DrawColor(),
+                      label.Faded(label.outlineColor), label.outlineWidth * height});
     } else if (rect != nullptr) {
       _ui.AddText(PixelsOf(*rect), WithoutTags(label.text), label.fontSize * _scale, label.DrawColor(), label.alignment,
-                  LayoutScale(*rect) / _scale);
+                  LayoutScale(*rect) / _scale, label.shrinkToFit);
     }
   }
 

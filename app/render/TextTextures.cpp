@@ -35,6 +35,7 @@ TTF_Font* TextTextures::Font(int pixels) {
   auto found = _fonts.find(pixels);
   if (found != _fonts.end()) return found->second;
   TTF_Font* font = TTF_OpenFont(_fontFile.c_str(), pixels);
+  if (font != nullptr) TTF_SetFontWrappedAlign(font, TTF_WRAPPED_ALIGN_CENTER);
   _fonts[pixels] = font;
   return font;
 }
@@ -49,7 +50,11 @@ const TextTextures::Texture& TextTextures::Get(const std::string& text, int pixe
   }
   TTF_Font* font = Font(pixels);
   if (font == nullptr) return _none;
-  SDL_Surface* rendered = TTF_RenderUTF8_Blended(font, text.c_str(), SDL_Color{255, 255, 255, 255});
+  constexpr SDL_Color white{255, 255, 255, 255};
+  // A wrap length of 0 breaks lines only at the text's own line breaks.
+  SDL_Surface* rendered = text.find('\n') == std::string::npos
+                              ? TTF_RenderUTF8_Blended(font, text.c_str(), white)
+                              : TTF_RenderUTF8_Blended_Wrapped(font, text.c_str(), white, 0);
   if (rendered == nullptr) return _none;
   // GL wants RGBA bytes in memory order; SDL's ABGR8888 is exactly that on every byte order.
   SDL_Surface* rgba = SDL_ConvertSurfaceFormat(rendered, SDL_PIXELFORMAT_ABGR8888, 0);

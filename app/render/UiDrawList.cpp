@@ -14,7 +14,7 @@ void UiDrawList::AddRect(PixelRect rect, Engine::Color color, float cornerRadius
 }
 
 void UiDrawList::AddText(PixelRect rect, std::string text, float fontPixels, Engine::Color color,
-                         Engine::TextAlignment alignment, float textScale) {
+                         Engine::TextAlignment alignment, float textScale, bool shrinkToFit) {
   if (color.a <= 0.0f || text.empty() || fontPixels <= 0.0f || !(textScale > 0.0f)) return;
   UiItem& item = _items.emplace_back();
   item.kind = UiItem::Kind::Text;
@@ -24,7 +24,18 @@ void UiDrawList::AddText(PixelRect rect, std::string text, float fontPixels, Eng
   item.fontPixels = fontPixels;
   item.alignment = alignment;
   item.textScale = textScale;
+  item.shrinkToFit = shrinkToFit;
   item.clip = _clip;
+}
+
+bool UiDrawList::MeetsText(const PixelRect& rect) const {
+  for (const UiItem& item : _items) {
+    if (item.kind != UiItem::Kind::Text) continue;
+    const PixelRect shown = item.clip ? PixelRect::Overlap(item.rect, *item.clip) : item.rect;
+    const PixelRect common = PixelRect::Overlap(shown, rect);
+    if (common.width > 0.0f && common.height > 0.0f) return true;
+  }
+  return false;
 }
 
 }  // namespace App

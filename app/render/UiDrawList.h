@@ -25,6 +25,8 @@ struct UiItem {
   /// glyphs every frame.
   float fontPixels = 0.0f;
   float textScale = 1.0f;
+  /// Drawn smaller when wider than `rect`.
+  bool shrinkToFit = false;
   Engine::TextAlignment alignment = Engine::TextAlignment::MiddleCenter;
   /// Where the item may show (a mask over it); unset: anywhere.
   std::optional<PixelRect> clip;
@@ -42,8 +44,10 @@ public:
   const std::optional<PixelRect>& Clip() const { return _clip; }
   void AddRect(PixelRect rect, Engine::Color color, float cornerRadius, std::string sprite = {});
   void AddText(PixelRect rect, std::string text, float fontPixels, Engine::Color color, Engine::TextAlignment alignment,
-               float textScale = 1.0f);
+               float textScale = 1.0f, bool shrinkToFit = false);
   const std::vector<UiItem>& Items() const { return _items; }
+  /// Whether `rect` meets a text of the screen (where it shows, inside its clip).
+  bool MeetsText(const PixelRect& rect) const;
 
 private:
   std::vector<UiItem> _items;

@@ -1,46 +1,56 @@
 #include "app/run/Autopilot.h"
 
+#include "app/run/RunnableScene.h"
+#include "engine/world/World.h"
+#include "framework/core/GameManager.h"
+
 namespace App {
 
-void Autopilot::Drive(Engine::Input& input, double time, const std::vector<PixelRect>& targets) {
-  Steer(input, time);
-  Tap(input, time, targets);
+namespace {
+
+bool Decided() {
+  using Velkor::GameLoopSystem::GameLoopState;
+  const auto* game = Velkor::GameLoopSystem::GameManager::Instance();
+  if (game == nullptr) return false;
+  const GameLoopState state = game->CurrentGameLoopState().Value();
+  return state == GameLoopState::Win || state == GameLoopState::Lose;
 }
 
-void Autopilot::Steer(Engine::Input& input, double time) {
-  if (time < _nextTurn) return;
-  // One in five stretches stands still; the others pick one of eight directions.
-  const bool moving = _random.Range(0, 10) >= 2;
-  const int direction = _random.Range(0, 8);
-  // Directions run clockwise from up: 0 up, 1 up-right, 2 right, ... 7 up-left.
-  input.SetKey(Engine::Key::Up, moving && (direction == 0 || direction == 1 || direction == 7));
-  input.SetKey(Engine::Key::Right, moving && direction >= 1 && direction <= 3);
-  input.SetKey(Engine::Key::Down, moving && direction >= 3 && direction <= 5);
-  input.SetKey(Engine::Key::Left, moving && direction >= 5 && direction <= 7);
-  _nextTurn = time + static_cast<double>(_random.Range(0.4f, 1.6f));
-}
+}  // namespace
 
-void Autopilot::Tap(Engine::Input& input, double time, const std::vector<PixelRect>& targets) {
-  if (_tapping) {
+void Autopilot::Drive(Engine::World& world, const RunnableScene& scene) {
+  _bot.Drive(world);
+  if (_pressing) {
     // A tap lasts one frame: down, then up where it went down.
-    input.SetPointer(false, _tapAt);
-    _tapping = false;
+    world.Input().SetPointer(false, _tapAt);
+    _pressing = false;
     return;
   }
-  if (time < _nextTap || targets.empty()) return;
-  const PixelRect& target = targets[static_cast<std::size_t>(_random.Range(0, static_cast<int>(targets.size())))];
-  _tapAt = {target.x + target.width * _random.Range(0.1f, 0.9f), target.y + target.height * _random.Range(0.1f, 0.9f)};
-  input.SetPointer(true, _tapAt);
-  _tapping = true;
-  _nextTap = time + static_cast<double>(_random.Range(2.0f, 5.0f));
+  if (!Decided()) {
+    _decidedAt.reset();
+    _nextTap.reset();
+    return;
+  }
+  const double now = world.Time().RealTime();
+  if (!_decidedAt) _decidedAt = now;
+  if (!_nextTap) _nextTap = *_decidedAt + LooksAtTheEnd;
+  if (now >= *_nextTap - 1e-9) TapTheEndMenu(world, scene);
 }
 
-void Autopilot::Release(Engine::Input& input) {
-  for (Engine::Key key : {Engine::Key::Up, Engine::Key::Right, Engine::Key::Down, Engine::Key::Left}) {
-    input.SetKey(key, false);
-  }
-  if (_tapping) input.SetPointer(false, _tapAt);
-  _tapping = false;
+void Autopilot::TapTheEndMenu(Engine::World& world, const RunnableScene& scene) {
+  _nextTap = world.Time().RealTime() + TapAgainAfter;
+  const std::vector<PixelRect> targets = scene.TapTargets(world);
+  if (targets.empty()) return;
+  const PixelRect& button = targets.front();
+  _tapAt = {button.x + button.width / 2.0f, button.y + button.height / 2.0f};
+  world.Input().SetPointer(true, _tapAt);
+  _pressing = true;
+}
+
+void Autopilot::Release(Engine::World& world) {
+  _bot.Release(world);
+  if (_pressing) world.Input().SetPointer(false, _tapAt);
+  _pressing = false;
 }
 
 }  // namespace App

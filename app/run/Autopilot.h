@@ -1,35 +1,45 @@
 #pragma once
 
 #include <cstdint>
-#include <vector>
+#include <optional>
 
-#include "app/render/UiDrawList.h"
-#include "engine/input/Input.h"
-#include "engine/math/Random.h"
+#include "engine/math/Vector2.h"
+#include "game/player/PlayerBot.h"
+
+namespace Engine {
+class World;
+}
 
 namespace App {
 
-/// Plays when nobody does: holds the arrow keys in seeded random directions for random stretches of time,
-/// and every few seconds taps a random point of one of the scene's tap targets, so a headless run with a
-/// seed always plays the same way.
+class RunnableScene;
+
+/// Plays when nobody does, as a person would: the player bot steers every match, and once a match is decided and
+/// its end menu has come in, the autopilot taps that menu's button (the next level after a win, a retry after a
+/// loss), so a run goes on from match to match. A seed always plays the same way.
 class Autopilot {
 public:
-  explicit Autopilot(std::uint64_t seed) : _random(seed) {}
+  /// How long the autopilot looks at a decided match, in real seconds, before it taps the end menu's button.
+  static constexpr double LooksAtTheEnd = 2.0;
+  /// How long a tap that changed nothing waits before the next one, in real seconds.
+  static constexpr double TapAgainAfter = 1.0;
 
-  /// Sets the keys and the pointer for the frame that starts at `time`. `targets` are in pixels of the
-  /// game's picture, from its top left.
-  void Drive(Engine::Input& input, double time, const std::vector<PixelRect>& targets);
+  explicit Autopilot(std::uint64_t seed) : _bot(seed) {}
+
+  /// Sets the keys and the pointer for the next frame; call it before every frame. `scene` says where its buttons
+  /// are.
+  void Drive(Engine::World& world, const RunnableScene& scene);
   /// Lets go of every key and of the pointer.
-  void Release(Engine::Input& input);
+  void Release(Engine::World& world);
 
 private:
-  void Steer(Engine::Input& input, double time);
-  void Tap(Engine::Input& input, double time, const std::vector<PixelRect>& targets);
+  void TapTheEndMenu(Engine::World& world, const RunnableScene& scene);
 
-  Engine::Random _random;
-  double _nextTurn = 0.0;
-  double _nextTap = 2.0;
-  bool _tapping = false;
+  Ravlin::Player::PlayerBot _bot;
+  /// When the match on screen was decided; unset while it is not.
+  std::optional<double> _decidedAt;
+  std::optional<double> _nextTap;
+  bool _pressing = false;
   Engine::Vector2 _tapAt;
 };
 

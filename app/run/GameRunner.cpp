@@ -12,11 +12,12 @@
 #include "app/platform/SdlEventPump.h"
 #include "app/render/FrameRenderer.h"
 #include "app/render/Screenshot.h"
-#include "app/run/Autopilot.h"
 #include "app/run/FramePacer.h"
 #include "app/run/MatchSession.h"
 #include "app/run/TemporaryFolder.h"
+#include "engine/assets/Assets.h"
 #include "framework/core/FrameworkTypes.h"
+#include "framework/core/VelkorSettings.h"
 
 namespace App {
 
@@ -80,13 +81,10 @@ GameRunner::Result GameRunner::RunHeadless() {
 
   std::optional<double> secondsLimit = _options.seconds;
   if (!_options.frames && !secondsLimit && !_options.level) secondsLimit = RunOptions::DefaultHeadlessSeconds;
-  Autopilot autopilot(_options.seed);
-  while (!Finished(*world, secondsLimit) && !match.Over(*world)) {
-    if (match.Drives()) {
-      match.BeforeFrame(*world);
-    } else {
-      autopilot.Drive(world->Input(), world->Time().RealTime(), _scene->TapTargets(*world));
-    }
+  // A picture that nothing else times is taken as soon as the scene is in view.
+  const bool pictureInView = renderer && !_options.frames && !_options.seconds && !_options.level;
+  while (!Finished(*world, secondsLimit) && !match.Over(*world) && !(pictureInView && _scene->InView(*world))) {
+    match.BeforeFrame(*world, *_scene);
     world->Frame();
     match.AfterFrame(*world);
   }
@@ -98,7 +96,7 @@ GameRunner::Result GameRunner::RunHeadless() {
 
 GameRunner::Result GameRunner::RunInWindow(GlWindow& window) {
   std::string problem;
-  // In the window the bot plays a level only when the autopilot is asked for, until the person's first input.
+  // In the window a person plays, unless the autopilot was asked for; it plays until the person's first input.
   MatchSession match(_options, _options.autopilot, problem);
   if (!problem.empty()) return {1, problem};
   Result refusal;
@@ -106,7 +104,7 @@ GameRunner::Result GameRunner::RunInWindow(GlWindow& window) {
       OpenWorld(_options.dataDir, match.Clock(std::make_unique<Engine::WallClock>()), refusal);
   if (!world) return refusal;
   world->Audio().SetOutput(OpenAlAudioOutput::Open(world->Log()));
-  world->Application().SetUrlOpener([](const std::string& url) { SDL_OpenURL(url.c_str()); });
+  world->Application().SetUrlOpener([](const std::string& url) { return SDL_OpenURL(url.c_str()) == 0; });
   int width = _options.width;
   int height = _options.height;
   PixelRect viewport = PortraitViewport(width, height);
@@ -114,16 +112,9 @@ GameRunner::Result GameRunner::RunInWindow(GlWindow& window) {
   match.Start(*world);
   FrameRenderer renderer(RAVLIN_FONT_FILE, "content/sprites");
 
-  Autopilot autopilot(_options.seed);
-  // In the window a person plays, unless the autopilot was asked for.
-  bool autopilotPlays = _options.autopilot;
   SdlEventPump events;
   // The person takes over: the autopilot lets go before their first input, and keeps out of their way.
-  events.onPersonArrives.Subscribe([&] {
-    autopilot.Release(world->Input());
-    match.PersonArrives(*world);
-    autopilotPlays = false;
-  });
+  events.onPersonArrives.Subscribe([&] { match.PersonArrives(*world); });
   events.onFocusChanged.Subscribe([&](bool hasFocus) { match.FocusChanged(hasFocus); });
   FramePacer pacer;
   // Waiting for the display paces the loop only where the display runs at the game's rate; the pacer's own
@@ -140,11 +131,7 @@ GameRunner::Result GameRunner::RunInWindow(GlWindow& window) {
                                        static_cast<float>(std::max(windowHeight, 1))};
     events.Pump(*world, viewport, windowPoints, static_cast<float>(width) / windowPoints.x);
     if (events.QuitReceived()) break;
-    if (match.Drives()) {
-      match.BeforeFrame(*world);
-    } else if (autopilotPlays) {
-      autopilot.Drive(world->Input(), world->Time().RealTime(), _scene->TapTargets(*world));
-    }
+    match.BeforeFrame(*world, *_scene);
     world->Frame();
     match.AfterFrame(*world);
     renderer.Render(*world, width, height, viewport);
@@ -178,6 +165,10 @@ std::unique_ptr<Engine::World> GameRunner::OpenWorld(const std::filesystem::path
 
 bool GameRunner::Start(Engine::World& world, PixelRect viewport, Result& refusal) {
   world.Screen().SetWindowSize(viewport.width, viewport.height);
+  // Before the scene is built, so every component that reads the settings on creation sees it.
+  if (_options.debug) {
+    if (auto* settings = world.Assets().Load<Velkor::Core::VelkorSettings>("Settings")) settings->debugMode = true;
+  }
   std::string problem;
   if (_scene->Build(world, problem)) return true;
   refusal = {1, problem};
@@ -198,6 +189,11 @@ GameRunner::Result GameRunner::Finish(Engine::World& world, FrameRenderer* rende
     renderer->Render(world, width, height, viewport);
     if (std::string failure = WriteScreenshot(_options.screenshot, viewport, height); !failure.empty()) {
       return {1, "--screenshot: " + failure};
+    }
+    if (viewport.width != static_cast<float>(width) || viewport.height != static_cast<float>(height)) {
+      std::fprintf(stderr, "--screenshot: %s is %dx%d, the game's 9:16 picture inside %dx%d\n",
+                   _options.screenshot.string().c_str(), static_cast<int>(viewport.width),
+                   static_cast<int>(viewport.height), width, height);
     }
   }
   std::string summary = "Played " + std::to_string(world.Time().FrameCount()) + " frames, " +

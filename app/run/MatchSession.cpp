@@ -9,9 +9,10 @@ namespace App {
 MatchSession::MatchSession(const RunOptions& options, bool botPlays, std::string& problem) {
   if (options.replay) {
     _player.emplace(*options.replay);
-  } else if (botPlays && options.level) {
-    _bot.emplace(options.seed);
+  } else if (botPlays) {
+    _autopilot.emplace(options.seed);
   }
+  _oneMatch = options.level.has_value();
   if (!options.record.empty()) {
     _recorder.emplace(options.record, options.level.value_or(1), options.seed);
     if (!_recorder->Problem().empty()) problem = _recorder->Problem();
@@ -41,11 +42,11 @@ void MatchSession::Start(Engine::World& world) {
   }
 }
 
-void MatchSession::BeforeFrame(Engine::World& world) {
+void MatchSession::BeforeFrame(Engine::World& world, const RunnableScene& scene) {
   if (_player) {
     _player->BeforeFrame(world);
-  } else if (_bot) {
-    _bot->Drive(world);
+  } else if (_autopilot) {
+    _autopilot->Drive(world, scene);
   }
 }
 
@@ -68,7 +69,7 @@ bool MatchSession::Over(Engine::World& world) const {
     // never longer than a match may last (on the tape's own clock, which pauses do not stop), whatever it says.
     return _player->Finished(world) || shown || world.Time().RealTime() >= _matchSeconds - 1e-9;
   }
-  if (!_bot || _limited) return false;
+  if (!_autopilot || !_oneMatch || _limited) return false;
   return _decidedAt ? shown : world.Time().GameTime() >= _matchSeconds - 1e-9;
 }
 
@@ -88,9 +89,9 @@ std::string MatchSession::Finish(Engine::World& world) {
 }
 
 void MatchSession::PersonArrives(Engine::World& world) {
-  if (!_bot) return;
-  _bot->Release(world);
-  _bot.reset();
+  if (!_autopilot) return;
+  _autopilot->Release(world);
+  _autopilot.reset();
 }
 
 void MatchSession::FocusChanged(bool hasFocus) {

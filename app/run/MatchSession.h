@@ -6,10 +6,10 @@
 #include <string>
 
 #include "app/cli/RunOptions.h"
+#include "app/run/Autopilot.h"
 #include "app/run/TapePlayer.h"
 #include "app/run/TapeRecorder.h"
 #include "game/level/MatchTrace.h"
-#include "game/player/PlayerBot.h"
 
 namespace Engine {
 class Clock;
@@ -18,15 +18,16 @@ class World;
 
 namespace App {
 
-/// What a run adds around the frames of a match, as its options ask: the player bot or a played-back tape at the
-/// stick, the tape being recorded, the trace being written, and when a bot's match is over (decided, then a
-/// moment for its end menu to come in, or out of time).
+/// What a run adds around the frames of its matches, as its options ask: the autopilot or a played-back tape at the
+/// stick, the tape being recorded, the trace being written, and when the autopilot's match of `--level` is over
+/// (decided, then a moment for its end menu to come in, or out of time). Without `--level` the autopilot plays
+/// the level the save file holds, and the next one, until the run's limit.
 class MatchSession {
 public:
   /// How long a decided match goes on, in real seconds, so that its end menu has come in.
   static constexpr double AfterDecision = 2.0;
 
-  /// `botPlays`: the player bot steers (when no tape is played back). `problem` says what cannot be opened.
+  /// `botPlays`: the autopilot plays (when no tape is played back). `problem` says what cannot be opened.
   MatchSession(const RunOptions& options, bool botPlays, std::string& problem);
   ~MatchSession();
   MatchSession(const MatchSession&) = delete;
@@ -36,15 +37,15 @@ public:
   std::unique_ptr<Engine::Clock> Clock(std::unique_ptr<Engine::Clock> clock);
   /// Once the scene is built: starts recording and tracing.
   void Start(Engine::World& world);
-  /// True when the bot or the tape gives the input of the next frame (nobody else should).
-  bool Drives() const { return _player.has_value() || _bot.has_value(); }
-  void BeforeFrame(Engine::World& world);
+  /// Gives the input of the next frame when the autopilot or a tape plays; `scene` says where the autopilot may tap.
+  void BeforeFrame(Engine::World& world, const RunnableScene& scene);
   void AfterFrame(Engine::World& world);
-  /// A played-back tape at its end, or its match or the bot's over: decided `AfterDecision` ago, or out of time.
+  /// A played-back tape at its end or its match over (decided `AfterDecision` ago, or out of time), or the
+  /// autopilot's match of `--level` over.
   bool Over(Engine::World& world) const;
   /// Closes the tape and the trace; empty, or what could not be written.
   std::string Finish(Engine::World& world);
-  /// The person takes over from the bot.
+  /// The person takes over from the autopilot.
   void PersonArrives(Engine::World& world);
   void FocusChanged(bool hasFocus);
 
@@ -53,7 +54,9 @@ private:
 
   std::optional<TapePlayer> _player;
   std::optional<TapeRecorder> _recorder;
-  std::optional<Ravlin::Player::PlayerBot> _bot;
+  std::optional<Autopilot> _autopilot;
+  /// The run plays one level's match (`--level`) and ends when it is over.
+  bool _oneMatch = false;
   std::filesystem::path _tracePath;
   std::ofstream _traceFile;
   std::unique_ptr<Ravlin::LevelSystem::MatchTrace> _trace;

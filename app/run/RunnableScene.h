@@ -17,6 +17,11 @@ public:
   virtual bool Build(Engine::World& world, std::string& problem) = 0;
   /// One or a few sentences on what happened in the run; the same for the same seed.
   virtual std::string Summary() const = 0;
+  /// Whether what the scene is about is in view, so that a picture shows it; at once by default.
+  virtual bool InView(Engine::World& world) const {
+    (void)world;
+    return true;
+  }
   /// Where the autopilot may tap, in pixels of the game's picture from its top left; none by default.
   virtual std::vector<PixelRect> TapTargets(Engine::World& world) const {
     (void)world;

@@ -77,7 +77,10 @@ bool Application::OpenUrl(std::string_view url) {
     _log->Error("Cannot open \"" + std::string(url) + "\": this platform has no way to open web addresses");
     return false;
   }
-  _urlOpener(std::string(url));
+  if (!_urlOpener(std::string(url))) {
+    _log->Error("Could not open \"" + std::string(url) + "\": the system did not open it (no web browser?)");
+    return false;
+  }
   return true;
 }
 

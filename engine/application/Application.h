@@ -14,8 +14,9 @@ class Log;
 /// The world delivers focus changes and quit to components; this holds what was last reported.
 class Application {
 public:
-  /// Hands an address to the platform (a browser); supplied by the app.
-  using UrlOpener = std::function<void(const std::string& url)>;
+  /// Hands an address to the platform (a browser); supplied by the app. False when the system could not open it
+  /// (no browser, no way to start one).
+  using UrlOpener = std::function<bool(const std::string& url)>;
 
   Application(Log& log, std::filesystem::path dataDirectory);
   /// $XDG_DATA_HOME/ravlin, else ~/.local/share/ravlin, else ./ravlin-data.
@@ -35,8 +36,8 @@ public:
   static constexpr std::size_t LongestUrl = 2048;
   /// Opens an http or https address. Anything else, or an address with user information ("user@"), with a byte
   /// outside printable ASCII (spaces, control characters, direction overrides, line separators) or longer than
-  /// `LongestUrl`, is refused with an error line, as is every address while no opener is set. True when it was
-  /// handed on.
+  /// `LongestUrl`, is refused with an error line, as is every address while no opener is set or that the opener
+  /// could not open. True when the system opened it.
   bool OpenUrl(std::string_view url);
 
 private:

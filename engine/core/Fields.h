@@ -1,7 +1,6 @@
 #pragma once
 
 #include <array>
-#include <charconv>
 #include <cmath>
 #include <initializer_list>
 #include <limits>
@@ -15,6 +14,7 @@
 #include "engine/core/FieldReader.h"
 #include "engine/core/FieldWriter.h"
 #include "engine/core/Ref.h"
+#include "engine/core/ShortestDecimal.h"
 #include "engine/math/Color.h"
 #include "engine/math/Quaternion.h"
 #include "engine/math/Vector2.h"
@@ -244,16 +244,6 @@ struct FieldTraits<T, std::enable_if_t<std::is_integral_v<T> && !std::is_same_v<
     writer.Integer(static_cast<std::int64_t>(source));
   }
 };
-
-/// A float as the shortest decimal that reads back as the same float, so a written file reads "0.1", not
-/// "0.10000000149011612".
-inline double ShortestDecimal(float value) {
-  char text[32];
-  const auto written = std::to_chars(text, text + sizeof(text), value);
-  double decimal = value;
-  std::from_chars(text, written.ptr, decimal);
-  return decimal;
-}
 
 /// Designer data: a number.
 template <class T>

@@ -181,8 +181,7 @@ void Transform::Invalidate() {
   }
 }
 
-void Transform::Refresh() const {
-  if (!_dirty) return;
+void Transform::RecomputeWorld() const {
   if (const Transform* parent = Parent()) {
     _worldPosition = parent->TransformPoint(_localPosition);
     _worldRotation = (parent->Rotation() * _localRotation).Normalized();

@@ -74,7 +74,11 @@ private:
   friend class World;
 
   void Invalidate();
-  void Refresh() const;
+  /// Brings the world values up to date; a clean transform costs one test, as every system reads its version.
+  void Refresh() const {
+    if (_dirty) RecomputeWorld();
+  }
+  void RecomputeWorld() const;
 
   SceneObject* _object;
   Vector3 _localPosition;

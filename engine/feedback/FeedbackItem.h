@@ -1,5 +1,8 @@
 #pragma once
 
+#include <array>
+#include <string_view>
+
 #include "engine/audio/AudioClip.h"
 #include "engine/core/Fields.h"
 #include "engine/core/Ref.h"
@@ -11,6 +14,12 @@ namespace Engine {
 class SceneObject;
 
 enum class FeedbackKind { Sound, CameraShake, Particles, ScalePunch, Vibration };
+
+template <>
+struct EnumNames<FeedbackKind> {
+  static constexpr std::array<std::string_view, 5> names{"Sound", "CameraShake", "Particles", "ScalePunch",
+                                                         "Vibration"};
+};
 
 /// One step of a feedback sequence. Which fields count depends on `kind`:
 /// - Sound: `clip` at `volume`, on the effects track.

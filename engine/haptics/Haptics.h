@@ -1,13 +1,22 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
+#include <string_view>
 
+#include "engine/core/Fields.h"
 #include "engine/events/Event.h"
 
 namespace Engine {
 
 /// The kinds of vibration a device can give, lightest first.
 enum class HapticKind { Selection, Light, Medium, Heavy, Success, Warning, Failure };
+
+template <>
+struct EnumNames<HapticKind> {
+  static constexpr std::array<std::string_view, 7> names{"Selection", "Light",   "Medium", "Heavy",
+                                                         "Success",   "Warning", "Failure"};
+};
 
 /// The world's haptics switch. While it is enabled, `Vibrate` raises `OnVibrate`, which the app forwards to the
 /// device; while it is disabled nothing vibrates. Enabled from the start.

@@ -1,11 +1,13 @@
 #include "engine/log/Log.h"
 
+#include <spdlog/details/os.h>
 #include <spdlog/sinks/stdout_color_sinks.h>
 #include <spdlog/spdlog.h>
 
 #include <algorithm>
 
 #include "engine/core/SceneObject.h"
+#include "engine/log/ConsoleText.h"
 
 namespace Engine {
 
@@ -38,6 +40,8 @@ void Log::SetConsole(bool toConsole) {
   _console = std::make_shared<spdlog::logger>("ravlin", std::move(sink));
   _console->set_pattern("%^[%l]%$ %v");
   _console->set_level(spdlog::level::info);
+  // The same test the sink makes for the colour of the level.
+  _consoleColours = spdlog::details::os::in_terminal(stderr) && spdlog::details::os::is_color_terminal();
 }
 
 void Log::Info(std::string_view text) { Write(LogLevel::Info, text); }
@@ -53,15 +57,16 @@ void Log::Write(LogLevel level, std::string_view text) {
   if (_capture) _capture->_lines.push_back({level, std::string(text)});
   onLine.Raise(level, text);
   if (!_console) return;
+  const std::string shown = ConsoleText(text, _consoleColours);
   switch (level) {
     case LogLevel::Info:
-      _console->info("{}", text);
+      _console->info("{}", shown);
       break;
     case LogLevel::Warning:
-      _console->warn("{}", text);
+      _console->warn("{}", shown);
       break;
     case LogLevel::Error:
-      _console->error("{}", text);
+      _console->error("{}", shown);
       break;
   }
 }

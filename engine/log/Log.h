@@ -37,7 +37,8 @@ private:
   std::vector<LogLine> _lines;
 };
 
-/// The world's log. Texts are kept exactly, rich-text colour tags included.
+/// The world's log. Texts are kept exactly, rich-text colour tags included; the console shows them as terminal
+/// colours when standard error is a colour terminal, and leaves them out otherwise (`ConsoleText`).
 class Log {
 public:
   /// `toConsole` writes lines to standard error as well.
@@ -63,6 +64,7 @@ private:
   void Write(LogLevel level, std::string_view text);
 
   std::shared_ptr<spdlog::logger> _console;
+  bool _consoleColours = false;
   std::unique_ptr<LogCapture> _capture;
 };
 

@@ -12,6 +12,7 @@ public:
   void Fields(FieldVisitor& visitor) override;
 
 protected:
+  Vector3 Measures() const override { return size; }
   Vector3 ShapeDimensions(Vector3 scale) const override;
   std::unique_ptr<btCollisionShape> MakeShape(Vector3 dimensions) const override;
 };

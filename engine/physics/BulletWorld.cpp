@@ -1,5 +1,6 @@
 #include "engine/physics/BulletWorld.h"
 
+#include <BulletCollision/NarrowPhaseCollision/btGjkEpa2.h>
 #include <btBulletDynamicsCommon.h>
 
 #include "engine/core/SceneObject.h"
@@ -9,6 +10,19 @@
 namespace Engine {
 
 namespace {
+
+/// How far a moving object's broad-phase leaf reaches ahead of it, in half its size along each axis.
+constexpr btScalar LeafStretch = 1.0f;
+
+std::unique_ptr<btDbvtBroadphase> MakeBroadphase() {
+  auto broadphase = std::make_unique<btDbvtBroadphase>();
+  // Pairs matter only to the loose bodies' simulation, which finds them when it steps; looking for them after
+  // every move of a character would be wasted. Moving objects get leaves stretched ahead of them, so most moves
+  // stay inside their leaf and leave the tree as it is.
+  broadphase->m_deferedcollide = true;
+  broadphase->setVelocityPrediction(LeafStretch);
+  return broadphase;
+}
 
 class LayerDispatcher final : public btCollisionDispatcher {
 public:
@@ -25,6 +39,25 @@ private:
 
 }  // namespace
 
+bool IsTrigger(const btCollisionObject& object) {
+  return (object.getCollisionFlags() & btCollisionObject::CF_NO_CONTACT_RESPONSE) != 0;
+}
+
+bool BulletWorld::InTriggerTree(const btCollisionObject& object) {
+  return IsTrigger(object) && object.isStaticOrKinematicObject();
+}
+
+// GJK's distance is between the shapes' cores, which overlap when it is below their margins together.
+bool ShapesOverlap(const btConvexShape& shape, const btTransform& placed, const btCollisionObject& object) {
+  const auto& other = static_cast<const btConvexShape&>(*object.getCollisionShape());
+  btGjkEpaSolver2::sResults result;
+  const btVector3 guess = object.getWorldTransform().getOrigin() - placed.getOrigin();
+  if (!btGjkEpaSolver2::Distance(&shape, placed, &other, object.getWorldTransform(), guess, result)) {
+    return result.status == btGjkEpaSolver2::sResults::Penetrating;
+  }
+  return result.distance < shape.getMargin() + other.getMargin();
+}
+
 int LayerOf(const btCollisionObject& object) {
   return static_cast<const Collider*>(object.getUserPointer())->Object().Layer();
 }
@@ -36,7 +69,9 @@ BulletWorld::BulletWorld(const LayerMatrix& layers) {
   info.m_defaultMaxCollisionAlgorithmPoolSize = 512;
   _configuration = std::make_unique<btDefaultCollisionConfiguration>(info);
   _dispatcher = std::make_unique<LayerDispatcher>(_configuration.get(), layers);
-  _broadphase = std::make_unique<btDbvtBroadphase>();
+  _broadphase = MakeBroadphase();
+  // Its own pairs are never asked for: the physics service finds trigger contacts itself.
+  _triggers = MakeBroadphase();
   _solver = std::make_unique<btSequentialImpulseConstraintSolver>();
   _world = std::make_unique<btDiscreteDynamicsWorld>(_dispatcher.get(), _broadphase.get(), _solver.get(),
                                                      _configuration.get());
@@ -47,11 +82,46 @@ BulletWorld::BulletWorld(const LayerMatrix& layers) {
 
 BulletWorld::~BulletWorld() = default;
 
-void BulletWorld::Add(btRigidBody& body) { _world->addRigidBody(&body); }
+void BulletWorld::Add(btRigidBody& body) {
+  if (!InTriggerTree(body)) {
+    _world->addRigidBody(&body);
+    return;
+  }
+  btVector3 low;
+  btVector3 high;
+  body.getCollisionShape()->getAabb(body.getWorldTransform(), low, high);
+  body.setBroadphaseHandle(_triggers->createProxy(low, high, body.getCollisionShape()->getShapeType(), &body,
+                                                  btBroadphaseProxy::SensorTrigger, btBroadphaseProxy::AllFilter,
+                                                  _dispatcher.get()));
+}
 
-void BulletWorld::Remove(btRigidBody& body) { _world->removeRigidBody(&body); }
+void BulletWorld::Remove(btRigidBody& body) {
+  if (!InTriggerTree(body)) {
+    _world->removeRigidBody(&body);
+    return;
+  }
+  _triggers->destroyProxy(body.getBroadphaseHandle(), _dispatcher.get());
+  body.setBroadphaseHandle(nullptr);
+}
 
-void BulletWorld::Moved(btCollisionObject& object) { _world->updateSingleAabb(&object); }
+void BulletWorld::Moved(btCollisionObject& object) {
+  if (!InTriggerTree(object)) {
+    _world->updateSingleAabb(&object);
+    return;
+  }
+  btVector3 low;
+  btVector3 high;
+  object.getCollisionShape()->getAabb(object.getWorldTransform(), low, high);
+  _triggers->setAabb(object.getBroadphaseHandle(), low, high, _dispatcher.get());
+}
+
+void BulletWorld::ForEachSolidNear(const btVector3& low, const btVector3& high, btBroadphaseAabbCallback& callback) {
+  _broadphase->aabbTest(low, high, callback);
+}
+
+void BulletWorld::ForEachTriggerNear(const btVector3& low, const btVector3& high, btBroadphaseAabbCallback& callback) {
+  _triggers->aabbTest(low, high, callback);
+}
 
 void BulletWorld::Step(float seconds) { _world->stepSimulation(seconds, 0, seconds); }
 

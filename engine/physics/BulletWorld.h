@@ -2,13 +2,17 @@
 
 #include <memory>
 
+class btBroadphaseAabbCallback;
 class btBroadphaseInterface;
 class btCollisionConfiguration;
 class btCollisionDispatcher;
 class btCollisionObject;
 class btConstraintSolver;
+class btConvexShape;
 class btDiscreteDynamicsWorld;
 class btRigidBody;
+class btTransform;
+class btVector3;
 
 namespace Engine {
 
@@ -17,6 +21,10 @@ class LayerMatrix;
 /// The Bullet objects of one physics service. Pairs of objects whose layers are set to ignore each
 /// other are dropped before the narrow phase, so a change of the layer matrix counts at the next step.
 /// Each Bullet object keeps its collider in its user pointer.
+///
+/// Triggers that Bullet does not move (all but those of loose bodies) live in a broad-phase tree of their own,
+/// outside the simulated world: sweeps and loose bodies never meet them, and the physics service looks them up
+/// near what moves, which costs nothing where there are none.
 class BulletWorld {
 public:
   explicit BulletWorld(const LayerMatrix& layers);
@@ -25,6 +33,7 @@ public:
   BulletWorld& operator=(const BulletWorld&) = delete;
 
   btDiscreteDynamicsWorld& Dynamics() { return *_world; }
+  /// Into the triggers' tree or the simulated world, as `InTriggerTree` says.
   void Add(btRigidBody& body);
   void Remove(btRigidBody& body);
   /// Refreshes the broad phase after an object was placed elsewhere.
@@ -34,10 +43,19 @@ public:
   /// layers stopped colliding is not held by contacts found before.
   void DropContacts();
 
+  /// Runs `callback` for the objects of the simulated world (solids and loose triggers) whose bounds overlap the
+  /// box from `low` to `high`.
+  void ForEachSolidNear(const btVector3& low, const btVector3& high, btBroadphaseAabbCallback& callback);
+  /// The same for the triggers' tree.
+  void ForEachTriggerNear(const btVector3& low, const btVector3& high, btBroadphaseAabbCallback& callback);
+  /// A trigger that Bullet does not move.
+  static bool InTriggerTree(const btCollisionObject& object);
+
 private:
   std::unique_ptr<btCollisionConfiguration> _configuration;
   std::unique_ptr<btCollisionDispatcher> _dispatcher;
   std::unique_ptr<btBroadphaseInterface> _broadphase;
+  std::unique_ptr<btBroadphaseInterface> _triggers;
   std::unique_ptr<btConstraintSolver> _solver;
   std::unique_ptr<btDiscreteDynamicsWorld> _world;
 };
@@ -45,5 +63,12 @@ private:
 /// The layer of the Bullet object's collider, read from its scene object, so a change of layer counts at once
 /// for sweeps and queries as well as for the next step.
 int LayerOf(const btCollisionObject& object);
+
+/// A Bullet object that blocks nothing.
+bool IsTrigger(const btCollisionObject& object);
+
+/// True when `shape` placed at `placed` overlaps the (convex) shape of `object`. GJK alone answers it, without a
+/// costly penetration depth.
+bool ShapesOverlap(const btConvexShape& shape, const btTransform& placed, const btCollisionObject& object);
 
 }  // namespace Engine

@@ -23,6 +23,8 @@ constexpr float LongestMove = 10000.0f;
 constexpr std::size_t NoTouch = std::numeric_limits<std::size_t>::max();
 /// Room for a move through a crowd, so that a busier move than any before it does not allocate mid-race.
 constexpr std::size_t UsualTouches = 16;
+/// Room for the colliders near a move through a crowd, for the same reason.
+constexpr std::size_t UsualNeighbours = 64;
 Vector3 ShortenedToLongestMove(Vector3 displacement) {
   // Scaled by its largest component first, so measuring its length cannot overflow.
   const float largest = std::max({std::fabs(displacement.x), std::fabs(displacement.y), std::fabs(displacement.z)});
@@ -62,6 +64,8 @@ float CapsuleController::SkinWidth() const {
 CapsuleController::CapsuleController() {
   _touches.reserve(UsualTouches);
   _crossings.reserve(UsualTouches);
+  _nearby.solids.reserve(UsualNeighbours);
+  _nearby.triggers.reserve(UsualNeighbours);
 }
 
 CollisionFlags CapsuleController::Move(Vector3 displacement) {
@@ -92,14 +96,17 @@ CollisionFlags CapsuleController::Move(Vector3 displacement) {
   _groundTouch = NoTouch;
   _flags = CollisionFlags::None;
   btRigidBody& body = Body();
-  const CapsuleQueries queries(bullet, physics.Layers(), body, static_cast<const btConvexShape&>(Shape()),
-                               Object().Layer());
+  // Slides go no further than the move, each stopping a skin short of what it meets or stepping a skin out.
+  const float reach = displacement.Magnitude() + SkinWidth() * (SlideSolver::MaxSlides + 1);
+  CapsuleQueries queries(bullet, physics.Layers(), body, static_cast<const btConvexShape&>(Shape()), Object().Layer(),
+                         _nearby, reach);
   const SlideSolver solver(SkinWidth(), slopeLimit);
   const Vector3 start = FromBullet(body.getWorldTransform().getOrigin());
   Vector3 position = start;
   if (_needsDepenetration) Depenetrate(queries, position);
 
   if (RestsOnGroundFace() && Vector3::Dot(displacement, _groundFace.normal) <= 0.0f) {
+    queries.RestOn(*_groundFace.collider->BulletObject(), _groundFace.normal);
     SlideOnGroundFace(queries, solver, position, displacement);
   } else {
     Slide(queries, solver, position, displacement);

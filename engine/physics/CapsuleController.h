@@ -41,6 +41,7 @@ public:
   Vector3 Velocity() const { return _step > 0.0f ? _moved / _step : Vector3::Zero(); }
 
 protected:
+  Vector3 Measures() const override { return {radius, height, 0.0f}; }
   Vector3 ShapeDimensions(Vector3 scale) const override;
   std::unique_ptr<btCollisionShape> MakeShape(Vector3 dimensions) const override;
   Quaternion ShapeRotation() const override { return Quaternion::Identity(); }
@@ -79,6 +80,7 @@ private:
 
   std::vector<Touch> _touches;
   std::vector<CapsuleQueries::Crossing> _crossings;
+  CapsuleQueries::Nearby _nearby;
   GroundFace _groundFace;
   std::size_t _groundTouch = 0;
   Vector3 _groundNormal;

@@ -16,57 +16,47 @@ namespace {
 
 Collider& ColliderOf(const btCollisionObject& object) { return *static_cast<Collider*>(object.getUserPointer()); }
 
-bool IsTrigger(const btCollisionObject& object) {
-  return (object.getCollisionFlags() & btCollisionObject::CF_NO_CONTACT_RESPONSE) != 0;
-}
-
 btTransform At(Vector3 position) { return btTransform(btQuaternion::getIdentity(), ToBullet(position)); }
+
+bool Inside(const btVector3& low, const btVector3& high, const btVector3& outerLow, const btVector3& outerHigh) {
+  return outerLow.x() <= low.x() && outerLow.y() <= low.y() && outerLow.z() <= low.z() && outerHigh.x() >= high.x() &&
+         outerHigh.y() >= high.y() && outerHigh.z() >= high.z();
+}
 
 /// Whether a trigger is an unturned box whose bounds hold the whole swept volume: the sweep can neither enter,
 /// leave nor pass through it, and the step's overlap test already finds the capsule inside.
-bool Encloses(const btBroadphaseProxy& trigger, const btCollisionObject& object, const btVector3& sweptMin,
-              const btVector3& sweptMax) {
-  if (object.getCollisionShape()->getShapeType() != BOX_SHAPE_PROXYTYPE) return false;
-  const btMatrix3x3& basis = object.getWorldTransform().getBasis();
+bool Encloses(const btCollisionObject& trigger, const btVector3& sweptLow, const btVector3& sweptHigh) {
+  if (trigger.getCollisionShape()->getShapeType() != BOX_SHAPE_PROXYTYPE) return false;
+  const btMatrix3x3& basis = trigger.getWorldTransform().getBasis();
   constexpr btScalar square = btScalar(1) - btScalar(1e-5);
   if (basis[0][0] < square || basis[1][1] < square || basis[2][2] < square) return false;
-  return trigger.m_aabbMin.x() <= sweptMin.x() && trigger.m_aabbMin.y() <= sweptMin.y() &&
-         trigger.m_aabbMin.z() <= sweptMin.z() && trigger.m_aabbMax.x() >= sweptMax.x() &&
-         trigger.m_aabbMax.y() >= sweptMax.y() && trigger.m_aabbMax.z() >= sweptMax.z();
+  const btBroadphaseProxy& bounds = *trigger.getBroadphaseHandle();
+  return Inside(sweptLow, sweptHigh, bounds.m_aabbMin, bounds.m_aabbMax);
 }
 
-// The closest solid collider along a sweep; triggers on the way are noted and never block.
-class SweepCallback final : public btCollisionWorld::ConvexResultCallback {
+// Collects the objects of one broad phase whose bounds meet a box and that `wanted` accepts.
+template <class Wanted>
+class Collect final : public btBroadphaseAabbCallback {
 public:
-  SweepCallback(const btCollisionObject& self, int layer, const LayerMatrix& layers,
-                std::vector<CapsuleQueries::Crossing>& crossings, const btVector3& sweptMin, const btVector3& sweptMax)
-      : _self(&self),
-        _layer(layer),
-        _layers(&layers),
-        _crossings(&crossings),
-        _sweptMin(sweptMin),
-        _sweptMax(sweptMax) {}
+  Collect(std::vector<btCollisionObject*>& into, Wanted wanted) : _into(&into), _wanted(wanted) {}
 
-  bool needsCollision(btBroadphaseProxy* proxy) const override {
-    const auto* other = static_cast<const btCollisionObject*>(proxy->m_clientObject);
-    if (other == _self || !_layers->Collide(_layer, LayerOf(*other))) return false;
-    if (!IsTrigger(*other)) return true;
-    // A trigger the capsule carries moves with it: it is never crossed, and a sweep that starts inside it
-    // would pay for a penetration depth on every move. So would one inside a stage's volume, which it cannot
-    // cross in one move.
-    return !ColliderOf(*other).GetTransform().IsChildOf(ColliderOf(*_self).GetTransform()) &&
-           !Encloses(*proxy, *other, _sweptMin, _sweptMax);
+  bool process(const btBroadphaseProxy* proxy) override {
+    auto* object = static_cast<btCollisionObject*>(proxy->m_clientObject);
+    if (_wanted(*object)) _into->push_back(object);
+    return true;
   }
 
+private:
+  std::vector<btCollisionObject*>* _into;
+  Wanted _wanted;
+};
+
+// The closest solid collider along a sweep.
+class ClosestSolid final : public btCollisionWorld::ConvexResultCallback {
+public:
   btScalar addSingleResult(btCollisionWorld::LocalConvexResult& result, bool) override {
-    const btCollisionObject& other = *result.m_hitCollisionObject;
-    if (IsTrigger(other)) {
-      Collider& trigger = ColliderOf(other);
-      _crossings->push_back({&trigger, trigger.RegistrationId(), result.m_hitFraction});
-      return m_closestHitFraction;
-    }
     m_closestHitFraction = result.m_hitFraction;
-    hitObject = &other;
+    hitObject = result.m_hitCollisionObject;
     normal = result.m_hitNormalLocal;
     point = result.m_hitPointLocal;
     return result.m_hitFraction;
@@ -75,26 +65,24 @@ public:
   const btCollisionObject* hitObject = nullptr;
   btVector3 normal;
   btVector3 point;
+};
 
-private:
-  const btCollisionObject* _self;
-  int _layer;
-  const LayerMatrix* _layers;
-  std::vector<CapsuleQueries::Crossing>* _crossings;
-  btVector3 _sweptMin;
-  btVector3 _sweptMax;
+// Whether a sweep meets one trigger, and where.
+class TriggerMet final : public btCollisionWorld::ConvexResultCallback {
+public:
+  btScalar addSingleResult(btCollisionWorld::LocalConvexResult& result, bool) override {
+    met = true;
+    m_closestHitFraction = result.m_hitFraction;
+    return result.m_hitFraction;
+  }
+
+  bool met = false;
 };
 
 // The deepest overlap of the capsule with solid colliders, and the way out of it.
 class OverlapCallback final : public btCollisionWorld::ContactResultCallback {
 public:
-  OverlapCallback(const btCollisionObject& self, int layer, const LayerMatrix& layers)
-      : _self(&self), _layer(layer), _layers(&layers) {}
-
-  bool needsCollision(btBroadphaseProxy* proxy) const override {
-    const auto* other = static_cast<const btCollisionObject*>(proxy->m_clientObject);
-    return other != _self && !IsTrigger(*other) && _layers->Collide(_layer, LayerOf(*other));
-  }
+  explicit OverlapCallback(const btCollisionObject& self) : _self(&self) {}
 
   btScalar addSingleResult(btManifoldPoint& point, const btCollisionObjectWrapper* a, int, int,
                            const btCollisionObjectWrapper*, int, int) override {
@@ -112,47 +100,160 @@ public:
 
 private:
   const btCollisionObject* _self;
-  int _layer;
-  const LayerMatrix* _layers;
 };
+
+// Bullet's own test of whether a sweep of a shape with bounds `castLow`..`castHigh` (around its origin) along a ray
+// can reach an object's bounds; the sweep tests only the objects it passes, as Bullet's broad phase picks them.
+class SweptRay {
+public:
+  SweptRay(const btVector3& from, const btVector3& to, const btVector3& castLow, const btVector3& castHigh)
+      : _from(from), _castLow(castLow), _castHigh(castHigh) {
+    const btVector3 ray = to - from;
+    const btVector3 direction = ray.fuzzyZero() ? btVector3(0.0f, 0.0f, 0.0f) : ray.normalized();
+    for (int axis = 0; axis < 3; ++axis) {
+      _inverse[axis] = direction[axis] == btScalar(0) ? btScalar(BT_LARGE_FLOAT) : btScalar(1) / direction[axis];
+      _signs[axis] = _inverse[axis] < btScalar(0);
+    }
+    _length = direction.dot(ray);
+  }
+
+  bool Reaches(const btBroadphaseProxy& bounds) const {
+    const btVector3 grown[2] = {bounds.m_aabbMin - _castHigh, bounds.m_aabbMax - _castLow};
+    btScalar entered = 1.0f;
+    return btRayAabb2(_from, _inverse, _signs, grown, entered, 0.0f, _length);
+  }
+
+private:
+  btVector3 _from;
+  btVector3 _castLow;
+  btVector3 _castHigh;
+  btVector3 _inverse;
+  unsigned int _signs[3] = {};
+  btScalar _length = 0.0f;
+};
+
+void SweptBounds(const btConvexShape& shape, Vector3 from, Vector3 to, btVector3& low, btVector3& high) {
+  btVector3 endLow;
+  btVector3 endHigh;
+  shape.getAabb(At(from), low, high);
+  shape.getAabb(At(to), endLow, endHigh);
+  low.setMin(endLow);
+  high.setMax(endHigh);
+}
 
 }  // namespace
 
+CapsuleQueries::CapsuleQueries(BulletWorld& bullet, const LayerMatrix& layers, btCollisionObject& capsule,
+                               const btConvexShape& shape, int layer, Nearby& nearby, float reach)
+    : _bullet(&bullet), _layers(&layers), _capsule(&capsule), _shape(&shape), _layer(layer), _nearby(&nearby) {
+  btVector3 low;
+  btVector3 high;
+  shape.getAabb(capsule.getWorldTransform(), low, high);
+  const btVector3 grow(reach, reach, reach);
+  LookUp(low - grow, high + grow);
+}
+
+void CapsuleQueries::LookUp(const btVector3& low, const btVector3& high) const {
+  _nearby->solids.clear();
+  _nearby->triggers.clear();
+  _nearby->low = low;
+  _nearby->high = high;
+  const Transform& own = ColliderOf(*_capsule).GetTransform();
+  auto meets = [this](const btCollisionObject& other) { return _layers->Collide(_layer, LayerOf(other)); };
+  Collect solids(_nearby->solids, [&](const btCollisionObject& other) {
+    return &other != _capsule && !IsTrigger(other) && meets(other);
+  });
+  _bullet->ForEachSolidNear(low, high, solids);
+  // A trigger the capsule carries moves with it: it is never crossed.
+  Collect triggers(_nearby->triggers, [&](const btCollisionObject& other) {
+    return meets(other) && !ColliderOf(other).GetTransform().IsChildOf(own);
+  });
+  _bullet->ForEachTriggerNear(low, high, triggers);
+}
+
+void CapsuleQueries::Cover(const btVector3& low, const btVector3& high) const {
+  if (Inside(low, high, _nearby->low, _nearby->high)) return;
+  btVector3 wider = _nearby->low;
+  btVector3 higher = _nearby->high;
+  wider.setMin(low);
+  higher.setMax(high);
+  LookUp(wider, higher);
+}
+
+void CapsuleQueries::RestOn(const btCollisionObject& face, Vector3 normal) {
+  _face = &face;
+  _faceNormal = normal;
+}
+
 bool CapsuleQueries::Sweep(Vector3 from, Vector3 direction, float distance, Hit& hit,
                            std::vector<Crossing>& crossings) const {
-  const std::size_t firstCrossing = crossings.size();
-  btVector3 startMin;
-  btVector3 startMax;
-  btVector3 endMin;
-  btVector3 endMax;
-  _shape->getAabb(At(from), startMin, startMax);
-  _shape->getAabb(At(from + direction * distance), endMin, endMax);
-  startMin.setMin(endMin);
-  startMax.setMax(endMax);
-  SweepCallback callback(*_capsule, _layer, *_layers, crossings, startMin, startMax);
-  _bullet->Dynamics().convexSweepTest(_shape, At(from), At(from + direction * distance), callback, 0.0f);
-  // Triggers beyond the blocking hit were not reached.
-  const float reached = callback.m_closestHitFraction;
-  crossings.erase(std::remove_if(crossings.begin() + static_cast<std::ptrdiff_t>(firstCrossing), crossings.end(),
-                                 [&](const Crossing& crossing) { return crossing.fraction > reached; }),
-                  crossings.end());
-  if (callback.hitObject == nullptr) return false;
-  hit.collider = &ColliderOf(*callback.hitObject);
-  hit.point = FromBullet(callback.point);
-  hit.contact.distance = callback.m_closestHitFraction * distance;
-  hit.contact.normal = FromBullet(callback.normal).Normalized();
+  const Vector3 to = from + direction * distance;
+  btVector3 sweptLow;
+  btVector3 sweptHigh;
+  SweptBounds(*_shape, from, to, sweptLow, sweptHigh);
+  Cover(sweptLow, sweptHigh);
+
+  btVector3 castLow;
+  btVector3 castHigh;
+  _shape->getAabb(btTransform::getIdentity(), castLow, castHigh);
+  const SweptRay ray(ToBullet(from), ToBullet(to), castLow, castHigh);
+  const btTransform start = At(from);
+  const btTransform end = At(to);
+  // Along the resting face or away from it the capsule stays above the face's plane, and the box lies below it.
+  const btCollisionObject* passed = Vector3::Dot(direction, _faceNormal) >= 0.0f ? _face : nullptr;
+  ClosestSolid closest;
+  for (btCollisionObject* solid : _nearby->solids) {
+    if (closest.m_closestHitFraction == 0.0f) break;
+    if (solid == passed || !ray.Reaches(*solid->getBroadphaseHandle())) continue;
+    btCollisionWorld::objectQuerySingle(_shape, start, end, solid,
+                                        solid->getCollisionShape(), solid->getWorldTransform(), closest, 0.0f);
+  }
+  FindCrossings(from, to, closest.m_closestHitFraction, crossings);
+  if (closest.hitObject == nullptr) return false;
+  hit.collider = &ColliderOf(*closest.hitObject);
+  hit.point = FromBullet(closest.point);
+  hit.contact.distance = closest.m_closestHitFraction * distance;
+  hit.contact.normal = FromBullet(closest.normal).Normalized();
   return true;
+}
+
+void CapsuleQueries::FindCrossings(Vector3 from, Vector3 to, float reached, std::vector<Crossing>& crossings) const {
+  if (_nearby->triggers.empty()) return;
+  btVector3 sweptLow;
+  btVector3 sweptHigh;
+  SweptBounds(*_shape, from, from + (to - from) * reached, sweptLow, sweptHigh);
+  const btTransform start = At(from);
+  const btTransform end = At(to);
+  for (btCollisionObject* trigger : _nearby->triggers) {
+    const btBroadphaseProxy& bounds = *trigger->getBroadphaseHandle();
+    if (!TestAabbAgainstAabb2(sweptLow, sweptHigh, bounds.m_aabbMin, bounds.m_aabbMax)) continue;
+    // One the capsule stands in when the sweep starts is the step's to find, and its penetration depth is costly.
+    if (Encloses(*trigger, sweptLow, sweptHigh) || ShapesOverlap(*_shape, start, *trigger)) continue;
+    TriggerMet met;
+    btCollisionWorld::objectQuerySingle(_shape, start, end, trigger,
+                                        trigger->getCollisionShape(), trigger->getWorldTransform(), met, 0.0f);
+    if (!met.met || met.m_closestHitFraction > reached) continue;
+    Collider& collider = ColliderOf(*trigger);
+    crossings.push_back({&collider, collider.RegistrationId(), met.m_closestHitFraction});
+  }
 }
 
 bool CapsuleQueries::DeepestOverlap(Vector3 position, float& depth, Vector3& out) const {
   _capsule->setWorldTransform(At(position));
-  OverlapCallback callback(*_capsule, _layer, *_layers);
-  _bullet->Dynamics().contactTest(_capsule, callback);
+  btVector3 low;
+  btVector3 high;
+  _shape->getAabb(_capsule->getWorldTransform(), low, high);
+  Cover(low, high);
+  OverlapCallback callback(*_capsule);
+  for (btCollisionObject* solid : _nearby->solids) {
+    const btBroadphaseProxy& bounds = *solid->getBroadphaseHandle();
+    if (!TestAabbAgainstAabb2(low, high, bounds.m_aabbMin, bounds.m_aabbMax)) continue;
+    _bullet->Dynamics().contactPairTest(_capsule, solid, callback);
+  }
   depth = callback.depth;
   out = callback.out;
   return callback.depth < 0.0f;
 }
-
 bool CapsuleQueries::BoxFaceNormal(const Collider& collider, Vector3 normal, Vector3& faceNormal) {
   const btCollisionObject* box = collider.BulletObject();
   if (box == nullptr || box->getCollisionShape()->getShapeType() != BOX_SHAPE_PROXYTYPE) return false;

@@ -100,11 +100,23 @@ bool Collider::BodySettingsChanged() const {
   return _bodyComponent->mass != _builtMass || _bodyComponent->useGravity != _builtGravity;
 }
 
+bool Collider::NeedsRebuild() const {
+  if (_needsBuild || isTrigger != _builtTrigger) return true;
+  // Without a body only a controller moves, and it always does.
+  return _bodyComponent != nullptr && (WantedMotion() != _motion || BodySettingsChanged());
+}
+
+bool Collider::Unchanged() const {
+  return _transform->Version() == _syncedVersion && center == _syncedCenter && Measures() == _syncedMeasures;
+}
+
 void Collider::Sync(BulletWorld& world) {
-  if (_needsBuild || isTrigger != _builtTrigger || WantedMotion() != _motion || BodySettingsChanged()) {
+  if (NeedsRebuild()) {
     Build(world);
     return;
   }
+  if (Unchanged()) return;
+  _syncedMeasures = Measures();
   const Vector3 dimensions = ShapeDimensions(AbsoluteScale(GetTransform()));
   if (dimensions != _dimensions) {
     // A moving body's mass and inertia come from its shape, so only a shape without one changes in place.
@@ -113,7 +125,7 @@ void Collider::Sync(BulletWorld& world) {
       return;
     }
     _dimensions = dimensions;
-  } else if (GetTransform().Version() == _syncedVersion) {
+  } else if (GetTransform().Version() == _syncedVersion && center == _syncedCenter) {
     return;
   }
   PlaceBody();
@@ -123,9 +135,11 @@ void Collider::Sync(BulletWorld& world) {
 
 void Collider::Build(BulletWorld& world) {
   Release(&world);
+  _transform = &GetTransform();
   _needsBuild = false;
   _bodyComponent = FindBody();
   _motion = WantedMotion();
+  _syncedMeasures = Measures();
   _dimensions = ShapeDimensions(AbsoluteScale(GetTransform()));
   _shape = MakeShape(_dimensions);
 
@@ -176,6 +190,7 @@ void Collider::Release(BulletWorld* world) {
 void Collider::PlaceBody() {
   const Transform& transform = GetTransform();
   _syncedVersion = transform.Version();
+  _syncedCenter = center;
   const Vector3 position = transform.TransformPoint(center);
   const Quaternion rotation = ShapeRotation();
   if (!position.IsFinite() || !std::isfinite(rotation.x + rotation.y + rotation.z + rotation.w)) {

@@ -18,8 +18,8 @@ class BulletWorld;
 class PhysicsBody;
 
 /// Base of every collider: a shape local to its object's transform that follows it every physics step.
-/// The layer is the object's layer. Sizes and flags are read again every physics step, so a collider may
-/// be configured right after it is added.
+/// The layer is the object's layer. Sizes and flags are checked again every physics step, so a collider may
+/// be configured right after it is added; one whose transform and fields did not change is left as it is.
 class Collider : public Component {
 public:
   /// A trigger blocks nothing; it reports contacts with moving colliders instead.
@@ -49,6 +49,9 @@ protected:
   void OnEnabled() override;
   void OnDisabled() override;
 
+  /// The designer's measures of the shape (size, radius, height...) as they stand, packed in a vector; the shape
+  /// is measured again only when they or the transform changed.
+  virtual Vector3 Measures() const = 0;
   /// The shape's measures in world units for the object's scale; a change rebuilds the shape.
   virtual Vector3 ShapeDimensions(Vector3 scale) const = 0;
   virtual std::unique_ptr<btCollisionShape> MakeShape(Vector3 dimensions) const = 0;
@@ -92,12 +95,20 @@ private:
   Motion WantedMotion() const;
   PhysicsBody* FindBody() const;
   bool BodySettingsChanged() const;
+  /// The Bullet object must be made again: never built, made a trigger or a solid, or its body changed.
+  bool NeedsRebuild() const;
+  /// Neither the transform nor the collider's own fields changed since the Bullet object was placed.
+  bool Unchanged() const;
 
+  /// The object's transform, kept at hand for the check every physics step makes of every collider.
+  const Transform* _transform = nullptr;
   std::unique_ptr<btCollisionShape> _shape;
   std::unique_ptr<btRigidBody> _body;
   PhysicsBody* _bodyComponent = nullptr;
   Motion _motion = Motion::Static;
   Vector3 _dimensions;
+  Vector3 _syncedMeasures;
+  Vector3 _syncedCenter;
   bool _builtTrigger = false;
   float _builtMass = 0.0f;
   bool _builtGravity = true;

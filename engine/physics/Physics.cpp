@@ -1,6 +1,5 @@
 #include "engine/physics/Physics.h"
 
-#include <BulletCollision/NarrowPhaseCollision/btGjkEpa2.h>
 #include <btBulletDynamicsCommon.h>
 
 #include <algorithm>
@@ -20,25 +19,8 @@ namespace {
 
 Collider& ColliderOf(const btCollisionObject& object) { return *static_cast<Collider*>(object.getUserPointer()); }
 
-bool IsTrigger(const btCollisionObject& object) {
-  return (object.getCollisionFlags() & btCollisionObject::CF_NO_CONTACT_RESPONSE) != 0;
-}
-
-// True when the two convex shapes overlap. GJK alone answers it: its distance is between the shapes'
-// cores, which overlap when it is below their margins together, and it needs no costly penetration depth.
-bool ShapesOverlap(const btCollisionObject& a, const btCollisionObject& b) {
-  const auto* shapeA = static_cast<const btConvexShape*>(a.getCollisionShape());
-  const auto* shapeB = static_cast<const btConvexShape*>(b.getCollisionShape());
-  btGjkEpaSolver2::sResults result;
-  const btVector3 guess = b.getWorldTransform().getOrigin() - a.getWorldTransform().getOrigin();
-  if (!btGjkEpaSolver2::Distance(shapeA, a.getWorldTransform(), shapeB, b.getWorldTransform(), guess, result)) {
-    return result.status == btGjkEpaSolver2::sResults::Penetrating;
-  }
-  return result.distance < shapeA->getMargin() + shapeB->getMargin();
-}
-
 // Calls `found` for every object the broad phase lists near `object` that `wanted` accepts and whose shape
-// overlaps it; stops when `found` returns false.
+// overlaps it, until `found` returns false.
 template <class Wanted, class Found>
 class OverlapSearch final : public btBroadphaseAabbCallback {
 public:
@@ -47,23 +29,38 @@ public:
 
   bool process(const btBroadphaseProxy* proxy) override {
     const auto& other = *static_cast<const btCollisionObject*>(proxy->m_clientObject);
-    if (&other == _object || !(*_wanted)(other) || !ShapesOverlap(*_object, other)) return true;
-    return (*_found)(ColliderOf(other));
+    if (!goesOn || &other == _object || !(*_wanted)(other) || !Overlaps(other)) return goesOn;
+    goesOn = (*_found)(ColliderOf(other));
+    return goesOn;
   }
 
+  bool goesOn = true;
+
 private:
+  bool Overlaps(const btCollisionObject& other) const {
+    return ShapesOverlap(static_cast<const btConvexShape&>(*_object->getCollisionShape()), _object->getWorldTransform(),
+                         other);
+  }
+
   const btCollisionObject* _object;
   Wanted* _wanted;
   Found* _found;
 };
 
+/// Where an overlap search looks: the simulated world, the triggers' tree or both.
+struct SearchIn {
+  bool solids;
+  bool triggers;
+};
+
 template <class Wanted, class Found>
-void ForEachOverlap(BulletWorld& bullet, const btCollisionObject& object, Wanted wanted, Found found) {
+void ForEachOverlap(BulletWorld& bullet, const btCollisionObject& object, SearchIn where, Wanted wanted, Found found) {
   btVector3 low;
   btVector3 high;
   object.getCollisionShape()->getAabb(object.getWorldTransform(), low, high);
   OverlapSearch<Wanted, Found> search(object, wanted, found);
-  bullet.Dynamics().getBroadphase()->aabbTest(low, high, search);
+  if (where.solids) bullet.ForEachSolidNear(low, high, search);
+  if (where.triggers && search.goesOn) bullet.ForEachTriggerNear(low, high, search);
 }
 
 }  // namespace
@@ -169,7 +166,10 @@ void Physics::FindTriggerContacts(BulletWorld& bullet) {
     auto pairs = [&](const btCollisionObject& other) {
       return (isTrigger || IsTrigger(other)) && _layers.Collide(LayerOf(body), LayerOf(other));
     };
-    ForEachOverlap(bullet, body, pairs, [&](Collider& other) {
+    // A moving solid looks only in the triggers' tree: a loose body's trigger, the one kind outside it, moves and
+    // finds the pair itself.
+    ForEachOverlap(bullet, body, {isTrigger, true}, pairs,
+                   [&](Collider& other) {
       _contacts.Touch(*collider, other);
       return true;
     });
@@ -204,7 +204,7 @@ void Physics::QuerySphere(Vector3 centre, float radius, std::uint32_t layerMask,
   auto wanted = [&](const btCollisionObject& other) {
     return (layerMask >> LayerOf(other) & 1u) != 0 && (seesTriggers || !IsTrigger(other));
   };
-  ForEachOverlap(bullet, *_queryObject, wanted, found);
+  ForEachOverlap(bullet, *_queryObject, {true, seesTriggers}, wanted, found);
 }
 
 bool Physics::CheckSphere(Vector3 centre, float radius, std::uint32_t layerMask, QueryTriggers triggerQuery) {

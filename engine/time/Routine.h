@@ -1,12 +1,12 @@
 #pragma once
 
-#include <coroutine>
 #include <cstdint>
 #include <exception>
 #include <functional>
 #include <memory>
 #include <utility>
 
+#include "engine/time/Coroutine.h"
 #include "engine/time/RoutineHandle.h"
 #include "engine/time/RoutineMemory.h"
 
@@ -23,21 +23,21 @@ struct RoutineState;
 class Routine {
 public:
   struct promise_type;
-  using Handle = std::coroutine_handle<promise_type>;
+  using Handle = Coro::coroutine_handle<promise_type>;
 
   struct FinalAwaiter {
     bool await_ready() noexcept { return false; }
-    std::coroutine_handle<> await_suspend(Handle finished) noexcept;
+    Coro::coroutine_handle<> await_suspend(Handle finished) noexcept;
     void await_resume() noexcept {}
   };
 
   struct promise_type {
     RoutineState* state = nullptr;
-    std::coroutine_handle<> continuation;
+    Coro::coroutine_handle<> continuation;
     std::exception_ptr error;
 
     Routine get_return_object() { return Routine(Handle::from_promise(*this)); }
-    std::suspend_always initial_suspend() noexcept { return {}; }
+    Coro::suspend_always initial_suspend() noexcept { return {}; }
     FinalAwaiter final_suspend() noexcept { return {}; }
     void return_void() {}
     void unhandled_exception() { error = std::current_exception(); }
@@ -67,9 +67,9 @@ public:
       if (child) child.destroy();
     }
     bool await_ready() const noexcept { return !child || child.done(); }
-    std::coroutine_handle<> await_suspend(Handle parent) noexcept {
+    Coro::coroutine_handle<> await_suspend(Handle parent) noexcept {
       // A routine stopped while it ran ends here: the nested step never starts.
-      if (!IsRunning(parent)) return std::noop_coroutine();
+      if (!IsRunning(parent)) return Coro::noop_coroutine();
       child.promise().state = parent.promise().state;
       child.promise().continuation = parent;
       return child;
@@ -101,7 +101,7 @@ struct RoutineState {
   Routines* scheduler = nullptr;
   Component* owner = nullptr;
   Routine::Handle root;            // owns the outermost coroutine frame
-  std::coroutine_handle<> resume;  // the innermost suspended coroutine
+  Coro::coroutine_handle<> resume;  // the innermost suspended coroutine
   RoutineWait wait = RoutineWait::None;
   double until = 0.0;
   std::uint64_t sinceFrame = 0;

@@ -16,10 +16,10 @@ bool Routine::IsRunning(Handle handle) noexcept {
   return state != nullptr && state->running;
 }
 
-std::coroutine_handle<> Routine::FinalAwaiter::await_suspend(Handle finished) noexcept {
+Coro::coroutine_handle<> Routine::FinalAwaiter::await_suspend(Handle finished) noexcept {
   // A nested routine hands control back to the routine that awaited it; the outermost one just stops.
   if (auto continuation = finished.promise().continuation) return continuation;
-  return std::noop_coroutine();
+  return Coro::noop_coroutine();
 }
 
 void Detail::ParkOnTime(RoutineState& state, RoutineWait wait, double seconds) {

@@ -9,8 +9,8 @@ void Graphic::Fields(FieldVisitor& visitor) {
   visitor("raycastTarget", raycastTarget);
 }
 
-Color Graphic::DrawColor() const {
-  Color drawn = color;
+Color Graphic::Faded(Color original) const {
+  Color drawn = original;
   drawn.a *= ScreenGroup::StateOf(Object()).alpha;
   return drawn;
 }

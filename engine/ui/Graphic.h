@@ -15,7 +15,9 @@ public:
   void Fields(FieldVisitor& visitor) override;
 
   /// The colour to draw: `color` with its alpha multiplied by the screen groups over the element.
-  Color DrawColor() const;
+  Color DrawColor() const { return Faded(color); }
+  /// Any colour of the element (an outline's) with its alpha multiplied by the screen groups over the element.
+  Color Faded(Color original) const;
 };
 
 }  // namespace Engine

@@ -62,6 +62,11 @@ std::array<Vector2, 4> ScreenRect::ScreenCorners() const {
           layout.toScreen.Apply(layout.max), layout.toScreen.Apply({layout.max.x, layout.min.y})};
 }
 
+Vector2 ScreenRect::PivotOnScreen() const {
+  const ScreenLayout parent = ParentLayout();
+  return parent.toScreen.Apply(PivotIn(parent));
+}
+
 void ScreenRect::MovePivotTo(Vector2 screenPoint) {
   const ScreenLayout parent = ParentLayout();
   if (!parent.toScreen.IsInvertible()) return;

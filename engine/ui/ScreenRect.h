@@ -42,6 +42,8 @@ public:
   ScreenLayout LayoutIn(const ScreenLayout& parent) const;
   /// Corners in screen pixels: bottom left, top left, top right, bottom right.
   std::array<Vector2, 4> ScreenCorners() const;
+  /// Where the pivot shows, in screen pixels.
+  Vector2 PivotOnScreen() const;
   /// Moves the rectangle (through `anchoredPosition`) so that its pivot lies on `screenPoint`.
   void MovePivotTo(Vector2 screenPoint);
 

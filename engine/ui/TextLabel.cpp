@@ -8,6 +8,9 @@ void TextLabel::Fields(FieldVisitor& visitor) {
   visitor("fontSize", fontSize);
   visitor("alignment", alignment);
   visitor("worldSpace", worldSpace);
+  visitor("shrinkToFit", shrinkToFit);
+  visitor("outlineColor", outlineColor);
+  visitor("outlineWidth", outlineWidth);
 }
 
 }  // namespace Engine

@@ -157,6 +157,7 @@ void BuildToast(Engine::SceneObject& root, const FrameworkDesign& design) {
 
   auto& popup = toast.AddComponent<NotificationSystem::NotificationPopup>();
   popup.text = &Label(text, 52.0f, Engine::Color::White());
+  popup.text->shrinkToFit = true;
   popup.iconImage = &iconImage;
   popup.popupAnimation = &animation;
   manager.notificationPopup = &popup;

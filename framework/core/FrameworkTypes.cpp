@@ -24,6 +24,7 @@
 #include "framework/progression/Wallet.h"
 #include "framework/progression/WalletDisplay.h"
 #include "framework/progression/WalletsManager.h"
+#include "framework/progression/WinReward.h"
 #include "framework/save/SaveDataBool.h"
 #include "framework/save/SaveDataFloat.h"
 #include "framework/save/SaveDataManager.h"
@@ -72,6 +73,7 @@ void RegisterFrameworkTypes(Engine::Registry& registry) {
   assets.Add<ItemSystem::Item>("Item");
   assets.Add<ItemSystem::ItemProgressionUnlock>("ItemProgressionUnlock");
   assets.Add<ItemSystem::Shop>("Shop");
+  assets.Add<LevelsSystem::WinReward>("WinReward");
 
   auto& components = registry.Components();
   components.Add<Core::VelkorManager>("VelkorManager");

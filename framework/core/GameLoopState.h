@@ -29,4 +29,7 @@ namespace Velkor::GameLoopSystem {
 /// The enumerator's name ("InGame"); a value outside the enumeration gives its number.
 inline std::string ToString(GameLoopState state) { return Core::EnumText(state); }
 
+/// True once the match is won or lost: final for its game manager.
+constexpr bool IsDecided(GameLoopState state) { return state == GameLoopState::Win || state == GameLoopState::Lose; }
+
 }  // namespace Velkor::GameLoopSystem

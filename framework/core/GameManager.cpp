@@ -51,6 +51,8 @@ void GameManager::WinGame() {
 void GameManager::Transition(GameLoopState state, Core::GameActionType action,
                              const Engine::Ref<Engine::FeedbackSequence>& feedbacks) {
   _currentGameLoopState.SetValue(state);
+  // A decided match ends the pause: its menu gives way to the win or lose menu, and the finish plays on game time.
+  if (IsDecided(state) && pauseManager) pauseManager->UnPause();
   {
     // What the listeners save is one: a win's level indexes and the money it pays reach the file together.
     Engine::SaveTransaction together(World().Store());

@@ -41,9 +41,9 @@ public:
 
   /// `PreGame` to `InGame`; refused in every other state.
   virtual void StartGame();
-  /// `InGame` to `Lose`; refused in every other state.
+  /// `InGame` to `Lose`, unpausing first when paused (broadcasting `UnPause`); refused in every other state.
   virtual void LoseGame();
-  /// `InGame` to `Win`; refused in every other state.
+  /// `InGame` to `Win`, unpausing as a loss does; refused in every other state.
   virtual void WinGame();
   /// In any state: unpauses, starts reloading the active scene and broadcasts `ReloadGame`.
   virtual void RestartGame();

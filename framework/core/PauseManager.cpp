@@ -14,6 +14,10 @@ void PauseManager::OnCreate() { _settings = &Core::EngineSettingsOrDefaults(); }
 
 void PauseManager::Pause() {
   if (_isPaused.Value()) return;
+  if (gameManager && IsDecided(gameManager->CurrentGameLoopState().Value())) {
+    World().Log().Info("Can't Pause, the match is decided");
+    return;
+  }
   _isPaused.SetValue(true);
   Core::GameActionEvent::Trigger(Core::GameActionType::Pause, _settings->DebugMode());
   SetTimeScale(0.0f);

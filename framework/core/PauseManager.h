@@ -19,7 +19,8 @@ public:
   const Core::StoreValueSimple<bool>& IsPaused() const { return _isPaused; }
   Core::StoreValueSimple<bool>& IsPaused() { return _isPaused; }
 
-  /// Broadcasts `Pause` and sets the time scale to 0; nothing when already paused.
+  /// Broadcasts `Pause` and sets the time scale to 0; nothing when already paused, and refused with an information
+  /// line once the match is decided (a decided match unpauses, so its win or lose menu is the one on top).
   void Pause();
   /// Broadcasts `UnPause` and sets the time scale to 1; nothing when not paused.
   void UnPause();

@@ -77,10 +77,12 @@ void VelkorManager::SaveAll() {
   GameActionEvent::Trigger(GameActionType::Save, true);
 }
 
-void VelkorManager::OpenPrivacyPolicy() {
+bool VelkorManager::OpenPrivacyPolicy() {
   VelkorSettings* settings = GetSettings();
-  if (settings == nullptr) return;
-  World().Application().OpenUrl(settings->PrivacyPolicy());
+  if (settings == nullptr) return false;
+  if (!World().Application().OpenUrl(settings->PrivacyPolicy())) return false;
+  World().Log().Info("Opened the privacy policy: " + settings->PrivacyPolicy());
+  return true;
 }
 
 void VelkorManager::ResetAllGameData() {

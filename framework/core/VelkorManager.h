@@ -40,8 +40,9 @@ public:
 
   /// Saves every collected module, then broadcasts `Save` (always logged).
   void SaveAll();
-  /// Opens the settings' privacy-policy address in the system's browser.
-  void OpenPrivacyPolicy();
+  /// Opens the settings' privacy-policy address in the system's browser; false (after an error line) when there are
+  /// no settings or the system did not open it.
+  bool OpenPrivacyPolicy();
   /// Wipes every persisted value, sets every module up again from defaults and reloads the scene.
   void ResetAllGameData();
 

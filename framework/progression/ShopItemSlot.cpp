@@ -12,6 +12,7 @@
 #include "framework/progression/Shop.h"
 #include "framework/progression/Wallet.h"
 #include "framework/progression/WalletsManager.h"
+#include "framework/sound/SoundData.h"
 #include "framework/ui/notifications/NotificationManager.h"
 
 namespace Velkor::ItemSystem {
@@ -21,6 +22,7 @@ constexpr float SelectedScale = 1.0f;
 constexpr float UnselectedScale = 0.75f;
 constexpr float SelectedDuration = 0.5f;
 constexpr float UnselectedDuration = 0.25f;
+constexpr float PurchaseDuration = 0.8f;
 
 /// A price as a float's default text: "20", "2.5".
 std::string CostText(float cost) {
@@ -53,11 +55,15 @@ void ShopItemSlot::Refresh() {
   // A locked item shows as a silhouette.
   if (image) image->color = open ? Engine::Color{1, 1, 1, 1} : Engine::Color{0, 0, 0, 1};
   if (selectedObject) selectedObject->Object().SetActive(IsSelected());
+  if (costText) {
+    costText->text = IsSelected() ? selectedText : open ? ownedText : CostText(_item->Cost()) + costPrefix;
+  }
 }
 
 void ShopItemSlot::Click() {
   if (_item == nullptr || _shop == nullptr) return;
   const bool wasOpen = _item->IsOpen().Value();
+  const bool bought = !wasOpen && _item->Cost() > 0.0f;
   if (!wasOpen && !Pay()) return;
   if (wasOpen && IsSelected()) {
     Notify("Already Selected");
@@ -67,6 +73,15 @@ void ShopItemSlot::Click() {
   _item->Unlock();
   _shop->Select(_item);
   Refresh();
+  if (bought) CelebratePurchase();
+}
+
+void ShopItemSlot::CelebratePurchase() {
+  if (image) {
+    image->GetTransform().SetLocalScale({0, 0, 0});
+    ScaleImage(SelectedScale, PurchaseDuration, Engine::Ease::OutElastic);
+  }
+  if (purchaseSound != nullptr) purchaseSound->Play();
 }
 
 bool ShopItemSlot::Pay() {
@@ -115,11 +130,12 @@ void ShopItemSlot::SetNewState(State newState) {
   }
 }
 
-void ShopItemSlot::ScaleImage(float end, float duration) {
+void ShopItemSlot::ScaleImage(float end, float duration, Engine::Ease ease) {
   if (!image) return;
   _scaleTween.Kill();
   _scaleTween = Engine::TransformTweens::LocalScale(image->GetTransform(), {end, end, end}, duration)
-                    .SetEase(Engine::Ease::OutBack);
+                    .SetEase(ease)
+                    .SetUpdate(realTime);
 }
 
 void ShopItemSlot::Fields(Engine::FieldVisitor& visitor) {
@@ -130,6 +146,10 @@ void ShopItemSlot::Fields(Engine::FieldVisitor& visitor) {
   visitor("nameText", nameText);
   visitor("costText", costText);
   visitor("costPrefix", costPrefix);
+  visitor("realTime", realTime);
+  visitor("ownedText", ownedText);
+  visitor("selectedText", selectedText);
+  visitor("purchaseSound", purchaseSound);
 }
 
 }  // namespace Velkor::ItemSystem

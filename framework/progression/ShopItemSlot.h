@@ -8,6 +8,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Fields.h"
 #include "engine/core/Ref.h"
+#include "engine/tween/Ease.h"
 #include "engine/tween/Tween.h"
 
 namespace Engine {
@@ -16,13 +17,18 @@ class Image;
 class TextLabel;
 }  // namespace Engine
 
+namespace Velkor::SoundSystem {
+class SoundData;
+}
+
 namespace Velkor::ItemSystem {
 
 class Item;
 class Shop;
 
-/// One item on the shop screen: its picture, name and price; a tap buys a locked item from the money wallet
-/// and selects it, or selects an open one.
+/// One item on the shop screen: its picture, its name, and its price while it is locked (what it is once owned:
+/// owned, or selected); a tap buys a locked item from the money wallet and selects it, with a pop of its picture
+/// and the purchase sound, or selects an open one.
 class ShopItemSlot : public Engine::Component {
 public:
   enum class State : std::int32_t { None = 0, Locked = 1, UnLocked = 2, Selected = 3 };
@@ -39,11 +45,20 @@ public:
   Engine::Ref<Engine::TextLabel> costText;
   /// Written after the price.
   std::string costPrefix = " $";
+  /// Designer-set: the picture's pops run on real time, so a shop on a screen opened while the game is paused shows
+  /// its selected item at once; otherwise on the game clock.
+  bool realTime = false;
+  /// Shown in place of the price once the item is open, and once it is the selection.
+  std::string ownedText = "Owned";
+  std::string selectedText = "Selected";
+  /// Played when the item is bought; optional.
+  const SoundSystem::SoundData* purchaseSound = nullptr;
 
   /// Shows `item` of `shop` and listens to the button; activates the slot. `Refresh` sets the state.
   void Setup(Shop& shop, Item& item);
   bool IsSelected() const;
-  /// Applies the state (selected, open or locked) and the tint; the picture animates only on a change of state.
+  /// Applies the state (selected, open or locked), the tint and the price or what stands in its place; the picture
+  /// animates only on a change of state.
   void Refresh();
   State CurrentState() const { return _state; }
   Item* GetItem() const { return _item; }
@@ -55,7 +70,9 @@ private:
   /// Pays for a locked item; false (with the toast's message when money is short) when it cannot be paid.
   bool Pay();
   void SetNewState(State newState);
-  void ScaleImage(float end, float duration);
+  void ScaleImage(float end, float duration, Engine::Ease ease = Engine::Ease::OutBack);
+  /// The bought item's picture springs in, and the purchase sound plays.
+  void CelebratePurchase();
   void Notify(std::string_view message);
 
   Item* _item = nullptr;

@@ -1,6 +1,7 @@
 #include "game/core/OneWayCollider.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <string>
 
 #include "engine/core/SceneObject.h"
@@ -36,8 +37,12 @@ void OneWayCollider::OnContactBegin(Engine::Collider& other) {
   }
   _ignore.push_back({character, 0.0f});
   const float facing = Engine::Vector3::Dot(other.GetTransform().Forward(), GetDirection());
-  World().Log().Info(std::to_string(facing));
-  if (facing > AllowedFacing && col) StartRoutine(IgnoreCollisionFor(other, *col, PassSeconds));
+  const bool passes = facing > AllowedFacing && col;
+  char line[160];
+  std::snprintf(line, sizeof line, "One-way wall %s: %s comes facing it at %.2f and %s", Object().Name().c_str(),
+                character->Object().Name().c_str(), static_cast<double>(facing), passes ? "passes" : "is held back");
+  World().Log().Info(line);
+  if (passes) StartRoutine(IgnoreCollisionFor(other, *col, PassSeconds));
 }
 
 Engine::Routine OneWayCollider::IgnoreCollisionFor(const Engine::Collider& col1, const Engine::Collider& col2,

@@ -3,6 +3,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/events/Event.h"
+#include "engine/math/Color.h"
 #include "engine/math/Vector3.h"
 #include "engine/time/RoutineHandle.h"
 #include "game/core/TeamType.h"
@@ -28,9 +29,11 @@ public:
   Engine::Event<bool> OnUnlockEvent;
 
   Engine::Ref<Bridge> bridge;
-  /// The plank, shown in the unlocking team's material.
+  /// The plank, shown in the unlocking team's material; it sinks a little and springs back when paid for.
   Engine::Ref<Engine::MeshRenderer> body;
-  /// The barrier shown to a character that cannot pay.
+  /// Optional: a light cover of the plank in its own material, shown fading out when the step is paid for.
+  Engine::Ref<Engine::MeshRenderer> flash;
+  /// The barrier shown to a character that cannot pay; its first child, the drawn part, shakes at each refusal.
   Engine::Ref<Engine::SceneObject> block;
   /// The price label, hidden on unlock.
   Engine::Ref<Engine::TextLabel> text;
@@ -55,8 +58,14 @@ protected:
 private:
   void Unlock(const NumberSystem::TeamData& teamData);
   Engine::Routine LowerBlock();
+  /// The plank's flash and dip on a payment.
+  void PlayPaid();
+  /// The barrier's drawn part swinging side to side.
+  void ShakeBlock();
 
   Engine::Vector3 _textScale = Engine::Vector3::One();
+  Engine::Vector3 _bodyPosition;
+  Engine::Color _flashColor = Engine::Color::White();
   int _cost = 1;
   bool _isLocked = true;
   Core::TeamType _teamType = Core::TeamType::None;

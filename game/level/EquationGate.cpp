@@ -35,6 +35,8 @@ void EquationGate::OnContactBegin(Engine::Collider& other) {
     OnDecision.Raise(*character, true);
     character->UnlockGateCompleted(this);
   } else {
+    World().Log().Info("Gate " + (text ? text->text : "= " + std::to_string(result)) + " refused " +
+                       character->Object().Name() + " with " + std::to_string(character->CurrentNumber()));
     FailToOpen(*character);
     OnDecision.Raise(*character, false);
     character->UnlockGateFailed(this);

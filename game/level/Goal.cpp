@@ -7,6 +7,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/world/World.h"
+#include "game/level/BlockBurst.h"
 #include "game/numbers/CharacterNumberController.h"
 
 namespace Ravlin::LevelSystem {
@@ -17,6 +18,7 @@ constexpr float LiftSeconds = 0.25f;
 }  // namespace
 
 void Goal::Fields(Engine::FieldVisitor& visitor) {
+  visitor("confetti", confetti);
   visitor("winFeedbacks", winFeedbacks);
   visitor("stages", stages);
 }
@@ -26,6 +28,9 @@ void Goal::OnContactBegin(Engine::Collider& other) {
   if (character == nullptr || std::find(_arrived.begin(), _arrived.end(), character) != _arrived.end()) return;
   _arrived.emplace_back(character);
   character->Win();
+  if (_arrived.size() == 1 && character->TeamType() == Core::TeamType::Player && confetti) {
+    confetti->Burst(confetti->GetTransform().Position());
+  }
   const Engine::Ref<Engine::SceneObject> point =
       static_cast<std::size_t>(_stagesIndex) < stages.size() ? stages[static_cast<std::size_t>(_stagesIndex)] : nullptr;
   // Each arrival takes the next point while there is one: two characters cannot stand on one point.

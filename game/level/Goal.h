@@ -14,11 +14,15 @@ class CharacterNumberController;
 
 namespace Ravlin::LevelSystem {
 
+class BlockBurst;
+
 /// The finish: the first character to reach it decides the match; each arriving character walks to a
 /// finishing point (the next one for each arrival, the last one for every arrival beyond them), is lifted on
 /// it and celebrates. Each character is handled once.
 class Goal final : public Engine::Component {
 public:
+  /// Optional: thrown when the player's character is the first to arrive.
+  Engine::Ref<BlockBurst> confetti;
   /// Played once, when the first character settles on its finishing point.
   Engine::Ref<Engine::FeedbackSequence> winFeedbacks;
   /// The finishing points, in the order of arrival.

@@ -11,6 +11,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/ui/TextLabel.h"
 #include "engine/world/World.h"
+#include "game/level/BlockBurst.h"
 #include "game/level/Bridge.h"
 #include "game/level/BridgeGate.h"
 #include "game/level/BridgeStep.h"
@@ -40,8 +41,10 @@ constexpr float LabelHeight = 1.5f;
 constexpr float PriceTextHeight = 0.6f;
 constexpr float StepPriceTextHeight = 0.35f;
 constexpr float EquationTextHeight = 0.9f;
-constexpr float RailHeight = 1.0f;
-constexpr float RailThickness = 0.2f;
+using StageEdges::RailHeight;
+using StageEdges::RailThickness;
+/// Confetti is thrown from this high over the goal's floor.
+constexpr float ConfettiHeight = 6.0f;
 
 /// An object under `parent` that is not created before `Finish` (or its parent) runs it.
 Engine::SceneObject& Begin(Engine::World& world, std::string name, Engine::Transform* parent) {
@@ -112,6 +115,13 @@ Stage& BuildStage(Engine::World& world, const StageDescription& description, Eng
   Engine::SceneObject& object = Begin(world, description.name, parent);
   object.GetTransform().SetPosition(description.centre);
   VolumeOnFloor(world, object, description.size, description.groundLayer, LevelLook::Colors::StageFloor);
+  if (description.rails) {
+    for (const RailPiece& rail : StageEdges::Rails(description.centre, description.size, description.openings)) {
+      SolidBox(world, "Rail", object.GetTransform(), rail.centre - description.centre, rail.size,
+               LevelLook::Colors::Rail)
+          .SetLayer(description.groundLayer);
+    }
+  }
   auto& stage = object.AddComponent<Stage>();
   stage.isFirstStage = description.isFirstStage;
   object.SetActive(true);
@@ -184,6 +194,9 @@ BridgeSystem::Bridge& BuildBridge(Engine::World& world, const BridgeDescription&
     Engine::SceneObject& plank = world.CreateObject("Plank", &stepObject.GetTransform());
     plank.GetTransform().SetLocalScale({description.width, 0.1f, 0.95f});
     step.body = plank.AddComponent<Engine::MeshRenderer>();
+    // A little larger than the plank, so it covers it while it shows.
+    step.flash = LevelLook::Box(world, "Flash", plank.GetTransform(), Vector3::Zero(), {1.02f, 1.3f, 1.02f},
+                                LevelLook::Colors::StepFlash);
     plank.SetActive(false);
     Engine::SceneObject& block =
         SolidBox(world, "Barrier", stepObject.GetTransform(), {0.0f, BarrierHeight / 2.0f, -0.5f},
@@ -247,6 +260,9 @@ Goal& BuildGoal(Engine::World& world, const GoalDescription& description, Engine
   VolumeOnFloor(world, object, description.size, description.groundLayer, LevelLook::Colors::GoalFloor);
   LevelLook::GoalArch(world, object.GetTransform(), description.size.x, description.size.z);
   auto& goal = object.AddComponent<Goal>();
+  Engine::SceneObject& confetti = world.CreateObject("Confetti", &object.GetTransform());
+  confetti.GetTransform().SetLocalPosition({0.0f, ConfettiHeight, 0.0f});
+  goal.confetti = LevelLook::Confetti(confetti, description.size.x);
   for (std::size_t i = 0; i < description.finishingPoints.size(); ++i) {
     Engine::SceneObject& point = world.CreateObject("Finish " + std::to_string(i + 1), &object.GetTransform());
     point.GetTransform().SetPosition(description.finishingPoints[i]);

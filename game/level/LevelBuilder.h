@@ -6,6 +6,7 @@
 #include "engine/math/Vector3.h"
 #include "game/core/GameSounds.h"
 #include "game/core/TeamType.h"
+#include "game/level/StageEdges.h"
 
 namespace Engine {
 class Transform;
@@ -37,6 +38,9 @@ struct StageDescription {
   bool isFirstStage = false;
   /// The floor's layer (one that characters count as ground).
   int groundLayer = 0;
+  /// Low rails along every edge of the floor, open only at `openings`, so nobody walks off by accident.
+  bool rails = false;
+  std::span<const StageOpening> openings;
 };
 
 /// A number token: where it stands (world position of its foot) and what it is worth.

@@ -2,11 +2,11 @@
 
 #include <algorithm>
 #include <cctype>
-#include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <optional>
 
+#include "engine/core/ShortestDecimal.h"
 #include "game/numbers/NumberRange.h"
 
 namespace Ravlin::LevelSystem {
@@ -21,11 +21,7 @@ constexpr float Farthest = 10000.0f;
 /// Each racing team gets a third of a stage's tokens; fewer leave a rival nothing to collect.
 constexpr std::size_t FewestTokens = 3;
 
-std::string Text(float value) {
-  char text[32];
-  const auto written = std::to_chars(text, text + sizeof(text), value);
-  return {text, written.ptr};
-}
+std::string Text(float value) { return Engine::ShortestText(value); }
 
 std::string Text(Vector3 value) {
   std::string text(1, '[');
@@ -41,6 +37,25 @@ bool AlongGround(Vector3 direction) { return direction.x != 0.0f || direction.z 
 /// Whether `point` stands over the floor of a box of `size` centred on `centre` (x and z alone).
 bool Over(Vector3 point, Vector3 centre, Vector3 size) {
   return std::abs(point.x - centre.x) <= size.x / 2.0f && std::abs(point.z - centre.z) <= size.z / 2.0f;
+}
+/// Whether `point` stands over a strip `width` wide from `from` to `to` units along `direction` (on the ground)
+/// from `start`: a bridge's deck, a gate's passage.
+bool OverStrip(Vector3 point, Vector3 start, Vector3 direction, float from, float to, float width) {
+  const Vector3 forward = Vector3(direction.x, 0.0f, direction.z).Normalized();
+  const Vector3 right = Vector3::Cross(Vector3::Up(), forward);
+  const Vector3 offset = {point.x - start.x, 0.0f, point.z - start.z};
+  const float along = Vector3::Dot(offset, forward);
+  return along >= from && along <= to && std::abs(Vector3::Dot(offset, right)) <= width / 2.0f;
+}
+/// How far from a rail's line a bridge's end may lie and still be the rail's business.
+constexpr float EdgeReach = 0.6f;
+/// An opening leads where a point this far beyond its middle stands.
+constexpr float Beyond = 0.5f;
+/// A wall whose top is this close to a floor's is a walkway off it.
+constexpr float WalkwayStep = 0.25f;
+
+std::string EdgeName(StageEdge edge) {
+  return std::string(Engine::EnumNames<StageEdge>::names.at(static_cast<std::size_t>(edge)));
 }
 
 /// The value of an equation of whole numbers joined by + - * (or x) and / (dividing exactly), the usual way
@@ -225,7 +240,69 @@ bool LevelData::Check(const std::function<void(const std::string& field, std::st
     expectPlace(walls[w].centre, at + ".centre");
     expectSize(walls[w].size, at + ".size");
   }
+  CheckRails(expect);
   return sound;
+}
+
+bool LevelData::LeadsSomewhere(std::size_t stage, Vector3 point) const {
+  const float floor = stages[stage].centre.y;
+  for (std::size_t s = 0; s < stages.size(); ++s) {
+    if (s != stage && Over(point, stages[s].centre, stages[s].size)) return true;
+    for (const BridgeData& bridge : stages[s].bridges) {
+      if (!AlongGround(bridge.direction)) continue;
+      if (OverStrip(point, bridge.start, bridge.direction, -Beyond, static_cast<float>(bridge.steps), bridge.width)) {
+        return true;
+      }
+    }
+  }
+  const bool toGate = std::any_of(gates.begin(), gates.end(), [point](const GateData& gate) {
+    return AlongGround(gate.direction) &&
+           OverStrip(point, gate.position, gate.direction, -2.0f * Beyond, 2.0f * Beyond, gate.width);
+  });
+  const bool toWalkway = std::any_of(walls.begin(), walls.end(), [point, floor](const WallData& wall) {
+    return Over(point, wall.centre, wall.size) && std::abs(wall.centre.y + wall.size.y / 2.0f - floor) <= WalkwayStep;
+  });
+  return toGate || toWalkway || Over(point, goal.position, goal.size);
+}
+
+void LevelData::CheckRails(const std::function<void(bool holds, const std::string& field, std::string_view expected,
+                                                    const std::string& found)>& expect) const {
+  for (std::size_t s = 0; s < stages.size(); ++s) {
+    const StageData& stage = stages[s];
+    if (!stage.rails) continue;
+    const std::string at = "stages[" + std::to_string(s) + "]";
+    for (std::size_t o = 0; o < stage.openings.size(); ++o) {
+      const StageOpening& opening = stage.openings[o];
+      const std::string field = at + ".openings[" + std::to_string(o) + "]";
+      const std::string edge = EdgeName(opening.edge) + " edge";
+      expect(opening.width > 0.0f, field + ".width", "a width above 0", Text(opening.width));
+      const bool within = StageEdges::Overhang(stage.centre, stage.size, opening) <= 0.0f;
+      expect(within, field + ".at", "an opening within the stage's " + edge, Text(opening.at));
+      // Where an opening beyond the corner leads would only mislead.
+      if (!within) continue;
+      const Vector3 beyond =
+          StageEdges::OpeningMiddle(stage.centre, stage.size, opening) + StageEdges::Outwards(opening.edge) * Beyond;
+      expect(LeadsSomewhere(s, beyond), field, "an open " + edge + " that leads onto a bridge, gate, walkway or floor",
+             "nothing beyond it at " + Text(beyond));
+    }
+    for (std::size_t b = 0; b < stage.bridges.size(); ++b) {
+      const Vector3 start = stage.bridges[b].start;
+      expect(!StageEdges::BlockedByRail(stage.centre, stage.size, stage.openings, start, EdgeReach),
+             at + ".bridges[" + std::to_string(b) + "].start", "a bridge that leaves through an opening in the rails",
+             "a rail at " + Text(start));
+    }
+    if (s == 0) continue;
+    const std::vector<BridgeData>& arriving = stages[s - 1].bridges;
+    for (std::size_t b = 0; b < arriving.size(); ++b) {
+      const BridgeData& bridge = arriving[b];
+      if (!AlongGround(bridge.direction)) continue;
+      const Vector3 forward = Vector3(bridge.direction.x, 0.0f, bridge.direction.z).Normalized();
+      const Vector3 end = bridge.start + forward * static_cast<float>(bridge.steps);
+      expect(!StageEdges::BlockedByRail(stage.centre, stage.size, stage.openings, end, EdgeReach), at + ".openings",
+             "an opening where stages[" + std::to_string(s - 1) + "].bridges[" + std::to_string(b) + "] arrives",
+             "a rail at " + Text(end));
+    }
+  }
 }
 
 }  // namespace Ravlin::LevelSystem

@@ -9,6 +9,7 @@
 #include "engine/core/Fields.h"
 #include "engine/math/Vector3.h"
 #include "game/core/TeamType.h"
+#include "game/level/StageEdges.h"
 
 namespace Ravlin::LevelSystem {
 
@@ -61,6 +62,9 @@ struct StageData {
   float respawnDelay = 10.0f;
   std::vector<AreaTokenData> tokens;
   std::vector<BridgeData> bridges;
+  /// Low rails along every edge but the openings. Off in files written before rails: every edge open.
+  bool rails = false;
+  std::vector<StageOpening> openings;
 
   void Fields(Engine::FieldVisitor& visitor) {
     visitor("centre", centre);
@@ -69,6 +73,8 @@ struct StageData {
     visitor("respawnDelay", respawnDelay);
     visitor("tokens", tokens);
     visitor("bridges", bridges);
+    visitor("rails", rails);
+    visitor("openings", openings);
   }
 };
 
@@ -177,6 +183,13 @@ struct LevelData {
   /// race. Returns whether nothing was reported.
   bool Check(const std::function<void(const std::string& field, std::string_view expected, const std::string& found)>&
                  expected) const;
+
+private:
+  /// Every opening of a railed stage leads onto something, and no bridge leaves or arrives through a rail.
+  void CheckRails(const std::function<void(bool holds, const std::string& field, std::string_view expected,
+                                           const std::string& found)>& expect) const;
+  /// Whether `point`, beyond an edge of stage `stage`, stands over another floor, a bridge, a gate or a walkway.
+  bool LeadsSomewhere(std::size_t stage, Engine::Vector3 point) const;
 };
 
 }  // namespace Ravlin::LevelSystem

@@ -113,6 +113,8 @@ Level& BuildWorld(Engine::World& world, const LevelData& data, std::string_view 
     description.size = stageData.size;
     description.isFirstStage = stageData.first;
     description.groundLayer = context.groundLayer;
+    description.rails = stageData.rails;
+    description.openings = stageData.openings;
     Stage& stage = LevelBuilder::BuildStage(world, description, root);
     std::vector<TokenDescription> tokens;
     tokens.reserve(stageData.tokens.size());

@@ -41,7 +41,11 @@ struct BuiltLevel {
 /// A level file is a compact JSON record (comments allowed) of designer data, positions in world units with y up:
 ///
 ///   "stages": the stages in playing order, at least one; each {"centre", "size", "first", "respawnDelay" (of
-///       its tokens), "tokens": [{"position", "value"}] (at least 3, dealt out between the teams),
+///       its tokens), "rails" (low rails along every edge of the floor; false by default, as in files written
+///       before rails), "openings": [{"edge" ("near" -z, "far" +z, "left" -x or "right" +x), "at" (the world x or
+///       z of its middle along the edge), "width" (3 by default)}] (the gaps in the rails, each leading onto a
+///       bridge, gate, walkway or floor; every bridge leaves and arrives through one),
+///       "tokens": [{"position", "value"}] (at least 3, dealt out between the teams),
 ///       "bridges": [{"start", "direction", "steps", "lastStep" (the step that opens the gate, counted from 1;
 ///       0: the last), "width", "rails" (true by default)}] (at least one: the last stage's leads to the goal)};
 ///   "gates": equation gates [{"position", "direction", "equation", "result", "width"}];

@@ -7,6 +7,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/ui/TextLabel.h"
 #include "engine/world/World.h"
+#include "game/level/BlockBurst.h"
 
 namespace Ravlin::LevelSystem::LevelLook {
 
@@ -93,6 +94,19 @@ void GoalArch(Engine::World& world, Engine::Transform& goal, float width, float 
   }
   Box(world, "Arch Top", goal, {0.0f, ArchHeight, far}, {width, PostThickness * 2.0f, PostThickness}, Colors::GoalArch);
   Label(world, "Finish", goal, {0.0f, ArchHeight + 0.6f, far}, "FINISH", 0.8f, Colors::Label);
+}
+
+BlockBurst& Confetti(Engine::SceneObject& object, float width) {
+  auto& confetti = object.AddComponent<BlockBurst>();
+  confetti.blocks = 48;
+  confetti.groups = 1;
+  confetti.size = {0.3f, 0.04f, 0.2f};
+  confetti.reach = width / 2.0f;
+  confetti.lift = -5.5f;
+  confetti.seconds = 2.5f;
+  confetti.colors = {{0.95f, 0.3f, 0.35f}, {1.0f, 0.82f, 0.2f},   {0.3f, 0.75f, 1.0f},
+                     {0.45f, 0.9f, 0.4f},  {0.85f, 0.45f, 0.95f}, {1.0f, 1.0f, 1.0f}};
+  return confetti;
 }
 
 void GatePosts(Engine::World& world, Engine::Transform& gate, float width, float height) {

@@ -7,10 +7,15 @@
 
 namespace Engine {
 class MeshRenderer;
+class SceneObject;
 class TextLabel;
 class Transform;
 class World;
 }  // namespace Engine
+
+namespace Ravlin::LevelSystem {
+class BlockBurst;
+}
 
 /// How the level's pieces look: the drawn parts the level builder adds beside the colliders. None of it
 /// collides or moves a collider, so the look can change without changing how a level plays.
@@ -29,6 +34,9 @@ inline constexpr Engine::Color GoalFloor{0.98f, 0.9f, 0.55f};
 inline constexpr Engine::Color GoalArch{0.95f, 0.45f, 0.65f};
 inline constexpr Engine::Color Label{1.0f, 1.0f, 1.0f};
 inline constexpr Engine::Color PriceLabel{1.0f, 0.92f, 0.35f};
+inline constexpr Engine::Color StepFlash{1.0f, 1.0f, 0.9f, 0.85f};
+inline constexpr Engine::Color NumberGain{0.45f, 1.0f, 0.45f};
+inline constexpr Engine::Color NumberLoss{1.0f, 0.42f, 0.36f};
 }  // namespace Colors
 
 /// A drawn box of `size` centred on `centre` (local to `parent`), in its own material of `color`.
@@ -48,6 +56,10 @@ std::string TokenText(int number);
 
 /// The finish arch over a goal of `width` whose floor top is the origin of `goal`.
 void GoalArch(Engine::World& world, Engine::Transform& goal, float width, float depth);
+
+/// Makes `object` the confetti of a goal `width` wide: many small pieces in bright colours that fall from it
+/// over the goal.
+BlockBurst& Confetti(Engine::SceneObject& object, float width);
 
 /// Posts either side of an equation gate of `width`.
 void GatePosts(Engine::World& world, Engine::Transform& gate, float width, float height);

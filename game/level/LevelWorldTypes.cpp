@@ -18,11 +18,12 @@
 #include "game/enemies/Enemy.h"
 #include "game/enemies/EnemyAI.h"
 #include "game/enemies/EnemyEquation.h"
+#include "game/level/BlockBurst.h"
 #include "game/level/Bridge.h"
 #include "game/level/BridgeGate.h"
 #include "game/level/BridgeStep.h"
 #include "game/level/EquationGate.h"
-#include "game/level/FollowCamera.h"
+#include "game/level/FloatingTexts.h"
 #include "game/level/Goal.h"
 #include "game/level/Level.h"
 #include "game/level/LevelLoader.h"
@@ -30,6 +31,7 @@
 #include "game/level/NumberPickupIdle.h"
 #include "game/level/PickupArea.h"
 #include "game/level/PickupItem.h"
+#include "game/level/RacingCamera.h"
 #include "game/level/ShopItemPickup.h"
 #include "game/level/Stage.h"
 #include "game/level/StageMarkerRow.h"
@@ -44,9 +46,11 @@ void RegisterLevelWorldTypes(Engine::Registry& registry) {
   components.Add<LevelSystem::Stage>("Stage");
   components.Add<LevelSystem::LevelUI>("LevelUI");
   components.Add<LevelSystem::Goal>("Goal");
+  components.Add<LevelSystem::FloatingTexts>("FloatingTexts");
+  components.Add<LevelSystem::BlockBurst>("BlockBurst");
   components.Add<LevelSystem::LevelLoader>("LevelLoader");
   components.Add<LevelSystem::StageMarkerRow>("StageMarkerRow");
-  components.Add<LevelSystem::FollowCamera>("FollowCamera");
+  components.Add<LevelSystem::RacingCamera>("RacingCamera");
   components.Add<PickupSystem::NumberPickup>("NumberPickup");
   components.Add<PickupSystem::NumberPickupIdle>("NumberPickupIdle");
   components.Add<PickupSystem::PickupArea>("PickupArea");

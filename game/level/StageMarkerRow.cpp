@@ -16,6 +16,7 @@ namespace Ravlin::LevelSystem {
 void StageMarkerRow::Fields(Engine::FieldVisitor& visitor) {
   visitor("levelLoader", levelLoader);
   visitor("marker", marker);
+  visitor("rivalMark", rivalMark);
 }
 
 void StageMarkerRow::OnCreate() {
@@ -35,10 +36,15 @@ void StageMarkerRow::OnCreate() {
     row.push_back(&copy);
   }
   markers->stages.clear();
+  markers->rivalStages.clear();
   for (int stage = 0; stage < count; ++stage) {
-    const std::vector<Engine::Image*> images =
-        row[static_cast<std::size_t>(stage)]->GetAllInChildren<Engine::Image>(true);
+    Engine::SceneObject& copy = *row[static_cast<std::size_t>(stage)];
+    const std::vector<Engine::Image*> images = copy.GetAllInChildren<Engine::Image>(true);
     if (!images.empty()) markers->stages.emplace_back(images.back());
+    for (const auto& child : copy.Children()) {
+      if (child->Name() != rivalMark) continue;
+      if (auto* mark = child->Get<Engine::Image>()) markers->rivalStages.emplace_back(mark);
+    }
   }
   auto* rect = Get<Engine::ScreenRect>();
   const auto* markerRect = marker->Get<Engine::ScreenRect>();

@@ -274,6 +274,7 @@ void CharacterNumberController::OnContactStay(Engine::Collider& other) {
   auto* pickup = other.GetInParents<PickupSystem::NumberPickup>();
   if (pickup == nullptr || !pickup->CanPick(*this) || (character && character->IsFalling())) return;
   pickup->Pick(*this);
+  _lastToken = pickup;
   const int amount = pickup->Number();
   if (amount <= 0) {
     RemoveNumber(-amount);
@@ -338,10 +339,11 @@ void CharacterNumberController::UnlockGateFailed(EquationSystem::EquationGate*) 
   TriggerWrongOnDigits();
 }
 
-void CharacterNumberController::FailToUnlockStep(BridgeSystem::BridgeStep*) {
+void CharacterNumberController::FailToUnlockStep(BridgeSystem::BridgeStep* bridgeStep) {
   if (failUnlockStepFeedbacks) failUnlockStepFeedbacks->Play();
   TriggerWrongOnDigits();
   if (dollarFailFeedbacks) dollarFailFeedbacks->Play();
+  if (bridgeStep != nullptr) OnStepRefused.Raise(*bridgeStep);
 }
 
 }  // namespace Ravlin::NumberSystem

@@ -28,8 +28,9 @@ namespace Ravlin::EquationSystem {
 class EquationGate;
 }
 namespace Ravlin::PickupSystem {
+class NumberPickup;
 class PickupItem;
-}
+}  // namespace Ravlin::PickupSystem
 
 namespace Ravlin::NumberSystem {
 
@@ -49,6 +50,10 @@ public:
   Engine::Event<int> OnCurrentNumberChanged;
   /// Raised with the token's number after each token this character takes, once its number changed.
   Engine::Event<int> OnTokenCollected;
+  /// Raised after this character paid for a bridge step and took it.
+  Engine::Event<BridgeSystem::BridgeStep&> OnStepPaid;
+  /// Raised after this character met the barrier of a bridge step it could not pay for.
+  Engine::Event<BridgeSystem::BridgeStep&> OnStepRefused;
 
   Core::TeamType teamType = Core::TeamType::None;
   /// Seconds of damping of the animators' "Speed".
@@ -103,6 +108,8 @@ public:
   Core::TeamType TeamType() const { return teamType; }
   /// The record of the character's team, while its registry exists.
   const NumberSystem::TeamData* TeamData() const;
+  /// The token taken last (already hidden when `OnTokenCollected` is raised); null before the first.
+  PickupSystem::NumberPickup* LastToken() const { return _lastToken.Get(); }
   bool CustomMoveTo() const { return _customMoveTo; }
   Engine::Vector3 MoveToPoint() const { return _moveToPoint; }
 
@@ -119,6 +126,7 @@ public:
   void ReachGoal();
   /// A bridge step this character cannot pay: nothing here.
   virtual void OnCantUnlockStep(BridgeSystem::BridgeStep*) {}
+  /// The refusal's feedbacks and reaction, then `OnStepRefused` (for a step).
   void FailToUnlockStep(BridgeSystem::BridgeStep* bridgeStep);
   void UnlockGateCompleted(EquationSystem::EquationGate* equationGate);
   void UnlockGateFailed(EquationSystem::EquationGate* equationGate);
@@ -167,6 +175,7 @@ private:
   Engine::Vector3 _moveToPoint;
   std::function<void()> _customMoveCallback;
   Engine::Ref<CharacterItem> _currentItem;
+  Engine::Ref<PickupSystem::NumberPickup> _lastToken;
 };
 
 }  // namespace Ravlin::NumberSystem

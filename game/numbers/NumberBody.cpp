@@ -69,7 +69,7 @@ void NumberBody::TriggerRight() {
 }
 
 void NumberBody::TriggerWrong() {
-  World().Log().Info(std::to_string(numberIndex));
+  // What went wrong (a gate's refusal, a step too dear) is told where it happens; a digit only shakes.
   if (wrongFeedbacks) wrongFeedbacks->Play();
 }
 

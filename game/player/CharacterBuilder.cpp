@@ -8,15 +8,21 @@
 #include "engine/feedback/FeedbackSequence.h"
 #include "engine/physics/CapsuleController.h"
 #include "engine/ui/OnScreenJoystick.h"
+#include "engine/ui/TextLabel.h"
 #include "engine/world/World.h"
 #include "game/core/Character.h"
 #include "game/core/Health.h"
+#include "game/level/BlockBurst.h"
+#include "game/level/FloatingTexts.h"
 #include "game/numbers/BlockModels.h"
+#include "game/numbers/CameraFacingBody.h"
 #include "game/numbers/CharacterNumber.h"
 #include "game/numbers/NumberBody.h"
+#include "game/numbers/NumberLabel.h"
 #include "game/numbers/WearableModels.h"
 #include "game/player/PlayerController.h"
 #include "game/player/PlayerEarnings.h"
+#include "game/player/PlayerFeedback.h"
 #include "game/player/PlayerInputs.h"
 #include "game/player/PlayerNumber.h"
 
@@ -33,6 +39,11 @@ constexpr float CapsuleHeight = 1.4f;
 constexpr float BodyHeight = 0.3f;
 constexpr float DigitSpacing = 0.3f;
 constexpr float DollarSpacing = 0.55f;
+/// The number label floats above the digits and whatever item the dollar sign wears; its size (in hundredths of a
+/// unit) reads at 270 x 480 from the race's camera.
+constexpr float NumberLabelHeight = 2.3f;
+constexpr float NumberLabelSize = 90.0f;
+constexpr Engine::Color NumberLabelOutline = {0.08f, 0.06f, 0.1f, 1.0f};
 
 /// Read from behind (the model's +x on the viewer's right): the tens, the ones, then the dollar sign, "12$".
 void LayOut(CharacterNumberController& number) {
@@ -72,11 +83,23 @@ void TakeTemplates(Engine::World& world, Engine::SceneObject& root, Core::TeamTy
   }
 }
 
+/// The label of the number above the character's head.
+void BuildNumberLabel(Engine::World& world, Engine::SceneObject& root) {
+  Engine::SceneObject& object = world.CreateObject("Number Label", &root.GetTransform());
+  object.GetTransform().SetLocalPosition({0.0f, NumberLabelHeight, 0.0f});
+  auto& text = object.AddComponent<Engine::TextLabel>();
+  text.worldSpace = true;
+  text.fontSize = NumberLabelSize;
+  text.outlineColor = NumberLabelOutline;
+  object.AddComponent<NumberSystem::NumberLabel>().text = text;
+}
+
 /// The slots and the dollar sign under the visual root.
 void BuildNumberDisplay(Engine::World& world, Engine::SceneObject& root, CharacterNumberController& number,
                         bool withDollar) {
   Engine::SceneObject& body = world.CreateObject("Body", &root.GetTransform());
   body.GetTransform().SetLocalPosition({0.0f, BodyHeight, 0.0f});
+  body.AddComponent<NumberSystem::CameraFacingBody>();
   number.body = body;
   number.characterNumberBody1 =
       world.CreateObject("Digit Slot 1", &body.GetTransform()).AddComponent<NumberSystem::CharacterNumber>();
@@ -88,6 +111,17 @@ void BuildNumberDisplay(Engine::World& world, Engine::SceneObject& root, Charact
     number.dollarSkin = std::move(dollar.skin);
     NumberSystem::WearableModels::Build(world, dollar.animator->GetTransform());
   }
+}
+
+/// The player's own feedback, with its texts and bursts on an object of their own beside the character (they
+/// stay where they were shown while the character walks on).
+void AddFeedback(Engine::World& world, Engine::SceneObject& root, CharacterNumberController& number,
+                 Engine::Transform* parent) {
+  Engine::SceneObject& effects = world.CreateObject(root.Name() + " Effects", parent);
+  auto& feedback = root.AddComponent<PlayerFeedback>();
+  feedback.number = number;
+  feedback.texts = effects.AddComponent<LevelSystem::FloatingTexts>();
+  feedback.burst = effects.AddComponent<LevelSystem::BlockBurst>();
 }
 
 }  // namespace
@@ -114,6 +148,7 @@ BuiltCharacter CharacterBuilder::Build(Engine::World& world, const CharacterDesc
     auto& player = root.AddComponent<PlayerController>();
     auto& playerNumber = root.AddComponent<PlayerNumber>();
     root.AddComponent<PlayerEarnings>().number = playerNumber;
+    AddFeedback(world, root, playerNumber, parent);
     player.playerInputs = inputs;
     player.playerNumber = playerNumber;
     motor = &player;
@@ -141,6 +176,7 @@ BuiltCharacter CharacterBuilder::Build(Engine::World& world, const CharacterDesc
   number->failUnlockStepFeedbacks =
       Core::GameSounds::Feedback(world, "Fail Unlock Step Feedbacks", feedbacks, description.sounds.refuse);
   BuildNumberDisplay(world, root, *number, description.withDollar);
+  BuildNumberLabel(world, root);
   TakeTemplates(world, root, description.team, *number);
 
   root.SetActive(true);

@@ -7,14 +7,17 @@
 #include "game/core/LevelManager.h"
 #include "game/core/WorldCanvas.h"
 #include "game/numbers/BlockModelPose.h"
+#include "game/numbers/CameraFacingBody.h"
 #include "game/numbers/CharacterItem.h"
 #include "game/numbers/CharacterNumber.h"
 #include "game/numbers/CharacterNumberController.h"
 #include "game/numbers/NumberBody.h"
+#include "game/numbers/NumberLabel.h"
 #include "game/numbers/TeamManager.h"
 #include "game/player/JoystickRotator.h"
 #include "game/player/PlayerController.h"
 #include "game/player/PlayerEarnings.h"
+#include "game/player/PlayerFeedback.h"
 #include "game/player/PlayerInputs.h"
 #include "game/player/PlayerNumber.h"
 #include "game/player/PlayerWorldCanvas.h"
@@ -33,10 +36,13 @@ void RegisterCharacterTypes(Engine::Registry& registry) {
   components.Add<NumberSystem::NumberBody>("NumberBody");
   components.Add<NumberSystem::CharacterItem>("CharacterItem");
   components.Add<NumberSystem::BlockModelPose>("BlockModelPose");
+  components.Add<NumberSystem::NumberLabel>("NumberLabel");
+  components.Add<NumberSystem::CameraFacingBody>("CameraFacingBody");
   components.Add<PlayerInputs>("PlayerInputs");
   components.Add<PlayerController>("PlayerController");
   components.Add<PlayerNumber>("PlayerNumber");
   components.Add<PlayerEarnings>("PlayerEarnings");
+  components.Add<PlayerFeedback>("PlayerFeedback");
   components.Add<JoystickRotator>("JoystickRotator");
   components.Add<PlayerWorldCanvas>("PlayerWorldCanvas");
 }

@@ -3,6 +3,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/world/World.h"
 #include "framework/core/GameActionEvent.h"
+#include "framework/progression/LevelsManager.h"
 #include "framework/progression/ScoreData.h"
 #include "framework/progression/ScoreManager.h"
 #include "framework/progression/Wallet.h"
@@ -11,7 +12,10 @@
 
 namespace Ravlin::Player {
 
-void PlayerEarnings::Fields(Engine::FieldVisitor& visitor) { visitor("number", number); }
+void PlayerEarnings::Fields(Engine::FieldVisitor& visitor) {
+  visitor("number", number);
+  visitor("reward", reward);
+}
 
 void PlayerEarnings::OnCreate() {
   if (!number) number = Get<NumberSystem::CharacterNumberController>();
@@ -39,15 +43,36 @@ void PlayerEarnings::OnTokenCollected(int) {
 }
 
 void PlayerEarnings::OnActionTriggered(Velkor::Core::GameActionType gameActionType) {
-  if (gameActionType != Velkor::Core::GameActionType::WinGame || !number) return;
+  using Velkor::Core::GameActionType;
+  if (gameActionType == GameActionType::StartGame) {
+    if (const auto* levels = Velkor::LevelsSystem::LevelsManager::Instance()) {
+      _level = levels->CurrentContinuesLevelIndex();
+    }
+  } else if (gameActionType == GameActionType::WinGame && number && !_paid) {
+    PayTheWin();
+  }
+}
+
+void PlayerEarnings::PayTheWin() {
   Velkor::WalletSystem::WalletsManager* wallets = Velkor::WalletSystem::WalletsManager::Instance();
   if (wallets == nullptr) return;
-  if (Velkor::WalletSystem::Wallet* money = wallets->GetMoneyWallet()) {
-    money->Add(number->CurrentNumber());
-  } else {
+  Velkor::WalletSystem::Wallet* money = wallets->GetMoneyWallet();
+  if (money == nullptr) {
     World().Log().Error("PlayerEarnings on " + Object().Name() +
                         ": the WalletsManager has no money wallet; the win pays nothing");
+    return;
   }
+  if (reward == nullptr) reward = World().Assets().Load<Velkor::LevelsSystem::WinReward>(RewardAssetName);
+  if (reward == nullptr) {
+    World().Log().Error("PlayerEarnings on " + Object().Name() + ": no " + RewardAssetName +
+                        " asset; the win pays by the built-in reward");
+  }
+  static const Velkor::LevelsSystem::WinReward builtIn;
+  const auto* levels = Velkor::LevelsSystem::LevelsManager::Instance();
+  _paid = (reward != nullptr ? *reward : builtIn)
+              .For(_level, number->CurrentNumber(), levels != nullptr ? levels->CurrentStars() : 0);
+  // The one place a win's money is written.
+  money->Add(_paid->Total());
 }
 
 }  // namespace Ravlin::Player

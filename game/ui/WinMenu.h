@@ -9,11 +9,16 @@ class ScreenRect;
 
 namespace Ravlin::UI {
 
-/// The menu of a won level; its title stretches in every time it opens, forced or not.
+class WinRewardDisplay;
+
+/// The menu of a won level; every time it opens, forced or not, its title stretches in and the account of the win's
+/// pay counts up.
 class WinMenu : public Velkor::UI::MenuSystem::Menu {
 public:
   /// Designer-set: the rectangle of the title label.
   Engine::Ref<Engine::ScreenRect> winLabel;
+  /// Designer-set, optional: the account of the win's pay.
+  Engine::Ref<WinRewardDisplay> rewardDisplay;
 
   void OpenWidget(bool force = false) override;
 

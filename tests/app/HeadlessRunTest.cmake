@@ -1,11 +1,12 @@
-# Runs `ravlin --headless --seconds 30` three times in one data directory: twice with seed 1, once with seed 2.
-# Each must end by itself with exit code 0 and a summary; the two seed-1 summaries must be the same (the saved
-# run count grows between them and must not leak in), and seed 2 must play differently.
+# Runs `ravlin --headless --seconds 30` three times, each in a data directory of its own (the autopilot's wins move
+# the saved level on): twice with seed 1, once with seed 2. Before the second seed-1 run its directory has seen a
+# one-frame run, so the saved run count differs and must not leak in. Each must end by itself with exit code 0 and
+# a summary; the two seed-1 summaries must be the same, and seed 2 must play differently.
 file(REMOVE_RECURSE ${WORK_DIR})
 file(MAKE_DIRECTORY ${WORK_DIR})
 
-function(run_headless seed result)
-  execute_process(COMMAND ${RAVLIN} --headless --seconds 30 --seed ${seed} --data-dir ${WORK_DIR}
+function(run_headless seed folder result)
+  execute_process(COMMAND ${RAVLIN} --headless --seconds 30 --seed ${seed} --data-dir ${WORK_DIR}/${folder}
                   RESULT_VARIABLE code OUTPUT_VARIABLE summary ERROR_VARIABLE log TIMEOUT 30)
   if(NOT code EQUAL 0)
     message(FATAL_ERROR "seed ${seed}: exit code ${code}\n${summary}\n${log}")
@@ -16,9 +17,14 @@ function(run_headless seed result)
   set(${result} "${summary}" PARENT_SCOPE)
 endfunction()
 
-run_headless(1 first)
-run_headless(1 second)
-run_headless(2 other)
+run_headless(1 first first)
+execute_process(COMMAND ${RAVLIN} --headless --frames 1 --data-dir ${WORK_DIR}/second RESULT_VARIABLE code
+                OUTPUT_QUIET ERROR_QUIET TIMEOUT 30)
+if(NOT code EQUAL 0)
+  message(FATAL_ERROR "the one-frame run: exit code ${code}")
+endif()
+run_headless(1 second second)
+run_headless(2 other other)
 if(NOT first STREQUAL second)
   message(FATAL_ERROR "the same seed told two stories:\n${first}\n${second}")
 endif()

@@ -6,6 +6,7 @@
 #include "framework/core/GameManager.h"
 #include "framework/core/PauseManager.h"
 #include "framework/core/VelkorManager.h"
+#include "framework/core/VelkorSettings.h"
 #include "framework/progression/ScoreData.h"
 #include "framework/progression/ScoreManager.h"
 #include "framework/progression/Wallet.h"
@@ -50,7 +51,7 @@ void ActionButton::Click() {
       break;
     case ActionButtonFunction::PrivacyPolicy:
       if (Velkor::Core::VelkorManager* engine = Velkor::Core::VelkorManager::Instance()) {
-        engine->OpenPrivacyPolicy();
+        if (!engine->OpenPrivacyPolicy()) NotifyPageNotOpened(*engine);
       } else {
         ReportMissing("no VelkorManager is running");
       }
@@ -75,6 +76,14 @@ void ActionButton::Click() {
       if (ScoreSystem::ScoreData* score = FindMainScore()) score->Add(1);
       break;
   }
+}
+
+void ActionButton::NotifyPageNotOpened(Velkor::Core::VelkorManager& engine) {
+  auto* notifications = NotificationManager::Instance();
+  if (notifications == nullptr) return;  // the engine has written its line; there is no toast to show it on
+  const Velkor::Core::VelkorSettings* settings = engine.GetSettings();
+  const std::string address = settings != nullptr ? "\n" + settings->PrivacyPolicy() : "";
+  notifications->Notify("Could not open the page" + address, NotificationIconType::Warning, true, 3.0f);
 }
 
 void ActionButton::AskResetGame() const {

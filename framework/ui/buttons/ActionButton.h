@@ -11,6 +11,10 @@ class GameManager;
 class PauseManager;
 }  // namespace Velkor::GameLoopSystem
 
+namespace Velkor::Core {
+class VelkorManager;
+}
+
 namespace Velkor::WalletSystem {
 class Wallet;
 }
@@ -43,6 +47,8 @@ private:
   void ReportMissing(const std::string& what) const;
   void AskResetGame() const;
   void AskTestQuestion() const;
+  /// The toast that tells the player the privacy policy's page did not open, with its address.
+  static void NotifyPageNotOpened(Velkor::Core::VelkorManager& engine);
   /// The money wallet, or null after an error line.
   WalletSystem::Wallet* FindMoneyWallet() const;
   /// The main score, or null after an error line.

@@ -7,6 +7,7 @@
 #include "engine/tween/TransformTweens.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/ScreenGroup.h"
+#include "engine/ui/ScreenRect.h"
 #include "engine/ui/UiTweens.h"
 #include "engine/world/World.h"
 
@@ -43,15 +44,18 @@ void CreativePointer::OnDisabled() {
 void CreativePointer::OnFrame() {
   const Engine::Input& input = World().Input();
   const float step = World().Time().FixedDeltaTime();
-  const Engine::Vector2 screen = input.PointerPosition();
+  // The platform reports the pointer from the window's top left; screen elements are placed from its bottom left.
+  const Engine::Vector2 screen = World().Screen().WindowToScreen(input.PointerPosition());
   if (pointer) {
     if (showOnlyWhenHold) {
       const float target = input.PointerHeld() ? 1.0f : 0.0f;
       pointer->alpha += (target - pointer->alpha) * std::clamp(fadeSpeed * step, 0.0f, 1.0f);
     }
-    Engine::Transform& hand = pointer->GetTransform();
-    const Engine::Vector3 goal{screen.x * axis.x + offset.x, screen.y * axis.y + offset.y, 0.0f};
-    hand.SetPosition(hand.Position() + (goal - hand.Position()) * std::clamp(moveSpeed * step, 0.0f, 1.0f));
+    if (auto* hand = pointer->Get<Engine::ScreenRect>()) {
+      const Engine::Vector2 goal = Engine::Vector2::Scale(screen, axis) + offset;
+      const Engine::Vector2 now = hand->PivotOnScreen();
+      hand->MovePivotTo(now + (goal - now) * std::clamp(moveSpeed * step, 0.0f, 1.0f));
+    }
   }
   if (input.PointerPressed()) {
     ShowHand(true);
@@ -73,7 +77,8 @@ void CreativePointer::Ring(Engine::Vector2 screenPosition) {
     Engine::Transform& place = ring->GetTransform();
     World().Tweens().Kill(ring);
     World().Tweens().Kill(&place);
-    place.SetPosition({screenPosition.x, screenPosition.y, 0.0f});
+    // Screen elements take only their scale and rotation from the transform; their place is the rectangle's.
+    if (auto* rect = ring->Get<Engine::ScreenRect>()) rect->MovePivotTo(screenPosition);
     Engine::TransformTweens::LocalScale(place, Engine::Vector3::One() * clickMaxScale, 1.0f)
         .From(Engine::Vector3::Zero())
         .SetUpdate(true);

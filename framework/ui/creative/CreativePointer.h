@@ -24,14 +24,15 @@ public:
   bool showOnlyWhenHold = true;
   float fadeSpeed = 20.0f;
   float moveSpeed = 20.0f;
-  /// The hand: its opacity and position.
+  /// The hand: its opacity, and its place through the `ScreenRect` of its object.
   Engine::Ref<Engine::ScreenGroup> pointer;
   bool showClicks = true;
-  /// The rings, used in turn.
+  /// The rings, used in turn, each placed through the `ScreenRect` of its object.
   std::vector<Engine::Ref<Engine::Image>> clicks;
   Engine::Color fadeOutColor{1.0f, 1.0f, 1.0f, 1.0f};
   float clickMaxScale = 5.0f;
-  /// Factor applied to the pointer's screen position, then `offset` added.
+  /// Factor applied to the pointer's position in screen pixels (from the bottom left, y up), then `offset`
+  /// added: where the hand's pivot goes.
   Engine::Vector2 axis{1.0f, 1.0f};
   Engine::Vector2 offset;
   Engine::Ref<Engine::Image> handIdle;

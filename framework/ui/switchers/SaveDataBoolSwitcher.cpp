@@ -18,6 +18,7 @@ void SaveDataBoolSwitcher::Fields(Engine::FieldVisitor& visitor) {
   visitor("containerOnColor", containerOnColor);
   visitor("containerOffColor", containerOffColor);
   visitor("container", container);
+  visitor("realTime", realTime);
 }
 
 void SaveDataBoolSwitcher::OnEnabled() {
@@ -35,9 +36,11 @@ void SaveDataBoolSwitcher::SetValue(bool newValue, bool force) {
   if (saveData != nullptr) saveData->SetValue(newValue);
   if (handle) {
     const Engine::Vector2 rest{newValue ? handleAnchorPosX : -handleAnchorPosX, handle->anchoredPosition.y};
-    Engine::UiTweens::AnchoredPosition(*handle, rest, duration).SetEase(Engine::Ease::OutBack);
+    Engine::UiTweens::AnchoredPosition(*handle, rest, duration).SetEase(Engine::Ease::OutBack).SetUpdate(realTime);
   }
-  if (container) Engine::UiTweens::Color(*container, newValue ? containerOnColor : containerOffColor, duration);
+  if (container) {
+    Engine::UiTweens::Color(*container, newValue ? containerOnColor : containerOffColor, duration).SetUpdate(realTime);
+  }
 }
 
 }  // namespace Velkor::SaveSystem

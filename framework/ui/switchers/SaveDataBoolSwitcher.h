@@ -14,7 +14,8 @@ namespace Velkor::SaveSystem {
 class SaveDataBool;
 
 /// A switcher bound to a saved switch: it shows the saved value each time it is enabled and writes each change
-/// through, sliding its handle and tinting its background on the game clock.
+/// through, sliding its handle and tinting its background on the game clock, or on real time when asked (a switch
+/// on a screen that opens while the game is paused).
 class SaveDataBoolSwitcher : public UI::Components::Switcher {
 public:
   /// Designer-set, required: the saved switch shown and changed.
@@ -29,6 +30,8 @@ public:
   Engine::Color containerOffColor{0.5f, 0.5f, 0.5f, 1.0f};
   /// Designer-set, required: the background tinted on and off.
   Engine::Ref<Engine::Image> container;
+  /// Designer-set: the handle and colour tweens run on real time, so they also run while the game is paused.
+  bool realTime = false;
 
   void SetValue(bool newValue, bool force = false) override;
 

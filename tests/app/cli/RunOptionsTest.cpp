@@ -24,6 +24,7 @@ TEST(RunOptionsTest, DefaultsAreAWindowOfPortraitSizeWithNoLimit) {
   ASSERT_TRUE(parsed.options);
   EXPECT_FALSE(parsed.options->headless);
   EXPECT_FALSE(parsed.options->autopilot) << "in the window the person plays unless asked";
+  EXPECT_FALSE(parsed.options->debug) << "the settings asset's debug mode holds";
   EXPECT_FALSE(parsed.options->frames);
   EXPECT_FALSE(parsed.options->seconds);
   EXPECT_EQ(parsed.options->width, 540);
@@ -34,11 +35,12 @@ TEST(RunOptionsTest, DefaultsAreAWindowOfPortraitSizeWithNoLimit) {
 TEST(RunOptionsTest, ReadsEveryOption) {
   Testing::TempDir dir;
   const std::string shot = (dir.Path() / "shot.png").string();
-  auto parsed = Parse({"--headless", "--autopilot", "--frames", "120", "--data-dir", (dir.Path() / "save").string(),
-                       "--seed", "7", "--size", "300x400", "--screenshot", shot});
+  auto parsed = Parse({"--headless", "--autopilot", "--debug", "--frames", "120", "--data-dir",
+                       (dir.Path() / "save").string(), "--seed", "7", "--size", "300x400", "--screenshot", shot});
   ASSERT_TRUE(parsed.options) << parsed.message;
   EXPECT_TRUE(parsed.options->headless);
   EXPECT_TRUE(parsed.options->autopilot);
+  EXPECT_TRUE(parsed.options->debug);
   EXPECT_EQ(parsed.options->frames, 120);
   EXPECT_EQ(parsed.options->seed, 7u);
   EXPECT_EQ(parsed.options->width, 300);

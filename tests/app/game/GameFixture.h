@@ -9,11 +9,13 @@
 
 #include "app/game/GameScene.h"
 #include "app/platform/PixelRect.h"
+#include "engine/assets/Assets.h"
 #include "engine/core/SceneObject.h"
 #include "engine/scene/ObjectPath.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ScreenRect.h"
 #include "framework/core/GameManager.h"
+#include "framework/core/VelkorSettings.h"
 #include "framework/ui/menus/Menu.h"
 #include "framework/ui/menus/MenuManager.h"
 #include "game/level/LevelLoader.h"
@@ -35,6 +37,8 @@ public:
     std::filesystem::path dataDirectory;
     /// The SQLite VFS of the save file; empty: the default one.
     std::string saveFileVfs;
+    /// The settings' debug mode, which shows the service screen (off in the shipped settings).
+    bool debugMode = false;
 
     static Options OwnLevels() {
       Options options;
@@ -63,6 +67,7 @@ public:
     if (setting.ownLevels) options.scenesDirectory = WriteOwnLevels();
     test = std::make_unique<FrameworkWorld>(std::move(options));
     test->World().Screen().SetWindowSize(setting.width, setting.height);
+    if (setting.debugMode) World().Assets().Load<Velkor::Core::VelkorSettings>("Settings")->debugMode = true;
   }
 
   Engine::World& World() { return test->World(); }

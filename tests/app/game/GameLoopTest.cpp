@@ -1,6 +1,6 @@
 // The whole game loop through the pointer, as a person plays it: the drag on the joystick starts, the pause button
 // pauses, resume goes on; a loss and a win (brought about through the match manager) end in their menus, and their
-// buttons play the level again or the next one.
+// buttons play the level again or the next one; a match decided in the frame of a pause leaves its own menu on top.
 #include <gtest/gtest.h>
 
 #include "engine/ui/TextLabel.h"
@@ -100,6 +100,37 @@ TEST_F(GameLoopTest, StartPauseResumeLoseRetryWinAndNextLevel) {
   EXPECT_EQ(LevelLabel(), "Level 2");
   EXPECT_EQ(Clicks(), 4u) << "every tapped button clicks through the framework's sound module";
   EXPECT_FALSE(world.LogLines().Contains(Engine::LogLevel::Error, "")) << "the game scene is complete";
+}
+
+TEST_F(GameLoopTest, AMatchDecidedInThePausesFrameLeavesItsMenuAloneOnTop) {
+  struct Case {
+    const char* name;
+    bool pauseFirst;
+    void (Ravlin::Core::LevelManager::*decide)();
+    const char* menu;
+  };
+  for (const Case& item : {Case{"pause, then a loss", true, &Ravlin::Core::LevelManager::LoseGame, "Lose"},
+                           Case{"a loss, then pause", false, &Ravlin::Core::LevelManager::LoseGame, "Lose"},
+                           Case{"pause, then a win", true, &Ravlin::Core::LevelManager::WinGame, "Win"}}) {
+    SCOPED_TRACE(item.name);
+    game.Build();
+    game.test->Frames(3);
+    game.Drag(0.5);
+    ASSERT_EQ(game.State(), GameLoopState::InGame);
+    auto& pause = *Velkor::GameLoopSystem::GameManager::Instance()->PauseManager();
+    if (item.pauseFirst) pause.Pause();
+    (Ravlin::Core::LevelManager::Instance()->*item.decide)();
+    if (!item.pauseFirst) pause.Pause();
+    game.test->Frames(1);
+    EXPECT_FALSE(game.IsOpen("Pause"));
+    EXPECT_TRUE(game.IsOpen(item.menu));
+    EXPECT_EQ(game.World().Time().TimeScale(), 1.0f) << "the finish plays on";
+    game.test->Seconds(1.0);
+    EXPECT_FALSE(game.MenuNamed("Pause").Object().ActiveInHierarchy()) << "faded out, not ghosted behind";
+    EXPECT_FALSE(pause.IsPaused().Value());
+    game.Tap(game.ButtonOn("InGame", "Pause Button"));
+    EXPECT_FALSE(pause.IsPaused().Value()) << "no pausing until the next match";
+  }
 }
 
 }  // namespace

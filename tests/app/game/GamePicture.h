@@ -1,12 +1,15 @@
 #pragma once
 
 #include <array>
+#include <cstdlib>
+#include <filesystem>
 #include <memory>
 #include <optional>
 #include <string>
 
 #include "app/platform/PortraitViewport.h"
 #include "app/render/FrameRenderer.h"
+#include "app/render/Screenshot.h"
 #include "tests/app/OffscreenPicture.h"
 #include "tests/app/game/GameFixture.h"
 
@@ -31,13 +34,17 @@ inline std::string WindowShapeName(const testing::TestParamInfo<WindowShape>& sh
 class GamePicture : public OffscreenPicture, public testing::WithParamInterface<WindowShape> {
 protected:
   std::array<int, 2> PictureSize() const override { return {GetParam().width, GetParam().height}; }
+  /// The settings' debug mode the game is built with.
+  virtual bool DebugMode() const { return false; }
 
   void SetUp() override {
     OffscreenPicture::SetUp();
     if (IsSkipped()) return;
     const auto [width, height] = PictureSize();
     viewport = App::PortraitViewport(width, height);
-    game = std::make_unique<GameFixture>(GameFixture::Options::Screen(viewport.width, viewport.height));
+    GameFixture::Options options = GameFixture::Options::Screen(viewport.width, viewport.height);
+    options.debugMode = DebugMode();
+    game = std::make_unique<GameFixture>(options);
     game->Build();
     game->test->Frames(3);
     renderer.emplace(RAVLIN_FONT_FILE, "content/sprites");
@@ -47,6 +54,18 @@ protected:
   void Render() {
     const auto [width, height] = PictureSize();
     renderer->Render(game->World(), width, height, viewport);
+  }
+
+  /// With the environment's RAVLIN_KEEP_PICTURES naming a folder, writes the picture drawn last there, named after
+  /// the test, its shape and `moment`, for a person to look at; nothing otherwise.
+  void Keep(const std::string& moment) const {
+    const char* folder = std::getenv("RAVLIN_KEEP_PICTURES");
+    if (folder == nullptr || *folder == '\0') return;
+    const testing::TestInfo* test = testing::UnitTest::GetInstance()->current_test_info();
+    std::string name = std::string(test->test_suite_name()) + "." + test->name() + "." + moment + ".png";
+    for (char& c : name) c = c == '/' ? '-' : c;
+    const std::string problem = App::WriteScreenshot(std::filesystem::path(folder) / name, viewport, PictureSize()[1]);
+    EXPECT_TRUE(problem.empty()) << problem;
   }
 
   /// The game's picture inside the window, between its bars.

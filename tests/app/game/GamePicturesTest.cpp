@@ -1,8 +1,13 @@
 // The game drawn offscreen in windows of three shapes: the start menu over the first level, and the race after
 // the first drag, with the player in the middle of the picture and the level's number at the top. A click at the
 // pixel where the pause button shows pauses the game. The shop, opened from the start menu, fits the picture.
-// After the player bot's win, the win menu over the race.
+// At the end of a match the end menu leaves the middle of the picture to the characters: its title at the top, its
+// button in the lower third, and no world label where a text of the screen is; one tap on the loss's retry plays
+// the level again.
 #include <SDL2/SDL.h>
+
+#include <algorithm>
+#include <array>
 
 #include "app/platform/SdlEventPump.h"
 #include "app/render/SceneReader.h"
@@ -11,6 +16,8 @@
 #include "framework/progression/Item.h"
 #include "framework/progression/ShopItemSlot.h"
 #include "framework/progression/ShopUI.h"
+#include "game/core/Character.h"
+#include "game/core/LevelManager.h"
 #include "game/numbers/CharacterNumberController.h"
 #include "game/player/PlayerBot.h"
 #include "tests/app/game/GamePicture.h"
@@ -21,6 +28,7 @@ using Velkor::GameLoopSystem::GameLoopState;
 
 /// The player's team colour, as the game's materials give it.
 constexpr Engine::Color PlayerColor{1.0f, 0.72f, 0.1f};
+constexpr std::array<Engine::Color, 2> RivalColors{{{0.9f, 0.26f, 0.24f}, {0.3f, 0.78f, 0.35f}}};
 
 class GamePicturesTest : public Testing::GamePicture {
 protected:
@@ -44,17 +52,31 @@ protected:
     throw std::logic_error("no text \"" + text + "\" on the screen");
   }
   /// Where the player's middle shows in the viewport, and how many pixels around it have its team colour.
-  std::pair<Engine::Vector2, int> Player() const {
-    const Engine::Vector3 middle =
-        game->Loader().PlayerCharacter()->GetTransform().Position() + Engine::Vector3{0.0f, 1.0f, 0.0f};
+  /// Where `body` stands on the picture, and how many pixels of `color` lie around it.
+  std::pair<Engine::Vector2, int> Colored(const Engine::Transform& body, Engine::Color color) const {
+    const Engine::Vector3 middle = body.Position() + Engine::Vector3{0.0f, 1.0f, 0.0f};
     const Engine::Vector2 at = draw.Camera().ToScreen(middle, viewport.width, viewport.height);
     int colored = 0;
     for (int dy = -30; dy <= 30; dy += 2) {
       for (int dx = -30; dx <= 30; dx += 2) {
-        colored += SameHue(At(at.x + static_cast<float>(dx), at.y + static_cast<float>(dy)), PlayerColor) ? 1 : 0;
+        colored += SameHue(At(at.x + static_cast<float>(dx), at.y + static_cast<float>(dy)), color) ? 1 : 0;
       }
     }
     return {at, colored};
+  }
+  std::pair<Engine::Vector2, int> Player() const {
+    return Colored(game->Loader().PlayerCharacter()->GetTransform(), PlayerColor);
+  }
+  /// The most pixels of a rival's team colour around any rival: the camera frames the winning rival after a loss.
+  int RivalInView() const {
+    int best = 0;
+    for (const auto& character : game->Loader().match->allCharacters) {
+      if (!character || character.Get() == game->Loader().PlayerCharacter()->character.Get()) continue;
+      for (const Engine::Color color : RivalColors) {
+        best = std::max(best, Colored(character->GetTransform(), color).second);
+      }
+    }
+    return best;
   }
   /// How many pixels across the middle row of `rect` differ from the picture beside it, on its left.
   int DrawnOver(const App::PixelRect& rect) const {
@@ -116,22 +138,49 @@ TEST_P(GamePicturesTest, AfterTheFirstDragThePlayerIsInTheMiddleUnderTheLevelsNu
   EXPECT_TRUE(game->IsOpen("Pause"));
 }
 
-TEST_P(GamePicturesTest, AfterTheBotsWinTheWinMenuShowsOverTheRace) {
+TEST_P(GamePicturesTest, AfterTheBotsWinTheWinMenuLeavesTheWinnerInView) {
   Ravlin::Player::PlayerBot bot(1);
   for (int frame = 0; frame < 60 * 60 && game->State() != GameLoopState::Win; ++frame) {
     bot.Drive(game->World());
     game->World().Frame();
   }
   ASSERT_EQ(game->State(), GameLoopState::Win);
-  // As long as a headless match goes on after its decision: the menu has come in.
+  // As long as a headless match goes on after its decision: the menu has come in and counted the pay up.
   game->test->Seconds(App::MatchSession::AfterDecision);
   Draw();
   const App::UiItem& title = Text("You win!");
-  EXPECT_LT(title.rect.y, viewport.height / 3.0f) << "high on the screen";
+  EXPECT_LT(title.rect.y + title.rect.height, viewport.height / 3.0f) << "at the top";
   EXPECT_GT(DrawnOver(title.rect), static_cast<int>(title.rect.width * 0.9f)) << "its banner covers the race";
   const App::PixelRect next = App::PixelRect::Of(game->ButtonOn("Win", "Next Level"), viewport.height);
+  EXPECT_GT(next.y, viewport.height * 2.0f / 3.0f) << "in the lower third";
   EXPECT_GT(DrawnOver(next), static_cast<int>(next.width * 0.9f)) << "the next-level button over the race";
   EXPECT_NE(FindText("Next level"), nullptr);
+  EXPECT_NE(FindText("Level 1 +8 $"), nullptr);
+  const auto [at, colored] = Player();
+  EXPECT_GT(colored, 3) << "the winner in view, at " << at.x << ", " << at.y;
+  for (const App::PixelRect& label : renderer->ShownLabels()) {
+    EXPECT_FALSE(ui.MeetsText(label)) << "a world label at " << label.x << ", " << label.y << " on a text";
+  }
+}
+
+TEST_P(GamePicturesTest, AfterALossTheLoseMenuLeavesTheRaceInViewAndOneTapRetries) {
+  game->Drag(0.4);
+  ASSERT_EQ(game->State(), GameLoopState::InGame);
+  Ravlin::Core::LevelManager::Instance()->LoseGame();
+  game->test->Seconds(App::MatchSession::AfterDecision);
+  Draw();
+  const App::UiItem& title = Text("You lose");
+  EXPECT_LT(title.rect.y + title.rect.height, viewport.height / 3.0f) << "at the top";
+  const App::PixelRect retry = App::PixelRect::Of(game->ButtonOn("Lose", "Retry"), viewport.height);
+  EXPECT_GT(retry.y, viewport.height * 2.0f / 3.0f) << "in the lower third";
+  EXPECT_GT(RivalInView(), 3) << "the winning rival in view";
+  for (const App::PixelRect& label : renderer->ShownLabels()) {
+    EXPECT_FALSE(ui.MeetsText(label)) << "a world label at " << label.x << ", " << label.y << " on a text";
+  }
+  game->Tap(game->ButtonOn("Lose", "Retry"));
+  game->test->Seconds(1.5);
+  EXPECT_EQ(game->State(), GameLoopState::PreGame) << "the level again, after one tap";
+  EXPECT_EQ(game->Loader().LevelNumber(), 1);
 }
 
 TEST_P(GamePicturesTest, TheShopShowsEveryItemInsideThePictureTheLockedOnesAsSilhouettes) {

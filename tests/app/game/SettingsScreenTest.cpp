@@ -20,6 +20,8 @@
 #include "framework/save/SaveDataBool.h"
 #include "framework/ui/ask/AskManager.h"
 #include "framework/ui/ask/AskPopup.h"
+#include "framework/ui/notifications/NotificationManager.h"
+#include "framework/ui/notifications/NotificationPopup.h"
 #include "framework/ui/tabs/TabManager.h"
 #include "game/level/LevelLoader.h"
 #include "tests/app/game/GameFixture.h"
@@ -30,9 +32,9 @@ using Velkor::SaveSystem::SaveDataBool;
 
 class SettingsScreenTest : public testing::Test {
 protected:
-  /// The game, with the settings' debug mode as asked.
-  void Build(bool debugMode = true) {
-    game.World().Assets().Load<Velkor::Core::VelkorSettings>("Settings")->debugMode = debugMode;
+  /// The game in debug mode, with its service screen.
+  void Build() {
+    game.World().Assets().Load<Velkor::Core::VelkorSettings>("Settings")->debugMode = true;
     game.Build();
     world().Frames(3);
   }
@@ -146,18 +148,48 @@ TEST_F(SettingsScreenTest, MoneyFromTheServiceScreenBuysAnItemOnTheShopPage) {
   EXPECT_FALSE(world().LogLines().Contains(Engine::LogLevel::Error, ""));
 }
 
-TEST_F(SettingsScreenTest, ThePrivacyButtonOpensTheSettingsAddress) {
+TEST_F(SettingsScreenTest, ThePrivacyButtonOpensTheSettingsAddressOrSaysItCouldNot) {
   Build();
-  std::string opened;
-  game.World().Application().SetUrlOpener([&](const std::string& url) { opened = url; });
+  const std::string address = Velkor::Core::VelkorManager::Instance()->GetSettings()->PrivacyPolicy();
+  ASSERT_EQ(address.rfind("https://", 0), 0u);
+  auto& notifications = *Velkor::NotificationSystem::NotificationManager::Instance();
+  const Engine::TextLabel& toast = *notifications.notificationPopup->text;
   Tap("Start/Settings");
-  Tap(std::string(Page) + "Privacy Policy");
-  EXPECT_EQ(opened, Velkor::Core::VelkorManager::Instance()->GetSettings()->PrivacyPolicy());
-  EXPECT_EQ(opened.rfind("https://", 0), 0u);
+  struct Case {
+    const char* name;
+    bool hasOpener;
+    bool opens;
+  };
+  for (const Case& item : {Case{"opened", true, true}, Case{"the system cannot", true, false},
+                           Case{"no way to open pages", false, false}}) {
+    SCOPED_TRACE(item.name);
+    std::vector<std::string> opened;
+    game.World().Application().SetUrlOpener(nullptr);
+    if (item.hasOpener) {
+      game.World().Application().SetUrlOpener([&, opens = item.opens](const std::string& url) {
+        opened.push_back(url);
+        return opens;
+      });
+    }
+    world().LogLines().Clear();
+    Tap(std::string(Page) + "Privacy Policy");
+    EXPECT_EQ(opened.size(), item.hasOpener ? 1u : 0u);
+    if (item.opens) {
+      EXPECT_FALSE(notifications.IsNotifying()) << "the page is what the player sees";
+      EXPECT_TRUE(world().LogLines().Contains(Engine::LogLevel::Info, "Opened the privacy policy: " + address));
+      continue;
+    }
+    EXPECT_TRUE(notifications.IsNotifying());
+    EXPECT_EQ(toast.text, "Could not open the page\n" + address);
+    EXPECT_EQ(world().LogLines().Count(address), 1u) << "one line says why";
+    EXPECT_TRUE(world().LogLines().Contains(Engine::LogLevel::Error, address));
+    world().Seconds(4.0);
+    EXPECT_FALSE(notifications.IsNotifying()) << "the toast goes by itself";
+  }
 }
 
 TEST_F(SettingsScreenTest, InDebugModeTheSettingsPageLeadsToTheServiceScreenAndBack) {
-  Build(true);
+  Build();
   Tap("Start/Settings");
   Tap(std::string(Page) + "Service");
   EXPECT_TRUE(Shown("Service"));
@@ -166,11 +198,17 @@ TEST_F(SettingsScreenTest, InDebugModeTheSettingsPageLeadsToTheServiceScreenAndB
   EXPECT_TRUE(Shown("Settings")) << "the way back";
 }
 
-TEST_F(SettingsScreenTest, WithoutDebugModeTheServiceEntranceStaysHidden) {
-  Build(false);
+TEST_F(SettingsScreenTest, TheShippedGameHasNoServiceScreenNorItsEntrance) {
+  ASSERT_FALSE(game.World().Assets().Load<Velkor::Core::VelkorSettings>("Settings")->debugMode);
+  game.Build();
+  world().Frames(3);
   Tap("Start/Settings");
   EXPECT_TRUE(Shown(std::string(Page) + "Privacy Policy"));
-  EXPECT_FALSE(Shown(std::string(Page) + "Service"));
+  EXPECT_THROW(At(std::string(Page) + "Service"), std::logic_error) << "no entrance";
+  Velkor::UI::MenuSystem::Menu* service = nullptr;
+  EXPECT_FALSE(Velkor::UI::MenuSystem::MenuManager::Instance()->TryGetMenu("Service", service)) << "nor a screen";
+  EXPECT_THROW(At("Service"), std::logic_error);
+  EXPECT_FALSE(world().LogLines().Contains(Engine::LogLevel::Error, ""));
 }
 
 TEST_F(SettingsScreenTest, WhileThePauseHoldsTheGameTitlesAndButtonsStillEnter) {

@@ -154,6 +154,40 @@ TEST_F(GlRendererTest, TextShrinksWithItsTextScaleAroundItsAlignment) {
   EXPECT_NEAR(halfFirst + halfLast, fullFirst + fullLast, 4) << "still centred";
 }
 
+TEST_F(GlRendererTest, AShrinkingTextFitsItsRectangleOnAsManyLinesAsItBreaks) {
+  App::GlRenderer renderer(RAVLIN_FONT_FILE, "content/sprites");
+  if (!renderer.HasText()) GTEST_SKIP() << "no font";
+  // A box 100 pixels wide in the middle; the text is far wider at its size.
+  const App::PixelRect box{40.0f, 100.0f, 100.0f, 120.0f};
+  auto lit = [&](bool shrinkToFit) {
+    ui.Clear();
+    ui.AddText(box, "WWWWWWWW\nWW", 32.0f, Engine::Color::White(), Engine::TextAlignment::MiddleCenter, 1.0f,
+               shrinkToFit);
+    renderer.Draw(world, ui, Width, Height, full);
+    std::vector<std::array<int, 2>> pixels;
+    for (int y = 0; y < Height; ++y) {
+      for (int x = 0; x < Width; ++x) {
+        if (Pixel(x, y)[0] > 200) pixels.push_back({x, y});
+      }
+    }
+    return pixels;
+  };
+  const auto outside = [&](const std::array<int, 2>& pixel) {
+    return pixel[0] < box.x - 1 || pixel[0] > box.x + box.width + 1;
+  };
+  const auto asItIs = lit(false);
+  EXPECT_TRUE(std::any_of(asItIs.begin(), asItIs.end(), outside)) << "the text as it is runs past the box";
+  const auto fitted = lit(true);
+  ASSERT_FALSE(fitted.empty());
+  EXPECT_FALSE(std::any_of(fitted.begin(), fitted.end(), outside));
+  // Two lines: a row without text between the rows of the first and of the second.
+  std::vector<bool> rows(Height, false);
+  for (const auto& pixel : fitted) rows[static_cast<std::size_t>(pixel[1])] = true;
+  const auto first = std::find(rows.begin(), rows.end(), true);
+  const auto gap = std::find(first, rows.end(), false);
+  EXPECT_NE(std::find(gap, rows.end(), true), rows.end()) << "a second line below the first";
+}
+
 TEST_F(GlRendererTest, LabelsFaceTheCameraWhereverItTurns) {
   App::GlRenderer renderer(RAVLIN_FONT_FILE, "content/sprites");
   // The camera turned right, the label ahead of it: the label must show in the middle, readable.

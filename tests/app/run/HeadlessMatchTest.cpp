@@ -1,6 +1,7 @@
 // The executable's headless matches, as `ravlin --headless --level N --seed S` plays them: every shipped level is
 // decided on three seeds within the time a match has, without an error line; a seed always plays the same match,
-// and a recorded match played back plays it again, game event for game event.
+// and a recorded match played back plays it again, game event for game event. Without `--level` the autopilot
+// plays the saved level and goes on from match to match; a screenshot without a frame count shows the match.
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -11,6 +12,8 @@
 #include <vector>
 
 #include <nlohmann/json.hpp>
+#include <regex>
+#include <stb_image.h>
 
 #include "app/cli/RunOptions.h"
 #include "app/game/GameScene.h"
@@ -94,6 +97,79 @@ TEST(HeadlessMatchTest, ASeedPlaysTheSameMatchAndARecordingPlaysItBack) {
   EXPECT_EQ(Read(at("replayed")), first) << "the recording";
   EXPECT_EQ(replayed.summary, recorded.summary);
   EXPECT_NE(Read(at("other")), first) << "another seed plays another match";
+}
+
+TEST(HeadlessMatchTest, DebugModeIsOffInTheShippedSettingsAndOnWithTheDebugOption) {
+  Testing::TempDir dir;
+  for (const bool debug : {false, true}) {
+    SCOPED_TRACE(debug ? "--debug" : "shipped");
+    const std::filesystem::path trace = dir.Path() / (debug ? "debug.jsonl" : "shipped.jsonl");
+    std::vector<std::string> arguments = {"--level", "1", "--frames", "60", "--trace", trace.string()};
+    if (debug) arguments.emplace_back("--debug");
+    ASSERT_EQ(Play(arguments).exitCode, 0);
+    // Debug mode logs the game loop's actions (the save and scene-loaded broadcasts log either way).
+    bool startLogged = false;
+    for (const nlohmann::json& line : Lines(trace)) {
+      const std::string text = line.value("text", "");
+      startLogged |=
+          text.find("Trigger new Action") != std::string::npos && text.find("StartGame") != std::string::npos;
+    }
+    EXPECT_EQ(startLogged, debug);
+  }
+}
+
+TEST(HeadlessMatchTest, WithoutALevelTheAutopilotWinsAndGoesOnToTheNextLevel) {
+  const App::GameRunner::Result result = Play({"--seconds", "60", "--seed", "1"});
+  ASSERT_EQ(result.exitCode, 0) << result.summary;
+  std::smatch found;
+  ASSERT_TRUE(std::regex_search(result.summary, found, std::regex(R"(^.*Level (\d+): .* \((\d+) won, (\d+) lost)")))
+      << result.summary;
+  EXPECT_GE(std::stoi(found[2]), 1) << result.summary;
+  EXPECT_EQ(std::stoi(found[1]), 1 + std::stoi(found[2])) << "each win went on to the next level: " << result.summary;
+}
+
+TEST(HeadlessMatchTest, AScreenshotWithoutAFrameCountShowsTheMatchUnderWay) {
+  Testing::TempDir dir;
+  const std::filesystem::path picture = dir.Path() / "shot.png";
+  const App::GameRunner::Result result = Play({"--screenshot", picture.string()});
+  if (result.exitCode != 0 && result.summary.find("cannot draw offscreen") != std::string::npos) {
+    GTEST_SKIP() << result.summary;
+  }
+  ASSERT_EQ(result.exitCode, 0) << result.summary;
+  EXPECT_NE(result.summary.find("Level 1: the match is still running after 2.0 s"), std::string::npos)
+      << result.summary;
+  int width = 0;
+  int height = 0;
+  int channels = 0;
+  std::unique_ptr<unsigned char, void (*)(void*)> pixels(stbi_load(picture.c_str(), &width, &height, &channels, 3),
+                                                          stbi_image_free);
+  ASSERT_NE(pixels, nullptr) << picture;
+  EXPECT_EQ(width, 540);
+  // The level's grey ground fills most of the picture, not the blue sky.
+  int ground = 0;
+  int looked = 0;
+  for (int y = 0; y < height; y += 8) {
+    for (int x = 0; x < width; x += 8, ++looked) {
+      const unsigned char* rgb = pixels.get() + 3 * (y * width + x);
+      ground += std::abs(rgb[0] - rgb[2]) < 30 && rgb[2] < 200 ? 1 : 0;
+    }
+  }
+  EXPECT_GT(ground, looked / 2) << "ground pixels";
+}
+
+TEST(HeadlessMatchTest, AScreenshotOfAnotherShapeSaysItKeepsTheGamesShape) {
+  Testing::TempDir dir;
+  const std::filesystem::path picture = dir.Path() / "shot.png";
+  testing::internal::CaptureStderr();
+  const App::GameRunner::Result result = Play({"--screenshot", picture.string(), "--size", "200x300", "--frames", "1"});
+  const std::string notices = testing::internal::GetCapturedStderr();
+  if (result.exitCode != 0 && result.summary.find("cannot draw offscreen") != std::string::npos) {
+    GTEST_SKIP() << result.summary;
+  }
+  ASSERT_EQ(result.exitCode, 0) << result.summary;
+  EXPECT_NE(notices.find("--screenshot: " + picture.string() + " is 168x300, the game's 9:16 picture inside 200x300\n"),
+            std::string::npos)
+      << notices;
 }
 
 }  // namespace

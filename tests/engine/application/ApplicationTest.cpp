@@ -11,7 +11,10 @@ TEST(ApplicationTest, OpensOnlyPlainHttpAndHttpsAddresses) {
   Engine::LogCapture& lines = log.Capture();
   Engine::Application application(log, "data");
   std::vector<std::string> opened;
-  application.SetUrlOpener([&](const std::string& url) { opened.push_back(url); });
+  application.SetUrlOpener([&](const std::string& url) {
+    opened.push_back(url);
+    return true;
+  });
   const std::string notWeb = "only http and https addresses can be opened";
   const std::string notPrintable = "a control character or a character beyond printable ASCII";
   const std::string userInformation = "it holds user information before its host";
@@ -65,7 +68,7 @@ TEST(ApplicationTest, RefusalLineShowsTheAddressWithoutItsHiddenCharacters) {
   Engine::Log log(false);
   Engine::LogCapture& lines = log.Capture();
   Engine::Application application(log, "data");
-  application.SetUrlOpener([](const std::string&) {});
+  application.SetUrlOpener([](const std::string&) { return true; });
   EXPECT_FALSE(application.OpenUrl("https://example.org/\xe2\x80\xaegpj.exe\n[info] ok"));
   EXPECT_TRUE(lines.Contains(Engine::LogLevel::Error,
                              "Refused to open \"https://example.org/\\xe2\\x80\\xaegpj.exe\\x0a[info] ok\": it holds"));
@@ -79,6 +82,16 @@ TEST(ApplicationTest, WithoutAnOpenerNothingIsOpenedAndAnErrorLineSaysSo) {
   Engine::Application application(log, "data");
   EXPECT_FALSE(application.OpenUrl("https://example.org"));
   EXPECT_TRUE(lines.Contains(Engine::LogLevel::Error, "no way to open web addresses"));
+}
+
+TEST(ApplicationTest, AnAddressTheSystemCouldNotOpenIsFalseWithOneErrorLine) {
+  Engine::Log log(false);
+  Engine::LogCapture& lines = log.Capture();
+  Engine::Application application(log, "data");
+  application.SetUrlOpener([](const std::string&) { return false; });
+  EXPECT_FALSE(application.OpenUrl("https://example.org/privacy"));
+  ASSERT_EQ(lines.Lines().size(), 1u);
+  EXPECT_TRUE(lines.Contains(Engine::LogLevel::Error, "Could not open \"https://example.org/privacy\""));
 }
 
 }  // namespace

@@ -94,6 +94,25 @@ TEST_F(PhysicsTest, EveryShapeSitsWhereItsTransformAndCentrePutIt) {
   }
 }
 
+TEST_F(PhysicsTest, AStillColliderTakesANewSizeOrCentreAtTheNextStep) {
+  // Its transform never changes, so only its own fields can tell the physics step to place it again.
+  auto& box = Box("Box", Vector3::Zero(), Vector3::One());
+  auto& physics = World().Physics();
+  const Vector3 probe{2.0f, 0.0f, 0.0f};
+  Frames(2);
+  ASSERT_FALSE(physics.CheckSphere(probe, 0.1f));
+  box.size = {5.0f, 1.0f, 1.0f};
+  Frames(1);
+  EXPECT_TRUE(physics.CheckSphere(probe, 0.1f));
+  box.size = Vector3::One();
+  Frames(1);
+  EXPECT_FALSE(physics.CheckSphere(probe, 0.1f));
+  box.center = {2.0f, 0.0f, 0.0f};
+  Frames(1);
+  EXPECT_TRUE(physics.CheckSphere(probe, 0.1f));
+  EXPECT_FALSE(physics.CheckSphere(Vector3::Zero(), 0.1f));
+}
+
 TEST_F(PhysicsTest, OverlapSphereListsEachOverlappedColliderOnce) {
   auto& left = Box("Left", {-1.0f, 0.0f, 0.0f}, Vector3::One());
   auto& right = Box("Right", {1.0f, 0.0f, 0.0f}, Vector3::One());

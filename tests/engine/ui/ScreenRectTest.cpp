@@ -109,6 +109,8 @@ TEST(ScreenRect, MovingThePivotToAScreenPointAccountsForTheParent) {
   const auto corners = child.ScreenCorners();
   EXPECT_NEAR((corners[0].x + corners[2].x) / 2, 50, 1e-3f);
   EXPECT_NEAR((corners[0].y + corners[2].y) / 2, 60, 1e-3f);
+  EXPECT_NEAR(child.PivotOnScreen().x, 50, 1e-3f);
+  EXPECT_NEAR(child.PivotOnScreen().y, 60, 1e-3f);
 }
 
 TEST(ScreenRect, BadWindowSizesAreIgnored) {

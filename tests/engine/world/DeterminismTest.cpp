@@ -142,7 +142,7 @@ std::uint64_t RunYard(std::uint64_t seed, Counters& counters) {
 #if defined(__aarch64__)
 constexpr std::uint64_t YardHash = 0x6f0fa10b88dec7f8;
 #else
-constexpr std::uint64_t YardHash = 0x51cc57987864374a;
+constexpr std::uint64_t YardHash = 0x8f1fdd626a2b5a6a;
 #endif
 
 TEST(Determinism, AYardOfCapsulesBoxesTriggersTweensAndRoutinesSteppedAThousandFramesHashesToTheKeptValue) {

@@ -235,11 +235,11 @@ TEST_F(GameManagerTest, DebugKeysWithLeftShiftFireInOrderWithinOneFrame) {
   world.Frames(2);
   EXPECT_EQ(recorder.actions.size(), 2u);
 
-  // R restarts: it unpauses first (the reload itself needs a scene loader, absent here).
+  // R restarts (the reload itself needs a scene loader, absent here); a decided match has no pause to undo.
   pause->Pause();
   input.SetKey(Engine::Key::R, true);
   world.Frames(1);
-  EXPECT_EQ(recorder.actions.back(), GameActionType::UnPause);
+  EXPECT_EQ(recorder.actions.size(), 2u);
   EXPECT_TRUE(world.LogLines().Contains(Engine::LogLevel::Error, "no SceneLoader"));
 }
 

@@ -76,13 +76,40 @@ TEST_F(PauseManagerTest, FocusLossPausesOnlyDuringPlay) {
   EXPECT_TRUE(world.LogLines().Contains(Engine::LogLevel::Error, "PauseManager on Orphan: no gameManager assigned"));
 }
 
-TEST_F(PauseManagerTest, AGameWonWhilePausedStaysPaused) {
-  game->StartGame();
-  pause->Pause();
-  game->WinGame();
-  EXPECT_EQ(State(), GameLoopState::Win);
-  EXPECT_EQ(world.World().Time().TimeScale(), 0.0f);
-  EXPECT_TRUE(pause->IsPaused().Value());
+TEST_F(PauseManagerTest, ADecidedMatchEndsThePauseAndRefusesTheNext) {
+  struct Case {
+    const char* name;
+    void (Velkor::GameLoopSystem::GameManager::*decide)();
+    GameActionType action;
+  };
+  for (const Case& item : {Case{"win", &Velkor::GameLoopSystem::GameManager::WinGame, GameActionType::WinGame},
+                           Case{"loss", &Velkor::GameLoopSystem::GameManager::LoseGame, GameActionType::LoseGame}}) {
+    SCOPED_TRACE(item.name);
+    Engine::SceneObject& object = world.Create("Game");
+    auto& manager = object.AddComponent<Velkor::GameLoopSystem::GameManager>();
+    auto& pauseManager = object.AddComponent<Velkor::GameLoopSystem::PauseManager>();
+    manager.pauseManager = &pauseManager;
+    pauseManager.gameManager = &manager;
+    manager.StartGame();
+    pauseManager.Pause();
+    recorder.actions.clear();
+
+    (manager.*item.decide)();
+    EXPECT_FALSE(pauseManager.IsPaused().Value());
+    EXPECT_EQ(world.World().Time().TimeScale(), 1.0f) << "the finish plays on";
+    EXPECT_EQ(recorder.actions, (std::vector<GameActionType>{GameActionType::UnPause, item.action}))
+        << "the pause menu closes before the match's menu opens";
+
+    world.LogLines().Clear();
+    pauseManager.Pause();
+    world.World().NotifyFocusChanged(false);
+    world.World().NotifyFocusChanged(true);
+    EXPECT_FALSE(pauseManager.IsPaused().Value());
+    EXPECT_EQ(world.World().Time().TimeScale(), 1.0f);
+    EXPECT_EQ(recorder.actions.size(), 2u) << "no Pause broadcast";
+    EXPECT_TRUE(world.LogLines().Contains(Engine::LogLevel::Info, "Can't Pause, the match is decided"));
+    world.World().Destroy(object);
+  }
 }
 
 }  // namespace

@@ -292,7 +292,10 @@ TEST_F(VelkorManagerTest, SettingsAreTakenAsGivenOrLoadedByNameAndAMissingAssetI
     given.gameName = "given game";
     given.privacyPolicy = "https://example.org/given";
     std::vector<std::string> opened;
-    run.World().Application().SetUrlOpener([&](const std::string& url) { opened.push_back(url); });
+    run.World().Application().SetUrlOpener([&](const std::string& url) {
+      opened.push_back(url);
+      return true;
+    });
     Engine::Scene& scene = run.World().CreateScene("Boot");
     scene.CreateObject("Velkor").AddComponent<VelkorManager>().SetSettings(item.given ? &given : nullptr);
     run.World().ActivateScene(scene);

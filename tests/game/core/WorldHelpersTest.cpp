@@ -95,6 +95,7 @@ TEST_F(WorldHelpersTest, AOneWayWallLetsACharacterThroughOnItsFirstApproachOnly)
   Ravlin::Core::Character& walker = Walker({0.0f, 0.0f, 4.0f}, {0.0f, 0.0f, 1.0f});
   Touch();
   EXPECT_TRUE(WallOpen());
+  EXPECT_TRUE(world.LogLines().Contains("comes facing it at 1.00 and passes"));
   world.Seconds(1.0);
   EXPECT_FALSE(WallOpen());
 
@@ -109,6 +110,7 @@ TEST_F(WorldHelpersTest, AOneWayWallLetsACharacterThroughOnItsFirstApproachOnly)
   Walker({2.0f, 0.0f, 4.0f}, {0.0f, 0.0f, -1.0f});
   Touch();
   EXPECT_FALSE(WallOpen());
+  EXPECT_TRUE(world.LogLines().Contains("comes facing it at -1.00 and is held back"));
 }
 
 TEST_F(WorldHelpersTest, ACharacterDestroyedInsideAOneWayVolumeLeavesNoTraceForTheNextOne) {

@@ -48,6 +48,9 @@ TEST_F(EquationGateTest, OnlyTheResultOpensTheGate) {
     EXPECT_EQ(walker.character->IsFalling(), !item.opens);
     EXPECT_EQ(walker.character->KnockBackVelocity().Magnitude() > 1.0f, !item.opens);
     EXPECT_EQ(gate.text->GetTransform().LocalScale() != Vector3::One(), !item.opens);
+    const std::string refusal =
+        "Gate " + gate.text->text + " refused " + walker.Object().Name() + " with " + std::to_string(item.carried);
+    EXPECT_EQ(world.LogLines().Count(refusal), item.opens ? 0u : 1u) << refusal;
     const bool player = item.team == TeamType::Player;
     EXPECT_EQ(gate.completeFeedbacks->IsPlaying(), player && item.opens);
     EXPECT_EQ(gate.failFeedbacks->IsPlaying(), player && !item.opens);

@@ -2,11 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <vector>
 
 #include "engine/core/SceneObject.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/ui/Image.h"
 #include "game/core/Character.h"
+#include "game/level/BlockBurst.h"
 #include "game/level/Bridge.h"
 #include "game/level/BridgeStep.h"
 #include "game/level/Goal.h"
@@ -40,9 +44,19 @@ protected:
     Engine::SceneObject& overlay = world.Create("Level UI");
     overlay.SetActive(false);
     ui = &overlay.AddComponent<Ravlin::LevelSystem::LevelUI>();
-    for (int i = 0; i < 3; ++i)
+    for (int i = 0; i < 3; ++i) {
       ui->stages.emplace_back(world.Create("Marker", &overlay.GetTransform()).AddComponent<Engine::Image>());
+      ui->rivalStages.emplace_back(world.Create("Rival", &overlay.GetTransform()).AddComponent<Engine::Image>());
+    }
     overlay.SetActive(true);
+  }
+  /// The stage whose rival mark shows; -1 for none, -2 for more than one.
+  int RivalMark() const {
+    int shown = -1;
+    for (std::size_t k = 0; k < ui->rivalStages.size(); ++k) {
+      if (ui->rivalStages[k]->Enabled()) shown = shown == -1 ? static_cast<int>(k) : -2;
+    }
+    return shown;
   }
   int Lit() const {
     int lit = 0;
@@ -92,6 +106,23 @@ TEST_F(LevelTest, ARivalActivatesAStageWithoutMovingTheLevel) {
   MoveTo(rival, {0.0f, 0.0f, 25.0f});
   EXPECT_EQ(stages[1]->AllCharactersInStage().size(), 1u);
   EXPECT_EQ(stages[1]->AllTeamsInStage(), std::vector<TeamType>{TeamType::Team1});
+}
+
+TEST_F(LevelTest, TheRivalsMarkShowsTheFurthestStageARivalHasReachedInItsColour) {
+  auto& player = *AddPlayer({0.0f, 0.0f, 0.0f}).number;
+  auto& slow = AddNumber(TeamType::Team2, {-5.0f, 0.0f, 0.0f});
+  auto& fast = AddNumber(TeamType::Team1, {5.0f, 0.0f, 0.0f});
+  Touch();
+  EXPECT_EQ(RivalMark(), 0) << "every rival starts on the first stage";
+  MoveTo(slow, {-5.0f, 0.0f, 25.0f});
+  EXPECT_EQ(RivalMark(), 1);
+  EXPECT_EQ(ui->rivalStages[1]->color, teams->Team2Data().teamColor);
+  MoveTo(fast, {5.0f, 0.0f, 50.0f});
+  EXPECT_EQ(RivalMark(), 2);
+  EXPECT_EQ(ui->rivalStages[2]->color, teams->Team1Data().teamColor);
+  MoveTo(player, {0.0f, 0.0f, 25.0f});
+  EXPECT_EQ(Lit(), 2) << "the player's own markers are apart";
+  EXPECT_EQ(RivalMark(), 2);
 }
 
 TEST_F(LevelTest, TheMarkersFollowTheLevelAfterTheOverlayIsEnabledAgain) {
@@ -146,8 +177,35 @@ protected:
     goal->winFeedbacks = &Feedback("Win Feedbacks");
     game->StartGame();
   }
+  /// The confetti's pieces in flight.
+  int Flying() const {
+    int flying = 0;
+    for (const auto& piece : goal->confetti->Blocks()) flying += piece->Object().ActiveSelf() ? 1 : 0;
+    return flying;
+  }
   Ravlin::LevelSystem::Goal* goal = nullptr;
 };
+
+TEST_F(GoalTest, ThePlayersWinThrowsConfettiOverTheGoal) {
+  ASSERT_TRUE(goal->confetti);
+  EXPECT_EQ(Flying(), 0);
+  AddPlayer({0.0f, 0.0f, 9.0f});
+  world.Seconds(0.5);
+  ASSERT_EQ(State(), GameLoopState::Win);
+  const int pieces = static_cast<int>(goal->confetti->Blocks().size());
+  EXPECT_GE(pieces, 20);
+  EXPECT_EQ(Flying(), pieces);
+  world.Seconds(0.8);
+  float spread = 0.0f;
+  for (const auto& piece : goal->confetti->Blocks()) {
+    const Vector3 at = piece->GetTransform().Position();
+    EXPECT_GT(at.y, 0.5f) << "over the floor";
+    spread = std::max(spread, std::abs(at.x));
+  }
+  EXPECT_GT(spread, 1.0f) << "spread out over the goal";
+  world.Seconds(2.0);
+  EXPECT_EQ(Flying(), 0) << "gone once it has fallen";
+}
 
 TEST_F(GoalTest, TheFirstArrivalDecidesAndEveryArrivalCelebratesOnce) {
   auto& rival = AddRacer(TeamType::Team1, {0.0f, 0.0f, 9.0f});
@@ -158,6 +216,7 @@ TEST_F(GoalTest, TheFirstArrivalDecidesAndEveryArrivalCelebratesOnce) {
   EXPECT_EQ(rival.GetTransform().Parent(), &point);
   EXPECT_FLOAT_EQ(point.LocalPosition().y, 1.0f);
   EXPECT_TRUE(goal->winFeedbacks->IsPlaying());
+  EXPECT_EQ(Flying(), 0) << "a rival's win throws no confetti";
 
   // The player a moment later: the loss stands, the player walks to the next point and is lifted there, and
   // no second feedback plays.
@@ -169,6 +228,7 @@ TEST_F(GoalTest, TheFirstArrivalDecidesAndEveryArrivalCelebratesOnce) {
   Engine::Transform& next = goal->stages[1]->GetTransform();
   EXPECT_EQ(player.GetTransform().Parent(), &next);
   EXPECT_FALSE(goal->winFeedbacks->IsPlaying());
+  EXPECT_EQ(Flying(), 0) << "nor does the player arriving after the loss";
   // Each character once: leaving and entering again does not walk or lift it again.
   const Vector3 settled = player.GetTransform().Position();
   player.GetTransform().SetPosition(settled + Vector3(0.0f, 0.0f, 10.0f));

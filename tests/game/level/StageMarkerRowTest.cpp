@@ -25,6 +25,9 @@ protected:
     Engine::SceneObject& marker = world.Create("Marker", &row.GetTransform());
     marker.AddComponent<Engine::ScreenRect>().size = {70.0f, 70.0f};
     marker.AddComponent<Engine::Image>();
+    Engine::SceneObject& rival = world.Create("Rival", &marker.GetTransform());
+    rival.AddComponent<Engine::ScreenRect>();
+    rival.AddComponent<Engine::Image>();
     Engine::SceneObject& lit = world.Create("Lit", &marker.GetTransform());
     lit.AddComponent<Engine::ScreenRect>();
     lit.AddComponent<Engine::Image>();
@@ -52,6 +55,9 @@ TEST_F(StageMarkerRowTest, OneMarkerPerStageOfTheLoadedLevelLitUpToThePlayersSta
   ASSERT_EQ(markers.stages.size(), 2u);
   EXPECT_EQ(markers.stages[1]->Object().Name(), "Lit");
   EXPECT_EQ(markers.stages[1]->Object().Parent()->Name(), "Marker 2");
+  ASSERT_EQ(markers.rivalStages.size(), 2u);
+  EXPECT_EQ(markers.rivalStages[1]->Object().Name(), "Rival");
+  EXPECT_EQ(markers.rivalStages[1]->Object().Parent()->Name(), "Marker 2");
   EXPECT_EQ(row.GetTransform().ChildCount(), 2u);
   EXPECT_FLOAT_EQ(row.Get<Engine::ScreenRect>()->size.x, 2 * 70.0f + 20.0f) << "as wide as its markers";
   EXPECT_EQ(Lit(markers), (std::vector<bool>{true, false}));

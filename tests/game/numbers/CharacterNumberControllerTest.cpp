@@ -150,8 +150,7 @@ TEST_F(CharacterNumberControllerTest, AFailedGateFellsEvenACharacterThatCannotFa
   EXPECT_TRUE(motor.IsFalling());
   const Vector3 expected = motor.GetTransform().Forward() * -20.0f;
   EXPECT_TRUE((motor.KnockBackVelocity() - expected).Magnitude() < 1e-4f);
-  ASSERT_EQ(world.LogLines().Lines().size(), 1u);
-  EXPECT_EQ(world.LogLines().Lines()[0].text, "7");
+  EXPECT_TRUE(world.LogLines().Lines().empty()) << "the gate tells of its refusal; the digits only shake";
   world.Frames(1);
   EXPECT_TRUE(Slot1().GetAnimator()->GetBool("IsFalling"));
   EXPECT_TRUE(controller.dollarAnimator->GetBool("IsFalling"));

@@ -5,6 +5,8 @@
 #include <vector>
 
 #include "engine/save/KeyValueStore.h"
+#include "framework/core/VelkorManager.h"
+#include "framework/progression/LevelsManager.h"
 #include "game/level/PickupArea.h"
 #include "tests/game/EconomyRig.h"
 
@@ -39,15 +41,29 @@ TEST_F(PlayerEarningsTest, EveryTokenThePlayerTakesCountsInTheMainScore) {
   EXPECT_EQ(Store().Load("BestScoreKeyTokens", 0), 1);
 }
 
-TEST_F(PlayerEarningsTest, AWinPaysTheNumberCarriedOverTheFinishIntoTheMoneyWallet) {
+TEST_F(PlayerEarningsTest, AWinPaysTheLevelsRewardAndTheBonusesOnceIntoTheMoneyWallet) {
+  // The shipped reward: 8 $ for level 1 and 2 $ more for every later level, 1 $ for every point of the number left
+  // and 5 $ for every star.
+  Velkor::LevelsSystem::LevelsManager::StoreLevelIndexes(Store(), 3);
+  Velkor::LevelsSystem::LevelsManager::Instance()->Setup(*Velkor::Core::VelkorManager::Instance());
   auto player = AddPlayer();
   world.Frames(1);
   game->StartGame();
-  player.number->AddNumber(11);
+  player.number->AddNumber(3);
+  Velkor::LevelsSystem::LevelsManager::Instance()->AddStar(2);
   level->WinGame();
-  EXPECT_EQ(money->MainValue(), 12);
-  EXPECT_EQ(money->CurrentValue(), 12) << "what this level earned";
-  EXPECT_EQ(Store().Load("WalletKEY_Money", 0.0), 12) << "written at once";
+  level->WinGame();
+  const auto& paid = player.object->Get<Ravlin::Player::PlayerEarnings>()->PaidForTheWin();
+  ASSERT_TRUE(paid.has_value());
+  EXPECT_EQ(paid->level, 3) << "the level won, not the one the counter moved on to";
+  EXPECT_EQ(paid->levelReward, 12);
+  EXPECT_EQ(paid->points, 4);
+  EXPECT_EQ(paid->pointsBonus, 4);
+  EXPECT_EQ(paid->stars, 2);
+  EXPECT_EQ(paid->starsBonus, 10);
+  EXPECT_EQ(money->MainValue(), 26) << "paid once";
+  EXPECT_EQ(money->CurrentValue(), 26) << "what this level earned";
+  EXPECT_EQ(Store().Load("WalletKEY_Money", 0.0), 26) << "written at once";
   EXPECT_EQ(diamond->MainValue(), 0);
 }
 

@@ -115,7 +115,10 @@ TEST_F(ActionButtonTest, WithoutAGameManagerATapIsAnErrorLineAndNothingElse) {
 TEST_F(ActionButtonTest, ThePrivacyPolicyButtonOpensTheSettingsAddress) {
   rig.settings.privacyPolicy = "https://example.org/privacy";
   std::vector<std::string> opened;
-  world.World().Application().SetUrlOpener([&](const std::string& url) { opened.push_back(url); });
+  world.World().Application().SetUrlOpener([&](const std::string& url) {
+    opened.push_back(url);
+    return true;
+  });
   ActionButton& button = Add(ActionButtonFunction::PrivacyPolicy);
   StartUi();
   Tap(button);

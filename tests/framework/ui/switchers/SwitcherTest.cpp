@@ -99,4 +99,26 @@ TEST_F(SwitcherTest, TheSavedSwitchShowsTheSavedValueSilentlyAndWritesChangesThr
   EXPECT_EQ(Clicks(), clicks + 1);
 }
 
+TEST_F(SwitcherTest, WhileTheGameIsPausedTheSavedSwitchSlidesOnlyOnRealTime) {
+  SaveDataBool saved;
+  saved.id = "Sfx";
+  saved.UseStore(world.World().Store());
+  saved.Setup();
+  world.World().Time().SetTimeScale(0.0f);
+  for (const bool realTime : {false, true}) {
+    SCOPED_TRACE(realTime ? "real time" : "game time");
+    auto& switcher = Make<SaveDataBoolSwitcher>(false);
+    Engine::SceneObject& object = switcher.Object();
+    switcher.saveData = &saved;
+    switcher.realTime = realTime;
+    switcher.containerOnColor = {0.0f, 1.0f, 0.0f, 1.0f};
+    switcher.handle = &world.Create("Handle", &object.GetTransform()).AddComponent<Engine::ScreenRect>();
+    switcher.container = &object.AddComponent<Engine::Image>();
+    object.SetActive(true);
+    world.Seconds(0.5);
+    EXPECT_FLOAT_EQ(switcher.handle->anchoredPosition.x, realTime ? 50.0f : 0.0f);
+    EXPECT_FLOAT_EQ(switcher.container->color.r, realTime ? 0.0f : 1.0f) << "tinted, or still the image's white";
+  }
+}
+
 }  // namespace

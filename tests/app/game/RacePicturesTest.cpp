@@ -1,0 +1,215 @@
+// The race as the player sees it, drawn offscreen in windows of three shapes: the number label over the player
+// reads its number, on the floor and on a bridge of the player's own colour; the first stage's rails line its far
+// edge and leave the bridge open; a drop off the level keeps the view on the level; the winner stands in the upper
+// middle of the picture after a win, between the win menu's title and its button.
+#include <cmath>
+#include <vector>
+
+#include "app/render/SceneReader.h"
+#include "app/run/MatchSession.h"
+#include "game/core/Character.h"
+#include "game/level/LevelLook.h"
+#include "game/numbers/CharacterNumberController.h"
+#include "game/player/PlayerBot.h"
+#include "tests/app/game/GamePicture.h"
+
+namespace {
+
+using Engine::Vector3;
+using Velkor::GameLoopSystem::GameLoopState;
+
+constexpr Engine::Color PlayerColor{1.0f, 0.72f, 0.1f};
+
+class RacePicturesTest : public Testing::GamePicture {
+protected:
+  Ravlin::NumberSystem::CharacterNumberController& Player() { return *game->Loader().PlayerCharacter(); }
+
+  void Draw(const std::string& moment) {
+    Render();
+    App::SceneReader::Read(game->World(), draw, ui);
+    Keep(moment);
+  }
+  std::array<int, 3> At(float x, float y) const {
+    return Pixel(static_cast<int>(viewport.x + x), static_cast<int>(viewport.y + y));
+  }
+  Engine::Vector2 OnScreen(Vector3 point) const {
+    return draw.Camera().ToScreen(point, viewport.width, viewport.height);
+  }
+  static int Brightness(std::array<int, 3> pixel) { return pixel[0] + pixel[1] + pixel[2]; }
+
+  /// The player's number label as the frame drew it.
+  const App::WorldLabel& PlayerLabel() const {
+    const Vector3 feet = game->Loader().PlayerCharacter()->GetTransform().Position();
+    const App::WorldLabel* nearest = nullptr;
+    for (const App::WorldLabel& label : draw.Labels()) {
+      const Vector3 offset = label.position - feet;
+      if (std::abs(offset.x) < 0.1f && std::abs(offset.z) < 0.1f && offset.y > 1.0f &&
+          (nearest == nullptr || label.position.y < nearest->position.y)) {
+        nearest = &label;
+      }
+    }
+    if (nearest == nullptr) throw std::logic_error("no label above the player");
+    return *nearest;
+  }
+
+  /// The pixels around a label: its glyphs' inside in the label's colour, their outline dark.
+  struct Ink {
+    std::vector<Engine::Vector2> fill;
+    std::vector<Engine::Vector2> outline;
+  };
+  /// Draws `text` alone where the player's label stands, over the camera's plain background, and sorts the
+  /// pixels of the label's box into its fill and its outline.
+  Ink InkOf(const App::WorldLabel& label, const std::string& text) {
+    App::DrawList alone;
+    alone.Camera() = draw.Camera();
+    App::WorldLabel copy = label;
+    copy.text = text;
+    alone.AddLabel(copy);
+    const auto [width, height] = PictureSize();
+    renderer.reset();
+    App::GlRenderer gl(RAVLIN_FONT_FILE, "content/sprites");
+    gl.Draw(alone, App::UiDrawList{}, width, height, viewport);
+    Ink ink;
+    ForEachInBox(label, [&](float x, float y) {
+      const std::array<int, 3> pixel = At(x, y);
+      if (SameHue(pixel, label.color, 0.03f) && Brightness(pixel) > 300) ink.fill.push_back({x, y});
+      if (Brightness(pixel) < 90) ink.outline.push_back({x, y});
+    });
+    renderer.emplace(RAVLIN_FONT_FILE, "content/sprites");
+    return ink;
+  }
+  template <class Visit>
+  void ForEachInBox(const App::WorldLabel& label, Visit&& visit) const {
+    const Engine::Vector2 middle = OnScreen(label.position);
+    const float tall = std::abs(OnScreen(label.position + Vector3{0.0f, label.height, 0.0f}).y - middle.y);
+    for (float y = middle.y - tall; y <= middle.y + tall; y += 1.0f) {
+      for (float x = middle.x - 2.0f * tall; x <= middle.x + 2.0f * tall; x += 1.0f) visit(x, y);
+    }
+  }
+  /// The shares of the label's fill drawn in its colour and of its outline drawn dark, in the game's picture.
+  std::pair<float, float> Matches(const Ink& ink, Engine::Color color) const {
+    int fill = 0;
+    for (const Engine::Vector2& at : ink.fill) fill += SameHue(At(at.x, at.y), color, 0.06f) ? 1 : 0;
+    int outline = 0;
+    for (const Engine::Vector2& at : ink.outline) outline += Brightness(At(at.x, at.y)) < 150 ? 1 : 0;
+    const auto share = [](int count, std::size_t of) {
+      return of == 0 ? 0.0f : static_cast<float>(count) / static_cast<float>(of);
+    };
+    return {share(fill, ink.fill.size()), share(outline, ink.outline.size())};
+  }
+  /// The label of the player's number in the game's picture reads `number`, and not the number after it.
+  void ExpectTheLabelReads(int number, const char* where) {
+    SCOPED_TRACE(where);
+    Draw(where);
+    const App::WorldLabel label = PlayerLabel();
+    EXPECT_EQ(label.text, std::to_string(number));
+    EXPECT_GT(label.outlineColor.a, 0.0f);
+    const Ink right = InkOf(label, std::to_string(number));
+    const Ink wrong = InkOf(label, std::to_string(number + 1));
+    Draw(where);
+    ASSERT_GT(right.fill.size(), 20u) << "the glyphs are big enough to read";
+    const auto [fill, outline] = Matches(right, label.color);
+    EXPECT_GT(fill, 0.9f) << "the glyphs' inside in the team's colour";
+    EXPECT_GT(outline, 0.9f) << "a dark outline around them";
+    EXPECT_LT(Matches(wrong, label.color).first, 0.8f) << "another number would not fit the picture";
+  }
+
+  /// The match started with the first drag.
+  void Start() {
+    game->Drag(0.2);
+    ASSERT_EQ(game->State(), GameLoopState::InGame);
+  }
+
+  App::DrawList draw;
+  App::UiDrawList ui;
+};
+
+TEST_P(RacePicturesTest, TheNumberLabelReadsTheNumberOnTheFloorAndOnABridgeOfThePlayersColour) {
+  Start();
+  Player().SetCurrentNumber(17, true);
+  game->test->Seconds(0.5);
+  ExpectTheLabelReads(17, "on the first stage's floor");
+
+  // In front of the first bridge, then up onto the steps it pays for, which turn the player's colour.
+  Player().GetTransform().SetPosition({0.0f, 0.0f, 8.5f});
+  game->test->Seconds(0.3);
+  game->Drag(0.35);
+  game->test->Seconds(0.6);
+  const Vector3 feet = Player().GetTransform().Position();
+  ASSERT_GT(feet.z, 10.5f) << "on the bridge";
+  ASSERT_LT(feet.z, 15.0f) << "on the bridge";
+  Draw("on the bridge");
+  const Engine::Vector2 below = OnScreen(feet + Vector3{0.0f, 0.0f, 1.2f});
+  EXPECT_TRUE(SameHue(At(below.x, below.y), PlayerColor)) << "the deck ahead has the player's colour";
+  ExpectTheLabelReads(Player().CurrentNumber(), "on a bridge of the player's colour");
+}
+
+TEST_P(RacePicturesTest, TheFirstStagesRailsLineItsFarEdgeAndLeaveTheBridgeOpen) {
+  Start();
+  Player().GetTransform().SetPosition({0.0f, 0.0f, -2.0f});
+  game->test->Seconds(1.0);
+  Draw("racing");
+  // Along the far edge, a little inside it: rail to both sides of the bridge, none where the bridge leaves.
+  const auto railAt = [&](Vector3 point) {
+    const Engine::Vector2 at = OnScreen(point);
+    const std::array<int, 3> pixel = At(at.x, at.y);
+    return ::testing::AssertionResult(SameHue(pixel, Ravlin::LevelSystem::LevelLook::Colors::Rail, 0.04f))
+           << "at " << at.x << ", " << at.y << ": " << pixel[0] << " " << pixel[1] << " " << pixel[2];
+  };
+  EXPECT_TRUE(railAt({-3.0f, 1.0f, 9.9f}));
+  EXPECT_TRUE(railAt({3.0f, 1.0f, 9.9f}));
+  EXPECT_FALSE(railAt({0.0f, 1.0f, 9.9f})) << "the bridge's way is open";
+}
+
+TEST_P(RacePicturesTest, ADropOffTheLevelKeepsTheViewOnTheLevel) {
+  Start();
+  Player().GetTransform().SetPosition({-11.5f, 0.0f, 0.0f});
+  game->test->Seconds(1.2);
+  ASSERT_LT(Player().GetTransform().Position().y, -5.0f);
+  Draw("dropping");
+  // Most of the picture shows the stage's floor, not the cliff below it.
+  int floor = 0;
+  int samples = 0;
+  for (float y = viewport.height * 0.2f; y < viewport.height * 0.8f; y += 8.0f) {
+    for (float x = viewport.width * 0.1f; x < viewport.width * 0.9f; x += 8.0f) {
+      ++samples;
+      floor += SameHue(At(x, y), Ravlin::LevelSystem::LevelLook::Colors::StageFloor, 0.02f) ? 1 : 0;
+    }
+  }
+  EXPECT_GT(floor, samples / 4);
+}
+
+TEST_P(RacePicturesTest, AfterAWinTheWinnerStandsInTheUpperMiddleOfThePicture) {
+  Ravlin::Player::PlayerBot bot(1);
+  for (int frame = 0; frame < 60 * 60 && game->State() != GameLoopState::Win; ++frame) {
+    bot.Drive(game->World());
+    game->World().Frame();
+  }
+  ASSERT_EQ(game->State(), GameLoopState::Win);
+  game->test->Seconds(App::MatchSession::AfterDecision);
+  Draw("won");
+  // The player's body, from its feet to the top of its digits, between the title and the button.
+  const Vector3 feet = Player().GetTransform().Position();
+  const Engine::Vector2 bottom = OnScreen(feet);
+  const Engine::Vector2 top = OnScreen(feet + Vector3{0.0f, 1.2f, 0.0f});
+  EXPECT_NEAR(bottom.x, viewport.width / 2.0f, viewport.width / 8.0f);
+  EXPECT_GT(bottom.y - top.y, viewport.height / 20.0f) << "big enough to see";
+  const auto textRect = [&](const std::string& text) {
+    for (const App::UiItem& item : ui.Items()) {
+      if (item.kind == App::UiItem::Kind::Text && item.text == text) return item.rect;
+    }
+    throw std::logic_error("no text " + text);
+  };
+  const App::PixelRect title = textRect("You win!");
+  const App::PixelRect next = App::PixelRect::Of(game->ButtonOn("Win", "Next Level"), viewport.height);
+  EXPECT_GT(top.y, title.y + title.height) << "below the title";
+  EXPECT_LT(bottom.y, next.y) << "above the buttons";
+  for (const App::WorldLabel& label : draw.Labels()) {
+    EXPECT_FALSE(std::abs(label.position.x - feet.x) < 0.1f && label.position.y > feet.y + 1.0f)
+        << "the number label has made way for the end menu";
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, RacePicturesTest, Testing::WindowShapes(), Testing::WindowShapeName);
+
+}  // namespace
