@@ -109,7 +109,16 @@ std::string GameScene::Lacking(Engine::World& world) const {
   if (Velkor::Core::VelkorManager::Instance() == nullptr) {
     missing.insert(0, std::string("the framework (asset ") + FrameworkAssetName + ")" + (missing.empty() ? "" : ", "));
   }
-  return missing.empty() ? std::string() : scene + "lacks " + missing;
+  if (!missing.empty()) return scene + "lacks " + missing;
+  // A level asked for (on the command line, or by a recording) that does not load is not played as another one.
+  const auto* levels = Velkor::LevelsSystem::LevelsManager::Instance();
+  const int wanted =
+      _level && levels != nullptr ? Ravlin::LevelSystem::LevelLoader::LevelNumberOf(*_level, levels->levelsCount) : 0;
+  if (wanted != 0 && _match->level != wanted) {
+    return "Cannot play: level " + std::to_string(*_level) + " (file Level" + std::to_string(wanted) +
+           ") does not load, see the lines above; the game would play level " + std::to_string(_match->level);
+  }
+  return {};
 }
 
 void GameScene::Follow(Engine::Scene& scene) {
