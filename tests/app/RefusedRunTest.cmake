@@ -161,8 +161,13 @@ expect_refused_keeping_save("a recording of a level that does not load" 1
 save_bytes(before)
 file(REMOVE ${save}/save.db.lock)
 file(MAKE_DIRECTORY ${save}/save.db.lock)
-execute_process(COMMAND ${run} --frames 30 COMMAND ${run} --frames 30 WORKING_DIRECTORY ${SOURCE_DIR}
-                RESULTS_VARIABLE codes OUTPUT_QUIET ERROR_VARIABLE err TIMEOUT 30)
+# Side by side through a shell: two COMMANDs of one execute_process would be a pipe, and the first copy would die of
+# SIGPIPE writing its summary once the second has gone.
+list(JOIN run " " run_line)
+execute_process(COMMAND sh -c "${run_line} --frames 30 >/dev/null & first=$!; ${run_line} --frames 30 >/dev/null; \
+second=$?; wait $first; echo \"$?;$second\""
+                WORKING_DIRECTORY ${SOURCE_DIR} OUTPUT_VARIABLE codes OUTPUT_STRIP_TRAILING_WHITESPACE
+                ERROR_VARIABLE err TIMEOUT 30)
 if(NOT codes STREQUAL "0;0")
   message(FATAL_ERROR "two copies on a folder for a lock: exit codes ${codes}\n${err}")
 endif()
