@@ -42,7 +42,7 @@ public:
 
   bool process(const btBroadphaseProxy* proxy) override {
     auto* object = static_cast<btCollisionObject*>(proxy->m_clientObject);
-    if (_wanted(*object)) _into->push_back(object);
+    if (BulletWorld::InPlay(*proxy) && _wanted(*object)) _into->push_back(object);
     return true;
   }
 
