@@ -14,6 +14,20 @@
 
 namespace Testing {
 
+/// The GL driver keeps some allocations for the life of the process; unloaded when SDL closes video, they would read
+/// as leaks to the leak checker. Keeping every library loaded now keeps them reachable: call it while a context is
+/// open.
+inline void KeepLoadedLibrariesLoaded() {
+  dl_iterate_phdr(
+      [](dl_phdr_info* info, std::size_t, void*) {
+        if (info->dlpi_name != nullptr && info->dlpi_name[0] != '\0') {
+          dlopen(info->dlpi_name, RTLD_NOW | RTLD_NOLOAD | RTLD_NODELETE);
+        }
+        return 0;
+      },
+      nullptr);
+}
+
 /// An offscreen GL ES context, of a small portrait size unless a fixture asks for another, and pixel reads from
 /// it (from the top left).
 class OffscreenPicture : public testing::Test {
@@ -30,16 +44,7 @@ protected:
     _pictureHeight = height;
     _window = App::GlWindow::Open(App::GlWindow::Mode::Offscreen, width, height, problem);
     if (!_window) GTEST_SKIP() << "no offscreen GL ES context here: " << problem;
-    // The GL driver keeps some allocations for the life of the process; unloaded when SDL closes video,
-    // they would read as leaks to the leak checker. Keeping every library loaded now keeps them reachable.
-    dl_iterate_phdr(
-        [](dl_phdr_info* info, std::size_t, void*) {
-          if (info->dlpi_name != nullptr && info->dlpi_name[0] != '\0') {
-            dlopen(info->dlpi_name, RTLD_NOW | RTLD_NOLOAD | RTLD_NODELETE);
-          }
-          return 0;
-        },
-        nullptr);
+    KeepLoadedLibrariesLoaded();
   }
 
   std::array<int, 3> Pixel(int x, int y) const {

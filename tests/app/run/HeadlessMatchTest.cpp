@@ -16,8 +16,10 @@
 #include <stb_image.h>
 
 #include "app/cli/RunOptions.h"
+#include "app/platform/GlWindow.h"
 #include "app/game/GameScene.h"
 #include "app/run/GameRunner.h"
+#include "tests/app/OffscreenPicture.h"
 #include "tests/support/TestWorld.h"
 
 namespace {
@@ -30,6 +32,13 @@ App::GameRunner::Result Play(std::vector<std::string> arguments) {
   if (!parsed.options) return {parsed.exitCode, parsed.message};
   App::GameRunner runner(*parsed.options, std::make_unique<App::GameScene>(parsed.options->level));
   return runner.Run();
+}
+
+/// Whether the runner can draw offscreen here; the GL driver it loads stays loaded (see `KeepLoadedLibrariesLoaded`).
+bool CanDrawOffscreen(std::string& problem) {
+  const std::unique_ptr<App::GlWindow> window = App::GlWindow::Open(App::GlWindow::Mode::Offscreen, 16, 16, problem);
+  if (window) Testing::KeepLoadedLibrariesLoaded();
+  return window != nullptr;
 }
 
 std::string Read(const std::filesystem::path& path) {
@@ -131,10 +140,9 @@ TEST(HeadlessMatchTest, WithoutALevelTheAutopilotWinsAndGoesOnToTheNextLevel) {
 TEST(HeadlessMatchTest, AScreenshotWithoutAFrameCountShowsTheMatchUnderWay) {
   Testing::TempDir dir;
   const std::filesystem::path picture = dir.Path() / "shot.png";
+  std::string problem;
+  if (!CanDrawOffscreen(problem)) GTEST_SKIP() << problem;
   const App::GameRunner::Result result = Play({"--screenshot", picture.string()});
-  if (result.exitCode != 0 && result.summary.find("cannot draw offscreen") != std::string::npos) {
-    GTEST_SKIP() << result.summary;
-  }
   ASSERT_EQ(result.exitCode, 0) << result.summary;
   EXPECT_NE(result.summary.find("Level 1: the match is still running after 2.0 s"), std::string::npos)
       << result.summary;
@@ -160,12 +168,11 @@ TEST(HeadlessMatchTest, AScreenshotWithoutAFrameCountShowsTheMatchUnderWay) {
 TEST(HeadlessMatchTest, AScreenshotOfAnotherShapeSaysItKeepsTheGamesShape) {
   Testing::TempDir dir;
   const std::filesystem::path picture = dir.Path() / "shot.png";
+  std::string problem;
+  if (!CanDrawOffscreen(problem)) GTEST_SKIP() << problem;
   testing::internal::CaptureStderr();
   const App::GameRunner::Result result = Play({"--screenshot", picture.string(), "--size", "200x300", "--frames", "1"});
   const std::string notices = testing::internal::GetCapturedStderr();
-  if (result.exitCode != 0 && result.summary.find("cannot draw offscreen") != std::string::npos) {
-    GTEST_SKIP() << result.summary;
-  }
   ASSERT_EQ(result.exitCode, 0) << result.summary;
   EXPECT_NE(notices.find("--screenshot: " + picture.string() + " is 168x300, the game's 9:16 picture inside 200x300\n"),
             std::string::npos)
