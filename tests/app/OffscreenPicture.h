@@ -6,6 +6,7 @@
 #include <link.h>
 
 #include <array>
+#include <cmath>
 #include <memory>
 #include <string>
 
@@ -55,8 +56,8 @@ protected:
 
   /// The colour in bytes, as the framebuffer stores it.
   static std::array<int, 3> Bytes(Engine::Color color) {
-    return {static_cast<int>(color.r * 255.0f + 0.5f), static_cast<int>(color.g * 255.0f + 0.5f),
-            static_cast<int>(color.b * 255.0f + 0.5f)};
+    return {static_cast<int>(std::lround(color.r * 255.0f)), static_cast<int>(std::lround(color.g * 255.0f)),
+            static_cast<int>(std::lround(color.b * 255.0f))};
   }
 
   static bool Near(std::array<int, 3> a, std::array<int, 3> b, int tolerance = 3) {

@@ -4,20 +4,21 @@
 // plays the saved level and goes on from match to match; a screenshot without a frame count shows the match.
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <fstream>
 #include <memory>
+#include <regex>
 #include <sstream>
 #include <string>
 #include <tuple>
 #include <vector>
 
-#include <nlohmann/json.hpp>
-#include <regex>
 #include <stb_image.h>
+#include <nlohmann/json.hpp>
 
 #include "app/cli/RunOptions.h"
-#include "app/platform/GlWindow.h"
 #include "app/game/GameScene.h"
+#include "app/platform/GlWindow.h"
 #include "app/run/GameRunner.h"
 #include "tests/app/OffscreenPicture.h"
 #include "tests/support/TestWorld.h"
@@ -27,6 +28,7 @@ namespace {
 App::GameRunner::Result Play(std::vector<std::string> arguments) {
   arguments.insert(arguments.begin(), {"ravlin", "--headless"});
   std::vector<const char*> argv;
+  argv.reserve(arguments.size());
   for (const std::string& argument : arguments) argv.push_back(argument.c_str());
   App::ParsedRunOptions parsed = App::RunOptions::Parse(static_cast<int>(argv.size()), argv.data());
   if (!parsed.options) return {parsed.exitCode, parsed.message};
@@ -150,7 +152,7 @@ TEST(HeadlessMatchTest, AScreenshotWithoutAFrameCountShowsTheMatchUnderWay) {
   int height = 0;
   int channels = 0;
   std::unique_ptr<unsigned char, void (*)(void*)> pixels(stbi_load(picture.c_str(), &width, &height, &channels, 3),
-                                                          stbi_image_free);
+                                                         stbi_image_free);
   ASSERT_NE(pixels, nullptr) << picture;
   EXPECT_EQ(width, 540);
   // The level's grey ground fills most of the picture, not the blue sky.
@@ -158,7 +160,7 @@ TEST(HeadlessMatchTest, AScreenshotWithoutAFrameCountShowsTheMatchUnderWay) {
   int looked = 0;
   for (int y = 0; y < height; y += 8) {
     for (int x = 0; x < width; x += 8, ++looked) {
-      const unsigned char* rgb = pixels.get() + 3 * (y * width + x);
+      const unsigned char* rgb = pixels.get() + std::ptrdiff_t{3} * (std::ptrdiff_t{y} * width + x);
       ground += std::abs(rgb[0] - rgb[2]) < 30 && rgb[2] < 200 ? 1 : 0;
     }
   }
