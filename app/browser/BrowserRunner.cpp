@@ -50,16 +50,12 @@ std::unique_ptr<BrowserRunner> BrowserRunner::Start(RunOptions options, std::uni
   Engine::World& world = *self._world;
   Velkor::RegisterFrameworkTypes(world.Types());
   world.Audio().SetOutput(OpenAlAudioOutput::Open(world.Log()));
-  world.Application().SetUrlOpener([](const std::string& url) { SDL_OpenURL(url.c_str()); });
+  world.Application().SetUrlOpener([](const std::string& url) { return SDL_OpenURL(url.c_str()) == 0; });
   world.Screen().SetWindowSize(static_cast<float>(self._options.width), static_cast<float>(self._options.height));
   if (!self._scene->Build(world, problem)) return nullptr;
   self._match->Start(world);
   self._renderer.emplace(RAVLIN_FONT_FILE, "content/sprites");
-  self._events.onPersonArrives.Subscribe([&self] {
-    self._autopilot.Release(self._world->Input());
-    self._match->PersonArrives(*self._world);
-    self._autopilotPlays = false;
-  });
+  self._events.onPersonArrives.Subscribe([&self] { self._match->PersonArrives(*self._world); });
   self._events.onFocusChanged.Subscribe([&self](bool hasFocus) { self._match->FocusChanged(hasFocus); });
   return runner;
 }
@@ -67,9 +63,7 @@ std::unique_ptr<BrowserRunner> BrowserRunner::Start(RunOptions options, std::uni
 BrowserRunner::BrowserRunner(RunOptions options, std::unique_ptr<RunnableScene> scene, std::unique_ptr<GlWindow> window)
     : _options(std::move(options)),
       _scene(std::move(scene)),
-      _window(std::move(window)),
-      _autopilot(_options.seed),
-      _autopilotPlays(_options.autopilot) {}
+      _window(std::move(window)) {}
 
 void BrowserRunner::Frame() {
   Engine::World& world = *_world;
@@ -93,11 +87,7 @@ void BrowserRunner::Frame() {
   // drawing; it is the same match either way.
   const int steps = _options.headless ? VirtualStepsPerFrame : 1;
   for (int step = 0; step < steps; ++step) {
-    if (_match->Drives()) {
-      _match->BeforeFrame(world);
-    } else if (_autopilotPlays) {
-      _autopilot.Drive(world.Input(), world.Time().RealTime(), _scene->TapTargets(world));
-    }
+    _match->BeforeFrame(world, *_scene);
     world.Frame();
     _match->AfterFrame(world);
   }

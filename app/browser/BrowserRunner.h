@@ -9,7 +9,6 @@
 #include "app/platform/GlWindow.h"
 #include "app/platform/SdlEventPump.h"
 #include "app/render/FrameRenderer.h"
-#include "app/run/Autopilot.h"
 #include "app/run/MatchSession.h"
 #include "app/run/RunnableScene.h"
 #include "engine/world/World.h"
@@ -42,8 +41,6 @@ private:
   std::optional<MatchSession> _match;
   std::unique_ptr<Engine::World> _world;
   std::optional<FrameRenderer> _renderer;
-  Autopilot _autopilot;
-  bool _autopilotPlays;
   SdlEventPump _events;
   BrowserSave _save;
   bool _finished = false;

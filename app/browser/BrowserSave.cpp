@@ -5,6 +5,13 @@
 
 namespace App {
 
+namespace {
+
+// The page's own script does the copying (page.js).
+EM_JS(void, CopyToBrowserStorage, (), { Module.ravlinSync(); });
+
+}  // namespace
+
 void BrowserSave::SyncIfChanged(sqlite3* connection) {
   if (connection == nullptr) return;
   const long long changes = sqlite3_total_changes64(connection);
@@ -13,28 +20,6 @@ void BrowserSave::SyncIfChanged(sqlite3* connection) {
   Sync();
 }
 
-void BrowserSave::Sync() {
-  // One copy at a time: a copy asked for while one runs follows it, so the last save is never left out.
-  EM_ASM({
-    const save = Module.ravlinSave || (Module.ravlinSave = {running : false, again : false});
-    if (save.running) {
-      save.again = true;
-      return;
-    }
-    const copy = () = > {
-      save.running = true;
-      FS.syncfs(
-          false, (error) = > {
-            if (error) console.error("Saving to the browser's storage failed: " + error);
-            save.running = false;
-            if (save.again) {
-              save.again = false;
-              copy();
-            }
-          });
-    };
-    copy();
-  });
-}
+void BrowserSave::Sync() { CopyToBrowserStorage(); }
 
 }  // namespace App

@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-/// What a program compiled to WebAssembly cannot do: start threads or child processes, or hold a file lock
-/// that another program sees. Tests of those skip there, saying which.
+/// What a program compiled to WebAssembly cannot do: start threads or child processes, hold a file lock that
+/// another program sees, or redirect its standard error. Tests of those skip there, saying which.
 #if defined(__EMSCRIPTEN__)
 #define RAVLIN_SKIP_IN_WEBASSEMBLY(what) GTEST_SKIP() << "WebAssembly has no " what
 constexpr bool InWebAssembly = true;

@@ -176,8 +176,9 @@ test("a seeded match on the virtual clock plays as the native headless run", {sk
   const folder = mkdtempSync(join(tmpdir(), "ravlin-native-trace-"));
   try {
     const tracePath = join(folder, "trace.jsonl");
+    // From the checkout, where the native game finds content/.
     execFileSync(nativeGame, ["--headless", "--level", "1", "--seed", "1", "--trace", tracePath,
-                              "--data-dir", join(folder, "data")]);
+                              "--data-dir", join(folder, "data")], {cwd: join(__dirname, "..", "..")});
     // The same events at the same frames, bit for bit; only the native run's quit adds its save at the end.
     const native = readFileSync(tracePath, "utf8");
     assert.ok(web.includes('"WinGame"') || web.includes('"LoseGame"'), "the page's match is decided");

@@ -49,6 +49,8 @@ for (const event of ["pointerdown", "touchstart", "keydown"]) {
   window.addEventListener(event, resumeSound, {capture: true});
 }
 
+const saving = {running: false, again: false};
+
 function start() {
   if (!document.createElement("canvas").getContext("webgl2")) {
     showProblem("Ravlin needs WebGL 2, which this browser does not offer. Try a recent Chrome, Firefox or Safari.");
@@ -67,6 +69,23 @@ function start() {
         removeRunDependency("save");
       });
     }],
+    // Copies the save folder back to IndexedDB, one copy at a time: a copy asked for while one runs follows it,
+    // so the last save is never left out.
+    ravlinSync: () => {
+      if (saving.running) {
+        saving.again = true;
+        return;
+      }
+      saving.running = true;
+      FS.syncfs(false, (error) => {
+        if (error) console.error("Saving to the browser's storage failed: " + error);
+        saving.running = false;
+        if (saving.again) {
+          saving.again = false;
+          Module.ravlinSync();
+        }
+      });
+    },
     setStatus: (status) => {
       const progress = /\((\d+(?:\.\d+)?)\/(\d+(?:\.\d+)?)\)/.exec(status);
       if (progress) fill.style.width = (100 * Number(progress[1]) / Number(progress[2])) + "%";
