@@ -5,6 +5,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
+#include "engine/core/WorldInstance.h"
 #include "engine/scene/SceneLoadOperation.h"
 #include "engine/time/Routine.h"
 #include "engine/ui/Slider.h"
@@ -43,7 +44,7 @@ private:
   std::shared_ptr<Engine::SceneLoadOperation> StartLoad(int sceneIndex);
   void ShowProgress(float ratio, int percent);
 
-  static inline Engine::Ref<SceneLoader> _instance;
+  static inline Engine::WorldInstance<SceneLoader> _instance;
   Engine::Ref<ISceneLoaderAnimationHandler> _animationHandler;
   std::shared_ptr<Engine::SceneLoadOperation> _load;
   int _loadIndex = -1;

@@ -1,4 +1,5 @@
-// The race as the player sees it, drawn offscreen in windows of three shapes: the number label over the player
+// The race as the player sees it, drawn offscreen in windows of three shapes: behind the start menu the player
+// wears its item beside the rival, under the level's number; the number label over the player
 // reads its number, on the floor and on a bridge of the player's own colour; the first stage's rails line its far
 // edge and leave the bridge open; a drop off the level keeps the view on the level; the winner stands in the upper
 // middle of the picture after a win, between the win menu's title and its button.
@@ -7,8 +8,11 @@
 
 #include "app/render/SceneReader.h"
 #include "app/run/MatchSession.h"
+#include "engine/animation/Animator.h"
 #include "game/core/Character.h"
+#include "game/core/LevelManager.h"
 #include "game/level/LevelLook.h"
+#include "game/numbers/CharacterItem.h"
 #include "game/numbers/CharacterNumberController.h"
 #include "game/player/PlayerBot.h"
 #include "tests/app/game/GamePicture.h"
@@ -19,6 +23,7 @@ using Engine::Vector3;
 using Velkor::GameLoopSystem::GameLoopState;
 
 constexpr Engine::Color PlayerColor{1.0f, 0.72f, 0.1f};
+constexpr Engine::Color RivalColor{0.9f, 0.26f, 0.24f};
 
 class RacePicturesTest : public Testing::GamePicture {
 protected:
@@ -123,6 +128,39 @@ protected:
   App::DrawList draw;
   App::UiDrawList ui;
 };
+
+TEST_P(RacePicturesTest, BehindTheStartMenuThePlayerWearsItsItemBesideTheRivalsUnderTheLevelsNumber) {
+  game->test->Seconds(0.5);
+  Draw("start");
+  EXPECT_EQ(game->State(), GameLoopState::PreGame);
+  const auto inPicture = [&](Vector3 point) {
+    const Engine::Vector2 at = OnScreen(point);
+    return at.x > 0.0f && at.x < viewport.width && at.y > 0.0f && at.y < viewport.height;
+  };
+  const Ravlin::NumberSystem::CharacterItem* worn = nullptr;
+  for (auto* item : Player().dollarAnimator->GetAllInChildren<Ravlin::NumberSystem::CharacterItem>()) worn = item;
+  ASSERT_NE(worn, nullptr) << "the shop's selection is worn before the first drag";
+  EXPECT_TRUE(inPicture(worn->GetTransform().Position()));
+  EXPECT_GT(worn->GetTransform().LocalScale().y, 0.9f) << "popped in";
+  int rivals = 0;
+  for (const auto& character : game->Loader().match->allCharacters) {
+    if (character.Get() == Player().character.Get()) continue;
+    const Vector3 feet = character->GetTransform().Position();
+    EXPECT_TRUE(inPicture(feet + Vector3{0.0f, 0.7f, 0.0f})) << character->Object().Name();
+    const Engine::Vector2 at = OnScreen(feet + Vector3{0.0f, 0.7f, 0.0f});
+    int red = 0;
+    for (float dy = -12.0f; dy <= 12.0f; dy += 2.0f) {
+      for (float dx = -12.0f; dx <= 12.0f; dx += 2.0f) red += SameHue(At(at.x + dx, at.y + dy), RivalColor) ? 1 : 0;
+    }
+    EXPECT_GT(red, 2) << character->Object().Name() << " shows in its team's colour";
+    ++rivals;
+  }
+  EXPECT_EQ(rivals, 1);
+  bool level = false;
+  for (const App::UiItem& item : ui.Items())
+    level = level || (item.kind == App::UiItem::Kind::Text && item.text == "Level 1");
+  EXPECT_TRUE(level) << "the start menu says which level this is";
+}
 
 TEST_P(RacePicturesTest, TheNumberLabelReadsTheNumberOnTheFloorAndOnABridgeOfThePlayersColour) {
   Start();
