@@ -11,7 +11,7 @@ namespace Engine {
 namespace {
 
 /// How far a moving object's broad-phase leaf reaches ahead of it, in half its size along each axis.
-constexpr btScalar LeafStretch = 1.0f;
+constexpr btScalar LeafStretch = 2.0f;
 
 std::unique_ptr<btDbvtBroadphase> MakeBroadphase() {
   auto broadphase = std::make_unique<btDbvtBroadphase>();

@@ -113,7 +113,7 @@ public:
     const btVector3 direction = ray.fuzzyZero() ? btVector3(0.0f, 0.0f, 0.0f) : ray.normalized();
     for (int axis = 0; axis < 3; ++axis) {
       _inverse[axis] = direction[axis] == btScalar(0) ? btScalar(BT_LARGE_FLOAT) : btScalar(1) / direction[axis];
-      _signs[axis] = _inverse[axis] < btScalar(0);
+      _signs[axis] = _inverse[axis] < btScalar(0) ? 1u : 0u;
     }
     _length = direction.dot(ray);
   }
