@@ -43,8 +43,11 @@ struct RunOptions {
 
   /// Game time a headless run plays when neither frames nor seconds are given.
   static constexpr double DefaultHeadlessSeconds = 30.0;
-  /// Game time a match of `level` lasts at most when neither frames nor seconds are given.
+  /// Game time a match of `level` lasts at most when neither frames nor seconds are given, and a replay at most.
   static constexpr double MatchSeconds = 180.0;
+  /// The longest run the command line can ask for: a week of game time, or as many frames at 60 a second.
+  static constexpr double MostSeconds = 7.0 * 24.0 * 60.0 * 60.0;
+  static constexpr std::int64_t MostFrames = static_cast<std::int64_t>(InputTape::MostFrames);
   /// Where the level files are.
   static constexpr const char* LevelsFolder = "content/levels";
 

@@ -1,6 +1,5 @@
 #include "engine/physics/BulletWorld.h"
 
-#include <BulletCollision/NarrowPhaseCollision/btGjkEpa2.h>
 #include <btBulletDynamicsCommon.h>
 
 #include "engine/core/SceneObject.h"
@@ -12,7 +11,7 @@ namespace Engine {
 namespace {
 
 /// How far a moving object's broad-phase leaf reaches ahead of it, in half its size along each axis.
-constexpr btScalar LeafStretch = 1.0f;
+constexpr btScalar LeafStretch = 2.0f;
 
 std::unique_ptr<btDbvtBroadphase> MakeBroadphase() {
   auto broadphase = std::make_unique<btDbvtBroadphase>();
@@ -45,17 +44,6 @@ bool IsTrigger(const btCollisionObject& object) {
 
 bool BulletWorld::InTriggerTree(const btCollisionObject& object) {
   return IsTrigger(object) && object.isStaticOrKinematicObject();
-}
-
-// GJK's distance is between the shapes' cores, which overlap when it is below their margins together.
-bool ShapesOverlap(const btConvexShape& shape, const btTransform& placed, const btCollisionObject& object) {
-  const auto& other = static_cast<const btConvexShape&>(*object.getCollisionShape());
-  btGjkEpaSolver2::sResults result;
-  const btVector3 guess = object.getWorldTransform().getOrigin() - placed.getOrigin();
-  if (!btGjkEpaSolver2::Distance(&shape, placed, &other, object.getWorldTransform(), guess, result)) {
-    return result.status == btGjkEpaSolver2::sResults::Penetrating;
-  }
-  return result.distance < shape.getMargin() + other.getMargin();
 }
 
 int LayerOf(const btCollisionObject& object) {

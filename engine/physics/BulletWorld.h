@@ -9,10 +9,8 @@ class btCollisionConfiguration;
 class btCollisionDispatcher;
 class btCollisionObject;
 class btConstraintSolver;
-class btConvexShape;
 class btDiscreteDynamicsWorld;
 class btRigidBody;
-class btTransform;
 class btVector3;
 
 namespace Engine {
@@ -77,9 +75,5 @@ int LayerOf(const btCollisionObject& object);
 
 /// A Bullet object that blocks nothing.
 bool IsTrigger(const btCollisionObject& object);
-
-/// True when `shape` placed at `placed` overlaps the (convex) shape of `object`. GJK alone answers it, without a
-/// costly penetration depth.
-bool ShapesOverlap(const btConvexShape& shape, const btTransform& placed, const btCollisionObject& object);
 
 }  // namespace Engine

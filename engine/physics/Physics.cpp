@@ -12,6 +12,7 @@
 #include "engine/physics/BulletWorld.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/PhysicsBody.h"
+#include "engine/physics/ShapeOverlap.h"
 
 namespace Engine {
 

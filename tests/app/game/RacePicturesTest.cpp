@@ -77,19 +77,29 @@ protected:
     Ink ink;
     ForEachInBox(label, [&](float x, float y) {
       const std::array<int, 3> pixel = At(x, y);
-      if (SameHue(pixel, label.color, 0.03f) && Brightness(pixel) > 300) ink.fill.push_back({x, y});
-      if (Brightness(pixel) < 90) ink.outline.push_back({x, y});
+      if (SameHue(pixel, label.color, 0.03f) && Brightness(pixel) > 300) ink.fill.emplace_back(x, y);
+      if (Brightness(pixel) < 90) ink.outline.emplace_back(x, y);
     });
     renderer.emplace(RAVLIN_FONT_FILE, "content/sprites");
     return ink;
   }
+  /// Calls `visit(x, y)` for every `step`-th pixel of the area, `x` and `y` counted in the game's viewport.
+  template <class Visit>
+  static void ForEachPixel(App::PixelRect area, int step, Visit&& visit) {
+    const auto columns = static_cast<int>(area.width) / step;
+    const auto rows = static_cast<int>(area.height) / step;
+    for (int row = 0; row <= rows; ++row) {
+      for (int column = 0; column <= columns; ++column) {
+        visit(area.x + static_cast<float>(column * step), area.y + static_cast<float>(row * step));
+      }
+    }
+  }
+  /// The label's box: twice as wide as tall each way from its middle.
   template <class Visit>
   void ForEachInBox(const App::WorldLabel& label, Visit&& visit) const {
     const Engine::Vector2 middle = OnScreen(label.position);
     const float tall = std::abs(OnScreen(label.position + Vector3{0.0f, label.height, 0.0f}).y - middle.y);
-    for (float y = middle.y - tall; y <= middle.y + tall; y += 1.0f) {
-      for (float x = middle.x - 2.0f * tall; x <= middle.x + 2.0f * tall; x += 1.0f) visit(x, y);
-    }
+    ForEachPixel({middle.x - 2.0f * tall, middle.y - tall, 4.0f * tall, 2.0f * tall}, 1, visit);
   }
   /// The shares of the label's fill drawn in its colour and of its outline drawn dark, in the game's picture.
   std::pair<float, float> Matches(const Ink& ink, Engine::Color color) const {
@@ -149,9 +159,8 @@ TEST_P(RacePicturesTest, BehindTheStartMenuThePlayerWearsItsItemBesideTheRivalsU
     EXPECT_TRUE(inPicture(feet + Vector3{0.0f, 0.7f, 0.0f})) << character->Object().Name();
     const Engine::Vector2 at = OnScreen(feet + Vector3{0.0f, 0.7f, 0.0f});
     int red = 0;
-    for (float dy = -12.0f; dy <= 12.0f; dy += 2.0f) {
-      for (float dx = -12.0f; dx <= 12.0f; dx += 2.0f) red += SameHue(At(at.x + dx, at.y + dy), RivalColor) ? 1 : 0;
-    }
+    ForEachPixel({at.x - 12.0f, at.y - 12.0f, 24.0f, 24.0f}, 2,
+                 [&](float x, float y) { red += SameHue(At(x, y), RivalColor) ? 1 : 0; });
     EXPECT_GT(red, 2) << character->Object().Name() << " shows in its team's colour";
     ++rivals;
   }
@@ -208,12 +217,11 @@ TEST_P(RacePicturesTest, ADropOffTheLevelKeepsTheViewOnTheLevel) {
   // Most of the picture shows the stage's floor, not the cliff below it.
   int floor = 0;
   int samples = 0;
-  for (float y = viewport.height * 0.2f; y < viewport.height * 0.8f; y += 8.0f) {
-    for (float x = viewport.width * 0.1f; x < viewport.width * 0.9f; x += 8.0f) {
-      ++samples;
-      floor += SameHue(At(x, y), Ravlin::LevelSystem::LevelLook::Colors::StageFloor, 0.02f) ? 1 : 0;
-    }
-  }
+  ForEachPixel({viewport.width * 0.1f, viewport.height * 0.2f, viewport.width * 0.8f, viewport.height * 0.6f}, 8,
+               [&](float x, float y) {
+                 ++samples;
+                 floor += SameHue(At(x, y), Ravlin::LevelSystem::LevelLook::Colors::StageFloor, 0.02f) ? 1 : 0;
+               });
   EXPECT_GT(floor, samples / 4);
 }
 
