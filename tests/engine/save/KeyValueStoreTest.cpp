@@ -316,6 +316,7 @@ TEST_F(KeyValueStoreTest, FileThatCannotBeUsedIsLeftAsItIsAndSavesStayInMemory) 
 }
 
 TEST_F(KeyValueStoreTest, ACallerThatRefusesASecondCopyItselfIsToldWithoutALine) {
+  RAVLIN_SKIP_IN_WEBASSEMBLY("file locks between programs");
   StoreOnFile first(log, path);
   ASSERT_EQ(first.file.Open(), SaveFile::Storage::OnDisk);
   StoreOnFile second(log, path);
@@ -557,6 +558,7 @@ TEST_F(KeyValueStoreTest, NestedTransactionsCommitOnceAndANewerSaveOutlivesAFail
 }
 
 TEST_F(KeyValueStoreTest, AKilledProcessLeavesEveryTransactionWholeOrAbsent) {
+  RAVLIN_SKIP_IN_WEBASSEMBLY("child processes");
   std::mt19937 random(77);
   int lastAcknowledged = 0;
   for (int round = 0; round < 6; ++round) {
