@@ -127,7 +127,7 @@ ravlin_web_build_benchmark() {
 # GoogleTest's source ships with libgtest-dev; its version is the package's.
 ravlin_web_build_googletest() {
   local cache=$1 version
-  version=$(dpkg-query -W -f='${Version}' libgtest-dev)
+  version=$(dpkg-query -W -f='${Version}\n' libgtest-dev | head -1)
   local stamp="$cache/stamps/googletest-$version"
   [ -f "$stamp" ] && return 0
   echo "Building googletest $version for WebAssembly" >&2
