@@ -1,11 +1,11 @@
 #include "engine/save/KeyValueStore.h"
 
 #include <gtest/gtest.h>
-#include <signal.h>
 #include <sqlite3.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <csignal>
 #include <cstdint>
 #include <fstream>
 #include <limits>
@@ -202,7 +202,7 @@ TEST_F(KeyValueStoreTest, DamagedFileIsMovedAsideAndTheStoreStartsEmpty) {
        [&] {
          fillSaveFile();
          std::fstream out(path, std::ios::binary | std::ios::in | std::ios::out);
-         out.seekp(3 * 4096);
+         out.seekp(std::streamoff{3} * 4096);
          for (int i = 0; i < 4096; ++i) out.put(static_cast<char>(0x5a));
        }},
   };
