@@ -32,7 +32,7 @@ public:
   };
 
   /// A passive checkpoint after a frame once the log holds more than this.
-  static constexpr long LogLimitBytes = 1024 * 1024;
+  static constexpr long LogLimitBytes = long{1024} * 1024;
   /// How long an open or a save waits for another holder of the file to let go.
   static constexpr int BusyTimeoutMilliseconds = 100;
 
