@@ -8,6 +8,10 @@
 #include <string_view>
 #include <system_error>
 #include <tuple>
+#include <vector>
+
+#include "app/cli/RunFiles.h"
+#include "engine/application/Application.h"
 
 namespace App {
 
@@ -60,19 +64,6 @@ std::string CheckDataDir(const std::filesystem::path& dir) {
   return {};
 }
 
-/// Files the run writes: find an unwritable path before playing, not after.
-std::string CheckWritable(const std::string& option, const std::filesystem::path& path) {
-  std::error_code error;
-  if (std::filesystem::is_directory(path, error)) return option + ": " + path.string() + " is a directory";
-  const bool existed = std::filesystem::exists(path, error);
-  {
-    std::ofstream file(path, std::ios::app | std::ios::binary);
-    if (!file) return option + ": cannot write " + path.string();
-  }
-  if (!existed) std::filesystem::remove(path, error);
-  return {};
-}
-
 /// A level number whose file is there.
 std::string CheckLevel(const std::string& text, int& level) {
   if (!ParseWhole(text, level) || level < 1) return "--level: expected a level number from 1, got \"" + text + "\"";
@@ -91,7 +82,7 @@ ParsedRunOptions RunOptions::Parse(int argc, const char* const* argv) {
   CLI::App app{"Ravlin: the number race. Plays in a window, or headless on a virtual clock."};
   app.add_flag("--headless", options.headless, "Run without a window, on the virtual clock");
   app.add_flag("--autopilot", options.autopilot,
-               "In the window, let the seeded autopilot play until the first key or touch (headless: always)");
+               "In the window, let the seeded autopilot (the player bot) play until the first key or touch (headless: always)");
   app.add_flag("--debug", options.debug,
                "Debug mode for developers: the service screen in the settings, and the game loop's log lines");
   std::string frames;
@@ -112,7 +103,9 @@ ParsedRunOptions RunOptions::Parse(int argc, const char* const* argv) {
                      "Folder of the save file (default: the user's data folder; headless: a fresh temporary one)");
   auto* seedOption = app.add_option("--seed", seed, "Seed of the random source and the autopilot");
   app.add_option("--size", size, "Window or screenshot size WxH (default 540x960)");
-  app.add_option("--screenshot", screenshot, "Write the last frame to this PNG file");
+  app.add_option("--screenshot", screenshot,
+                 "Run headless and write the last frame to this PNG file (without --frames, --seconds or --level: "
+                 "once the match has run 2 s)");
   auto* levelOption = app.add_option(
       "--level", level, "Play level N; headless the player bot plays it until the match is decided (at most 180 s)");
   app.add_option("--trace", trace, "Write one JSON line per game event of the run to this file");
@@ -132,8 +125,10 @@ ParsedRunOptions RunOptions::Parse(int argc, const char* const* argv) {
 
   if (framesOption->count() > 0) {
     std::int64_t count = 0;
-    if (!ParseWhole(frames, count) || count < 0) {
-      return {std::nullopt, 2, WholeNumberProblem<std::int64_t>("--frames", frames)};
+    if (!ParseWhole(frames, count) || count < 0 || count > MostFrames) {
+      return {std::nullopt, 2,
+              "--frames: expected a whole number from 0 to " + std::to_string(MostFrames) + " (a week), got \"" +
+                  frames + "\""};
     }
     options.frames = count;
   }
@@ -141,8 +136,8 @@ ParsedRunOptions RunOptions::Parse(int argc, const char* const* argv) {
     return {std::nullopt, 2, WholeNumberProblem<std::uint64_t>("--seed", seed)};
   }
   if (secondsOption->count() > 0) {
-    if (!std::isfinite(seconds) || seconds < 0.0) {
-      return {std::nullopt, 2, "--seconds: must be a finite number of 0 or more"};
+    if (!std::isfinite(seconds) || seconds < 0.0 || seconds > MostSeconds) {
+      return {std::nullopt, 2, "--seconds: must be a number from 0 to 604800 (a week)"};
     }
     options.seconds = seconds;
   }
@@ -156,11 +151,12 @@ ParsedRunOptions RunOptions::Parse(int argc, const char* const* argv) {
     options.dataDir = dataDir;
     if (std::string problem = CheckDataDir(options.dataDir); !problem.empty()) return {std::nullopt, 2, problem};
   }
+  std::vector<NamedFile> outputs;
   if (!screenshot.empty()) {
+    // The picture is drawn offscreen, of a run the autopilot plays.
+    options.headless = true;
     options.screenshot = screenshot;
-    if (std::string problem = CheckWritable("--screenshot", options.screenshot); !problem.empty()) {
-      return {std::nullopt, 2, problem};
-    }
+    outputs.push_back({"--screenshot", options.screenshot});
   }
   if (levelOption->count() > 0) {
     int number = 0;
@@ -172,7 +168,17 @@ ParsedRunOptions RunOptions::Parse(int argc, const char* const* argv) {
     if (app.count(option) == 0) continue;
     if (text->empty()) return {std::nullopt, 2, std::string(option) + ": expected a file, got an empty text"};
     *path = *text;
-    if (std::string problem = CheckWritable(option, *path); !problem.empty()) return {std::nullopt, 2, problem};
+    outputs.push_back({option, *path});
+  }
+  std::vector<NamedFile> inputs;
+  if (replayOption->count() > 0) inputs.push_back({"--replay", replay});
+  // The user's own save folder is never a place for a run's output, whichever folder this run saves in.
+  const std::vector<std::filesystem::path> dataFolders = {options.dataDir, Engine::Application::DefaultDataDirectory()};
+  for (const NamedFile& input : inputs) {
+    if (std::string problem = RunFiles::CheckInput(input); !problem.empty()) return {std::nullopt, 2, problem};
+  }
+  if (std::string problem = RunFiles::CheckOutputs(outputs, inputs, dataFolders); !problem.empty()) {
+    return {std::nullopt, 2, problem};
   }
   if (replayOption->count() > 0) {
     std::string problem;

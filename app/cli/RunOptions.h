@@ -29,7 +29,7 @@ struct RunOptions {
   std::uint64_t seed = 1;
   int width = 540;
   int height = 960;
-  /// Empty: no screenshot. Otherwise the last frame is written here as a PNG.
+  /// Empty: no screenshot. Otherwise the run is headless and its last frame is written here as a PNG.
   std::filesystem::path screenshot;
   /// The level to play, from 1. Headless (and in the window with the autopilot) the player bot plays it until the
   /// match is decided or `MatchSeconds` of game time have passed.
@@ -43,8 +43,11 @@ struct RunOptions {
 
   /// Game time a headless run plays when neither frames nor seconds are given.
   static constexpr double DefaultHeadlessSeconds = 30.0;
-  /// Game time a match of `level` lasts at most when neither frames nor seconds are given.
+  /// Game time a match of `level` lasts at most when neither frames nor seconds are given, and a replay at most.
   static constexpr double MatchSeconds = 180.0;
+  /// The longest run the command line can ask for: a week of game time, or as many frames at 60 a second.
+  static constexpr double MostSeconds = 7.0 * 24.0 * 60.0 * 60.0;
+  static constexpr std::int64_t MostFrames = static_cast<std::int64_t>(InputTape::MostFrames);
   /// Where the level files are.
   static constexpr const char* LevelsFolder = "content/levels";
 

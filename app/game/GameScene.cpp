@@ -6,6 +6,7 @@
 #include <limits>
 
 #include "animation/AnimationTypes.h"
+#include "app/game/ScenePieces.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ScreenRect.h"
@@ -90,26 +91,58 @@ bool GameScene::Build(Engine::World& world, std::string& problem) {
     Velkor::Core::FrameworkRoot::Build(world.KeptScene(), *design);
   }
   if (const Velkor::Core::VelkorManager* manager = Velkor::Core::VelkorManager::Instance()) {
-    _runNumber = manager->GameStatus()->CurrentSessionCount() + 1;
+    const std::int32_t finished = manager->GameStatus()->CurrentSessionCount();
+    _runNumber = finished < std::numeric_limits<std::int32_t>::max() ? finished + 1 : finished;
     world.Log().Info("Game run " + std::to_string(_runNumber));
   }
   world.SceneManager().SceneLoaded.Subscribe([this](Engine::Scene& scene) { Follow(scene); });
+  // Loaded at once: what it lacks is known now, and a match that could never start is not played.
   world.SceneManager().LoadScene(world.SceneManager().AddScene(SceneName));
-  return true;
+  problem = Lacking(world);
+  return problem.empty();
+}
+
+std::string GameScene::Lacking(Engine::World& world) const {
+  const std::string scene = "Cannot play: the game scene " + std::string(SceneName) + " ";
+  if (!_match || world.ActiveScene() == nullptr) return scene + "cannot be built (see the lines above)";
+  std::string missing = ScenePieces::Missing(*world.ActiveScene());
+  if (Velkor::Core::VelkorManager::Instance() == nullptr) {
+    missing.insert(0, std::string("the framework (asset ") + FrameworkAssetName + ")" + (missing.empty() ? "" : ", "));
+  }
+  if (!missing.empty()) return scene + "lacks " + missing;
+  // A level asked for (on the command line, or by a recording) that does not load is not played as another one.
+  const auto* levels = Velkor::LevelsSystem::LevelsManager::Instance();
+  const int wanted =
+      _level && levels != nullptr ? Ravlin::LevelSystem::LevelLoader::LevelNumberOf(*_level, levels->levelsCount) : 0;
+  if (wanted != 0 && _match->level != wanted) {
+    return "Cannot play: level " + std::to_string(*_level) + " (file Level" + std::to_string(wanted) +
+           ") does not load, see the lines above; the game would play level " + std::to_string(_match->level);
+  }
+  return {};
 }
 
 void GameScene::Follow(Engine::Scene& scene) {
   Match match;
   const std::vector<Ravlin::LevelSystem::LevelLoader*> loaders = AllInScene<Ravlin::LevelSystem::LevelLoader>(scene);
   if (!loaders.empty()) match.level = loaders.front()->LevelNumber();
-  _matches.push_back(match);
+  if (_match) {
+    // Only the last match is kept whole; the earlier ones are counted, however long the run.
+    if (_match->state == GameLoopState::Win) {
+      ++_earlier.won;
+    } else if (_match->state == GameLoopState::Lose) {
+      ++_earlier.lost;
+    } else {
+      ++_earlier.restarted;
+    }
+  }
+  _match = match;
   if (auto* game = Velkor::GameLoopSystem::GameManager::Instance()) {
     game->CurrentGameLoopState().OnValueChanged.Subscribe([this](GameLoopState state) { OnStateChanged(state); });
   }
 }
 
 void GameScene::OnStateChanged(GameLoopState state) {
-  Match& match = _matches.back();
+  Match& match = *_match;
   match.state = state;
   const double now = _world->Time().GameTime();
   if (state == GameLoopState::InGame) {
@@ -158,8 +191,8 @@ std::string GameScene::Numbers() const {
 }
 
 std::string GameScene::Summary() const {
-  if (_matches.empty() || _matches.back().level == 0) return "There was no level to play.";
-  const Match& match = _matches.back();
+  if (!_match || _match->level == 0) return "There was no level to play.";
+  const Match& match = *_match;
   std::string story = "Level " + std::to_string(match.level) + ": ";
   const double now = _world->Time().GameTime();
   switch (match.state) {
@@ -178,25 +211,18 @@ std::string GameScene::Summary() const {
       break;
   }
   story += Numbers() + ".";
-  int won = 0;
-  int lost = 0;
-  for (std::size_t i = 0; i + 1 < _matches.size(); ++i) {
-    won += _matches[i].state == GameLoopState::Win ? 1 : 0;
-    lost += _matches[i].state == GameLoopState::Lose ? 1 : 0;
-  }
-  if (_matches.size() > 1) {
-    const std::size_t earlier = _matches.size() - 1;
-    const std::size_t restarted = earlier - static_cast<std::size_t>(won + lost);
-    story += " Earlier matches of the run: " + std::to_string(earlier) + " (" + std::to_string(won) + " won, " +
-             std::to_string(lost) + " lost" + (restarted > 0 ? ", " + std::to_string(restarted) + " restarted" : "") +
-             ").";
+  const std::uint64_t earlier = _earlier.won + _earlier.lost + _earlier.restarted;
+  if (earlier > 0) {
+    story += " Earlier matches of the run: " + std::to_string(earlier) + " (" + std::to_string(_earlier.won) +
+             " won, " + std::to_string(_earlier.lost) + " lost" +
+             (_earlier.restarted > 0 ? ", " + std::to_string(_earlier.restarted) + " restarted" : "") + ").";
   }
   return story;
 }
 
 bool GameScene::InView(Engine::World& world) const {
-  if (_matches.empty()) return false;
-  const Match& match = _matches.back();
+  if (!_match) return false;
+  const Match& match = *_match;
   if (match.state == GameLoopState::Win || match.state == GameLoopState::Lose) return true;
   return match.state == GameLoopState::InGame && world.Time().GameTime() - match.startedAt >= InViewAfter - 1e-9;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -57,6 +58,8 @@ private:
 
   /// Empty when the content folder and the scene file can be read, else what is wrong, in one line.
   static std::string ContentProblem();
+  /// Empty when the loaded scene can play a match, else what it lacks, in one line.
+  std::string Lacking(Engine::World& world) const;
   void Follow(Engine::Scene& scene);
   void OnStateChanged(Velkor::GameLoopSystem::GameLoopState state);
   /// Who decided the match when it ends in `state`.
@@ -65,7 +68,13 @@ private:
 
   std::optional<int> _level;
   Engine::World* _world = nullptr;
-  std::vector<Match> _matches;
+  /// The match being played (or the last one), and how the earlier ones of the run ended.
+  std::optional<Match> _match;
+  struct {
+    std::uint64_t won = 0;
+    std::uint64_t lost = 0;
+    std::uint64_t restarted = 0;
+  } _earlier;
   int _runNumber = 0;
 };
 

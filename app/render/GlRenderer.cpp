@@ -357,6 +357,7 @@ void GlRenderer::DrawUi(const UiDrawList& ui, PixelRect viewport, int framebuffe
       const float textWidth = static_cast<float>(text.width) * textScale;
       const float textHeight = static_cast<float>(text.height) * textScale;
       // The alignments run upper left, upper centre, upper right, middle left, ... lower right.
+      // Alignments run left to right, then top to bottom: three columns of three rows.
       const auto alignment = static_cast<int>(item.alignment);
       const int column = alignment % 3;
       const int row = alignment / 3;

@@ -31,7 +31,7 @@ void UiDrawList::AddText(PixelRect rect, std::string text, float fontPixels, Eng
 }
 
 bool UiDrawList::MeetsText(const PixelRect& rect) const {
-  return std::ranges::any_of(_items, [&rect](const UiItem& item) {
+  return std::any_of(_items.begin(), _items.end(), [&](const UiItem& item) {
     if (item.kind != UiItem::Kind::Text) return false;
     const PixelRect shown = item.clip ? PixelRect::Overlap(item.rect, *item.clip) : item.rect;
     const PixelRect common = PixelRect::Overlap(shown, rect);

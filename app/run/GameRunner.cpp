@@ -154,7 +154,8 @@ std::unique_ptr<Engine::World> GameRunner::OpenWorld(const std::filesystem::path
   auto world = std::make_unique<Engine::World>(std::move(worldOptions));
   Velkor::RegisterFrameworkTypes(world->Types());
   // Two copies on one data folder would each overwrite what the other saved.
-  if (world->Store().File().Open() == Engine::SaveFile::Storage::InUseElsewhere) {
+  if (world->Store().File().Open(Engine::SaveFile::Report::UnlessInUseElsewhere) ==
+      Engine::SaveFile::Storage::InUseElsewhere) {
     refusal = {1, "Another copy of the game is using the data folder " + world->Application().DataDirectory().string() +
                       "; close it first, or give this one another --data-dir"};
     return nullptr;

@@ -74,8 +74,10 @@ InputTape::Frame FrameOf(const json& line, std::uint64_t after, bool first) {
   frame.index = Whole(line["frame"], "\"frame\": a whole number of 0 or more");
   if (!first && frame.index <= after) throw Unexpected{"\"frame\": a frame after " + std::to_string(after)};
   if (line.contains("step")) {
-    const double step = Number(line["step"], "\"step\": seconds above 0");
-    if (!(step > 0.0)) throw Unexpected{"\"step\": seconds above 0"};
+    // Shorter steps than a thousandth of a second would let a tape's match last for ever on its own clock.
+    const std::string expected = "\"step\": seconds from 0.001 to 60";
+    const double step = Number(line["step"], expected);
+    if (!(step >= 0.001 && step <= 60.0)) throw Unexpected{expected};
     frame.step = step;
   }
   if (line.contains("size")) {
@@ -101,6 +103,23 @@ InputTape::Frame FrameOf(const json& line, std::uint64_t after, bool first) {
     for (const json& item : input) frame.reports.push_back(ReportOf(item));
   }
   return frame;
+}
+
+/// The next line of `file` into `text` (without its end), counted in `lineNumber`; false at the end of the file.
+/// A line longer than `InputTape::MostLineBytes` is a problem of that line, found without reading the rest of it.
+bool NextLine(std::istream& file, std::string& text, int& lineNumber) {
+  constexpr int end = std::char_traits<char>::eof();
+  text.clear();
+  int character = file.get();
+  if (character == end) return false;
+  ++lineNumber;
+  for (; character != end && character != '\n'; character = file.get()) {
+    if (text.size() == InputTape::MostLineBytes) {
+      throw Unexpected{"a line of at most " + std::to_string(InputTape::MostLineBytes) + " bytes"};
+    }
+    text.push_back(static_cast<char>(character));
+  }
+  return true;
 }
 
 }  // namespace
@@ -141,8 +160,7 @@ std::optional<InputTape> InputTape::Read(const std::filesystem::path& path, std:
   bool headed = false;
   bool ended = false;
   try {
-    while (std::getline(file, text)) {
-      ++lineNumber;
+    while (NextLine(file, text, lineNumber)) {
       if (text.empty()) continue;
       if (ended) throw Unexpected{"nothing after the \"end\" line"};
       const json line = json::parse(text, nullptr, false);
@@ -160,6 +178,9 @@ std::optional<InputTape> InputTape::Read(const std::filesystem::path& path, std:
       }
       if (line.contains("end")) {
         tape.frameCount = Whole(line["end"], "\"end\": the number of frames played");
+        if (tape.frameCount > MostFrames) {
+          throw Unexpected{"\"end\": at most " + std::to_string(MostFrames) + " frames (a week)"};
+        }
         if (!tape.frames.empty() && tape.frameCount <= tape.frames.back().index) {
           throw Unexpected{"\"end\": more frames than the last frame's number"};
         }

@@ -63,10 +63,14 @@ bool MatchSession::Decided() const {
 }
 
 bool MatchSession::Over(Engine::World& world) const {
-  if (_player) return _player->Finished(world);
+  const bool shown = _decidedAt && world.Time().RealTime() >= *_decidedAt + AfterDecision - 1e-9;
+  if (_player) {
+    // A tape plays its one match: to its end, or until the match is decided and its end menu has come in, and
+    // never longer than a match may last (on the tape's own clock, which pauses do not stop), whatever it says.
+    return _player->Finished(world) || shown || world.Time().RealTime() >= _matchSeconds - 1e-9;
+  }
   if (!_autopilot || !_oneMatch || _limited) return false;
-  if (_decidedAt) return world.Time().RealTime() >= *_decidedAt + AfterDecision - 1e-9;
-  return world.Time().GameTime() >= _matchSeconds - 1e-9;
+  return _decidedAt ? shown : world.Time().GameTime() >= _matchSeconds - 1e-9;
 }
 
 std::string MatchSession::Finish(Engine::World& world) {

@@ -40,7 +40,8 @@ public:
   /// Gives the input of the next frame when the autopilot or a tape plays; `scene` says where the autopilot may tap.
   void BeforeFrame(Engine::World& world, const RunnableScene& scene);
   void AfterFrame(Engine::World& world);
-  /// A played-back tape at its end, or the autopilot's match of `--level` over.
+  /// A played-back tape at its end or its match over (decided `AfterDecision` ago, or out of time), or the
+  /// autopilot's match of `--level` over.
   bool Over(Engine::World& world) const;
   /// Closes the tape and the trace; empty, or what could not be written.
   std::string Finish(Engine::World& world);

@@ -89,6 +89,27 @@ bool KeyValueStore::Write(std::string_view key, Value value) {
                 " is not available");
     return false;
   }
+  if (_transactionDepth > 0) {
+    Remember(key, value);
+    if (auto found = _uncommitted.find(key); found != _uncommitted.end()) {
+      found->second = value;
+    } else {
+      _uncommitted.emplace(std::string(key), value);
+    }
+    return true;
+  }
+  if (Step(key, value) != SQLITE_DONE) {
+    _file->ReportError("Saving key \"" + std::string(key) + "\" failed");
+    return false;
+  }
+  _file->NoteSave();
+  Remember(key, value);
+  // The file now holds a newer value than the one a failed transaction left behind.
+  if (auto found = _uncommitted.find(key); found != _uncommitted.end()) _uncommitted.erase(found);
+  return true;
+}
+
+int KeyValueStore::Step(std::string_view key, Value value) {
   // A default-made view has no data pointer, which would bind NULL: the empty key is an empty text.
   sqlite3_bind_text(_write, 1, key.data() != nullptr ? key.data() : "", static_cast<int>(key.size()), SQLITE_STATIC);
   sqlite3_bind_int(_write, 2, static_cast<int>(value.type));
@@ -100,18 +121,48 @@ bool KeyValueStore::Write(std::string_view key, Value value) {
   const int result = sqlite3_step(_write);
   sqlite3_reset(_write);
   sqlite3_clear_bindings(_write);
-  if (result != SQLITE_DONE) {
-    _file->ReportError("Saving key \"" + std::string(key) + "\" failed");
-    return false;
-  }
-  _file->NoteSave();
-  auto found = _values.find(key);
-  if (found != _values.end()) {
+  return result;
+}
+
+void KeyValueStore::Remember(std::string_view key, Value value) {
+  if (auto found = _values.find(key); found != _values.end()) {
     found->second = value;
   } else {
     _values.emplace(std::string(key), value);
   }
+}
+
+void KeyValueStore::BeginTransaction() { ++_transactionDepth; }
+
+bool KeyValueStore::EndTransaction() {
+  if (_transactionDepth == 0 || --_transactionDepth > 0) return true;
+  return CommitUncommitted();
+}
+
+bool KeyValueStore::CommitUncommitted() {
+  if (_uncommitted.empty() || !Ready()) return _uncommitted.empty();
+  sqlite3* connection = _file->Connection();
+  bool written = sqlite3_exec(connection, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) == SQLITE_OK;
+  for (auto item = _uncommitted.begin(); written && item != _uncommitted.end(); ++item) {
+    written = Step(item->first, item->second) == SQLITE_DONE;
+  }
+  written = written && sqlite3_exec(connection, "COMMIT", nullptr, nullptr, nullptr) == SQLITE_OK;
+  if (!written) {
+    std::string keys;
+    for (const auto& item : _uncommitted) keys += (keys.empty() ? "\"" : ", \"") + item.first + "\"";
+    _file->ReportError("Saving keys " + keys + " together failed (tried again at the next save)");
+    // A failed write may have ended the transaction already; otherwise nothing of it may stay.
+    if (sqlite3_get_autocommit(connection) == 0) sqlite3_exec(connection, "ROLLBACK", nullptr, nullptr, nullptr);
+    return false;
+  }
+  _file->NoteSave();
+  _uncommitted.clear();
   return true;
+}
+
+bool KeyValueStore::Flush() {
+  const bool committed = _transactionDepth > 0 || CommitUncommitted();
+  return _file->Flush() && committed;
 }
 
 bool KeyValueStore::DeleteAll() {
@@ -126,6 +177,7 @@ bool KeyValueStore::DeleteAll() {
     return false;
   }
   _values.clear();
+  _uncommitted.clear();
   return true;
 }
 

@@ -58,13 +58,21 @@ SaveFile::~SaveFile() {
   if (_lockFile >= 0) ::close(_lockFile);
 }
 
-SaveFile::Storage SaveFile::Open() {
+SaveFile::Storage SaveFile::Open(Report report) {
   if (_opened) return _storage;
   _opened = true;
   std::error_code ignored;
   if (_path.has_parent_path()) std::filesystem::create_directories(_path.parent_path(), ignored);
-  if (!TakeLock()) return KeepInMemory(Storage::InUseElsewhere, "another copy of the game is using it");
   std::string problem;
+  switch (TakeLock(problem)) {
+    case LockResult::Taken:
+      break;
+    case LockResult::HeldElsewhere:
+      return report == Report::UnlessInUseElsewhere ? KeepInMemoryQuietly(Storage::InUseElsewhere)
+                                                    : KeepInMemory(Storage::InUseElsewhere, problem);
+    case LockResult::Unusable:
+      return KeepInMemory(Storage::MemoryOnly, problem);
+  }
   OpenResult result = TryOpen(problem);
   if (result == OpenResult::Damaged) result = MoveAside(problem) ? TryOpen(problem) : OpenResult::Unusable;
   if (result != OpenResult::Opened) return KeepInMemory(Storage::MemoryOnly, problem);
@@ -80,14 +88,24 @@ sqlite3* SaveFile::Connection() {
   return _connection;
 }
 
-bool SaveFile::TakeLock() {
-  _lockFile = ::open(WithSuffix(_path, ".lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
-  // Without a lock file (a folder we cannot write in) SQLite's own locks are all there is.
-  if (_lockFile < 0) return true;
-  if (::flock(_lockFile, LOCK_EX | LOCK_NB) == 0 || errno != EWOULDBLOCK) return true;
+SaveFile::LockResult SaveFile::TakeLock(std::string& problem) {
+  const std::filesystem::path lock = WithSuffix(_path, ".lock");
+  // Without the lock nothing keeps a second copy from overwriting this one's saves, so no lock, no file.
+  _lockFile = ::open(lock.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+  if (_lockFile < 0) {
+    problem = "its lock file " + lock.string() + " cannot be opened: " + std::generic_category().message(errno);
+    return LockResult::Unusable;
+  }
+  if (::flock(_lockFile, LOCK_EX | LOCK_NB) == 0) return LockResult::Taken;
+  const int error = errno;
   ::close(_lockFile);
   _lockFile = -1;
-  return false;
+  if (error == EWOULDBLOCK) {
+    problem = "another copy of the game is using it";
+    return LockResult::HeldElsewhere;
+  }
+  problem = "its lock file " + lock.string() + " cannot be locked: " + std::generic_category().message(error);
+  return LockResult::Unusable;
 }
 
 SaveFile::OpenResult SaveFile::TryOpen(std::string& problem) {
@@ -150,9 +168,13 @@ bool SaveFile::MoveAside(std::string& problem) {
 }
 
 SaveFile::Storage SaveFile::KeepInMemory(Storage storage, const std::string& problem) {
-  _storage = storage;
   _log->Error("Save file " + _path.string() + " cannot be used (" + problem +
               "); left it as it is, and saved data is kept in memory only");
+  return KeepInMemoryQuietly(storage);
+}
+
+SaveFile::Storage SaveFile::KeepInMemoryQuietly(Storage storage) {
+  _storage = storage;
   if (sqlite3_open(":memory:", &_connection) != SQLITE_OK) {
     ReportError("Keeping saved data in memory failed");
     sqlite3_close_v2(_connection);

@@ -18,7 +18,9 @@ class Log;
 /// Only a damaged file (SQLite reports it corrupt or not a database, or it fails the integrity check) is moved
 /// aside (never deleted) and the file starts empty. A file that is locked, or cannot be read or written for any
 /// other reason, is left exactly as it is and saved data is kept in memory for the run. While open, the file
-/// holds a lock ("{path}.lock") so that a second copy of the game on the same data folder keeps out of it.
+/// holds a lock ("{path}.lock") so that a second copy of the game on the same data folder keeps out of it; a lock
+/// that cannot be taken for any other reason (a folder in its place, no right to create it) keeps the saves in
+/// memory too, since nothing would then keep a second copy out.
 class SaveFile {
 public:
   /// Where saved data goes.
@@ -27,9 +29,11 @@ public:
     OnDisk,
     /// Into memory only: another copy of the game holds the file's lock.
     InUseElsewhere,
-    /// Into memory only: the file is locked by someone else, or cannot be read or written.
+    /// Into memory only: the file is locked by someone else, or it or its lock cannot be read or written.
     MemoryOnly,
   };
+  /// Whether `Open` writes the error line when another copy holds the lock (the caller then says it).
+  enum class Report { Always, UnlessInUseElsewhere };
 
   /// A passive checkpoint after a frame once the log holds more than this.
   static constexpr long LogLimitBytes = long{1024} * 1024;
@@ -44,7 +48,7 @@ public:
 
   const std::filesystem::path& Path() const { return _path; }
   /// Opens the file if that has not been tried yet (an error line says why when it is not used).
-  Storage Open();
+  Storage Open(Report report = Report::Always);
   /// The open connection (to memory when the file is not used), opening first; null only when even memory fails.
   sqlite3* Connection();
   /// Checkpoints the log into the file and syncs it. False (with an error line) when that fails.
@@ -60,11 +64,14 @@ public:
 
 private:
   enum class OpenResult { Opened, Damaged, Unusable };
+  enum class LockResult { Taken, HeldElsewhere, Unusable };
 
-  bool TakeLock();
+  /// `problem` says why when the lock is not taken.
+  LockResult TakeLock(std::string& problem);
   OpenResult TryOpen(std::string& problem);
   bool MoveAside(std::string& problem);
   Storage KeepInMemory(Storage storage, const std::string& problem);
+  Storage KeepInMemoryQuietly(Storage storage);
   static int RecordLogLength(void* self, sqlite3* connection, const char* database, int frames);
 
   Log* _log;

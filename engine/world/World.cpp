@@ -15,7 +15,7 @@ World::World(Options options)
       _random(options.seed),
       _application(
           _log, options.dataDirectory.empty() ? Application::DefaultDataDirectory() : std::move(options.dataDirectory)),
-      _saveFile(_log, _application.DataDirectory() / "save.db"),
+      _saveFile(_log, _application.DataDirectory() / "save.db", std::move(options.saveFileVfs)),
       _store(_saveFile, _log, "saved_values"),
       _preferences(_saveFile, _log, "preferences"),
       _assets(_log, std::move(options.assetsDirectory), _types, this),
@@ -241,14 +241,14 @@ void World::RemoveUnloadedScenes() {
 void World::NotifyFocusChanged(bool hasFocus) {
   _application._hasFocus = hasFocus;
   _lifecycle.NotifyFocusChanged(hasFocus);
-  if (!hasFocus) _saveFile.Flush();
+  if (!hasFocus) _store.Flush();
 }
 
 void World::NotifyQuit() {
   if (_application._quitting) return;
   _application._quitting = true;
   _lifecycle.NotifyQuit();
-  _saveFile.Flush();
+  _store.Flush();
 }
 
 }  // namespace Engine

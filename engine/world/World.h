@@ -50,6 +50,8 @@ public:
     bool logToConsole = true;
     /// Where the save file lives; empty: `Application::DefaultDataDirectory()`.
     std::filesystem::path dataDirectory;
+    /// The SQLite VFS the save file is opened through; empty: the default one. Tests inject write faults here.
+    std::string saveFileVfs;
     /// The folder of the designer assets.
     std::filesystem::path assetsDirectory = "content/assets";
     /// The folders of the scene and prefab files.

@@ -2,6 +2,7 @@
 
 #include "engine/core/SceneObject.h"
 #include "engine/feedback/FeedbackSequence.h"
+#include "engine/save/SaveTransaction.h"
 #include "engine/world/World.h"
 #include "framework/core/EngineSettings.h"
 #include "framework/core/GameActionEvent.h"
@@ -52,8 +53,12 @@ void GameManager::Transition(GameLoopState state, Core::GameActionType action,
   _currentGameLoopState.SetValue(state);
   // A decided match ends the pause: its menu gives way to the win or lose menu, and the finish plays on game time.
   if (IsDecided(state) && pauseManager) pauseManager->UnPause();
-  // Listeners (menus, level counter, match manager) have reacted before the feedback starts.
-  Core::GameActionEvent::Trigger(action, _settings->DebugMode());
+  {
+    // What the listeners save is one: a win's level indexes and the money it pays reach the file together.
+    Engine::SaveTransaction together(World().Store());
+    // Listeners (menus, level counter, match manager) have reacted before the feedback starts.
+    Core::GameActionEvent::Trigger(action, _settings->DebugMode());
+  }
   if (feedbacks) feedbacks->Play();
 }
 

@@ -15,7 +15,8 @@ public:
   explicit GameStatus(Engine::KeyValueStore& store);
 
   std::int32_t CurrentSessionCount() const { return _currentSessionCount; }
-  /// Counts one more finished run and writes it at once. It does not end the application.
+  /// Counts one more finished run (held at the largest 32-bit count) and writes it at once. It does not end the
+  /// application.
   void QuitGame();
 
 private:

@@ -6,6 +6,7 @@
 
 #include "engine/core/SceneObject.h"
 #include "engine/save/KeyValueStore.h"
+#include "engine/save/SaveTransaction.h"
 #include "engine/world/World.h"
 #include "framework/core/GameActionEvent.h"
 
@@ -27,6 +28,7 @@ std::int32_t LevelsManager::StoredCurrentLevelIndex(Engine::KeyValueStore& store
 }
 
 void LevelsManager::StoreLevelIndexes(Engine::KeyValueStore& store, std::int32_t index) {
+  Engine::SaveTransaction together(store);
   store.Save(CurrentLevelIndexStoreKey, index);
   store.Save(CurrentContinuesLevelIndexStoreKey, index);
 }
@@ -69,6 +71,8 @@ void LevelsManager::WinCurrentLevel() {
 
 void LevelsManager::Save() {
   Engine::KeyValueStore& store = World().Store();
+  // The pair is one: a failed or killed write leaves both as they were, never one of them advanced.
+  Engine::SaveTransaction together(store);
   store.Save(CurrentLevelIndexStoreKey, _currentLevelIndex);
   store.Save(CurrentContinuesLevelIndexStoreKey, _currentContinuesLevelIndex);
 }

@@ -19,8 +19,8 @@ namespace Velkor::LevelsSystem {
 
 /// The level counter: the current level index, which cycles through `levelsCount` levels in the `Levels` mode,
 /// and the continues index, which counts every won level and is the number shown to the player. Both advance
-/// on every win and are written at once. It also holds the stars of the current level, in memory only and
-/// cleared on every scene load.
+/// on every win and are written together, in one commit. It also holds the stars of the current level, in memory only
+/// and cleared on every scene load.
 class LevelsManager : public Engine::Component, public Core::ISetup, public Core::IGameActionEventListener {
 public:
   enum class LevelsType : std::int32_t { Endless = 0, Levels = 1 };

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <string>
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
@@ -23,8 +24,10 @@ public:
 
   /// Optional progress bar, from 0 to 1.
   Engine::Ref<Engine::Slider> loadingSlider;
-  /// Optional progress text, "{0}/100".
+  /// Optional progress text.
   Engine::Ref<Engine::TextLabel> loadingSliderText;
+  /// Designer-set: the progress text, "{0}" standing for the whole percent.
+  std::string loadingTextFormat = "{0}/100";
 
   void Setup(Core::VelkorManager& engine) override;
   Engine::SceneObject& ModuleObject() override { return Object(); }
@@ -35,6 +38,7 @@ public:
   void Fields(Engine::FieldVisitor& visitor) override {
     visitor("loadingSlider", loadingSlider);
     visitor("loadingSliderText", loadingSliderText);
+    visitor("loadingTextFormat", loadingTextFormat);
   }
 
 private:

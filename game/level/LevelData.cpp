@@ -18,6 +18,22 @@ using Engine::Vector3;
 /// Beyond these a file is wrong, not ambitious: they keep a typing slip from building a huge world.
 constexpr int MostSteps = 100;
 constexpr float Farthest = 10000.0f;
+/// How much a level may hold, far above any level of the game, so that a damaged or hostile file cannot make the
+/// game build pieces without end (and a match crawl or run out of memory).
+constexpr std::size_t MostStages = 100;
+constexpr std::size_t MostBridgesOnAStage = 20;
+constexpr std::size_t MostTokensOnAStage = 500;
+constexpr std::size_t MostFreeTokens = 500;
+constexpr std::size_t MostRivals = 50;
+constexpr std::size_t MostGates = 100;
+constexpr std::size_t MostWalls = 1000;
+constexpr std::size_t MostFinishingPoints = 50;
+/// The largest size of a box, width, speed and delay that still makes sense (and keeps every sum finite).
+constexpr float LargestSize = 2.0f * Farthest;
+constexpr float LargestWidth = 1000.0f;
+constexpr float FastestMove = 100.0f;
+constexpr float FastestTurn = 1000.0f;
+constexpr float LongestRespawnDelay = 3600.0f;
 /// Each racing team gets a third of a stage's tokens; fewer leave a rival nothing to collect.
 constexpr std::size_t FewestTokens = 3;
 
@@ -29,7 +45,11 @@ std::string Text(Vector3 value) {
   return text;
 }
 
-bool Positive(Vector3 size) { return size.x > 0.0f && size.y > 0.0f && size.z > 0.0f; }
+bool Positive(Vector3 size) {
+  const auto fits = [](float part) { return part > 0.0f && part <= LargestSize; };
+  return fits(size.x) && fits(size.y) && fits(size.z);
+}
+bool Between(float value, float above, float most) { return value > above && value <= most; }
 bool Within(Vector3 point) {
   return std::abs(point.x) <= Farthest && std::abs(point.y) <= Farthest && std::abs(point.z) <= Farthest;
 }
@@ -117,7 +137,7 @@ bool LevelData::Check(const std::function<void(const std::string& field, std::st
     expect(Within(point), field, "a position within 10000 units of the origin", Text(point));
   };
   const auto expectSize = [&](Vector3 size, const std::string& field) {
-    expect(Positive(size), field, "a size above 0 in x, y and z", Text(size));
+    expect(Positive(size), field, "a size above 0 and at most 20000 in x, y and z", Text(size));
   };
   const NumberSystem::NumberRange numbers;
   const auto expectNumber = [&](int value, const std::string& field) {
@@ -125,13 +145,31 @@ bool LevelData::Check(const std::function<void(const std::string& field, std::st
            std::to_string(value));
   };
 
+  // Past a limit the pieces themselves are not checked: that alone could take long and flood the log.
+  const auto expectAtMost = [&](std::size_t count, std::size_t most, const std::string& field, const char* pieces) {
+    expect(count <= most, field, "at most " + std::to_string(most) + " " + pieces, std::to_string(count));
+  };
+  expectAtMost(stages.size(), MostStages, "stages", "stages");
+  for (std::size_t s = 0; s < std::min(stages.size(), MostStages); ++s) {
+    const std::string at = "stages[" + std::to_string(s) + "]";
+    expectAtMost(stages[s].bridges.size(), MostBridgesOnAStage, at + ".bridges", "bridges on a stage");
+    expectAtMost(stages[s].tokens.size(), MostTokensOnAStage, at + ".tokens", "tokens on a stage");
+  }
+  expectAtMost(gates.size(), MostGates, "gates", "gates");
+  expectAtMost(tokens.size(), MostFreeTokens, "tokens", "free-standing tokens");
+  expectAtMost(rivals.size(), MostRivals, "rivals", "rivals");
+  expectAtMost(walls.size(), MostWalls, "walls", "walls");
+  expectAtMost(goal.finishingPoints.size(), MostFinishingPoints, "goal.finishingPoints", "finishing points");
+  if (!sound) return false;
+
   expect(!stages.empty(), "stages", "at least one stage", "none");
   for (std::size_t s = 0; s < stages.size(); ++s) {
     const StageData& stage = stages[s];
     const std::string at = "stages[" + std::to_string(s) + "]";
     expectPlace(stage.centre, at + ".centre");
     expectSize(stage.size, at + ".size");
-    expect(stage.respawnDelay > 0.0f, at + ".respawnDelay", "seconds above 0", Text(stage.respawnDelay));
+    expect(Between(stage.respawnDelay, 0.0f, LongestRespawnDelay), at + ".respawnDelay",
+           "seconds above 0 and at most 3600", Text(stage.respawnDelay));
     expect(stage.tokens.size() >= FewestTokens, at + ".tokens", "at least 3 tokens, one for each team",
            std::to_string(stage.tokens.size()));
     for (std::size_t t = 0; t < stage.tokens.size(); ++t) {
@@ -160,7 +198,8 @@ bool LevelData::Check(const std::function<void(const std::string& field, std::st
                last ? "a bridge that leads onto the goal" : "a bridge that leads onto the next stage",
                std::to_string(bridge.steps) + " steps, which lead to " + Text(beyond));
       }
-      expect(bridge.width > 0.0f, field + ".width", "a width above 0", Text(bridge.width));
+      expect(Between(bridge.width, 0.0f, LargestWidth), field + ".width", "a width above 0 and at most 1000",
+             Text(bridge.width));
     }
   }
   if (!stages.empty()) {
@@ -180,7 +219,8 @@ bool LevelData::Check(const std::function<void(const std::string& field, std::st
     const std::string at = "gates[" + std::to_string(g) + "]";
     expectPlace(gate.position, at + ".position");
     expect(AlongGround(gate.direction), at + ".direction", "a direction along the ground", Text(gate.direction));
-    expect(gate.width > 0.0f, at + ".width", "a width above 0", Text(gate.width));
+    expect(Between(gate.width, 0.0f, LargestWidth), at + ".width", "a width above 0 and at most 1000",
+           Text(gate.width));
     const std::optional<std::int64_t> value = Evaluate(gate.equation);
     expect(value.has_value(), at + ".equation", "an equation of whole numbers with + - * /",
            "\"" + gate.equation + "\"");
@@ -215,8 +255,10 @@ bool LevelData::Check(const std::function<void(const std::string& field, std::st
              Text(rival.position));
     }
     expectNumber(rival.startValue, at + ".startValue");
-    expect(rival.moveSpeed > 0.0f, at + ".moveSpeed", "units per second above 0", Text(rival.moveSpeed));
-    expect(rival.rotateSpeed > 0.0f, at + ".rotateSpeed", "a turning rate above 0", Text(rival.rotateSpeed));
+    expect(Between(rival.moveSpeed, 0.0f, FastestMove), at + ".moveSpeed", "units per second above 0 and at most 100",
+           Text(rival.moveSpeed));
+    expect(Between(rival.rotateSpeed, 0.0f, FastestTurn), at + ".rotateSpeed",
+           "a turning rate above 0 and at most 1000", Text(rival.rotateSpeed));
     if (rival.kind != RivalKind::Equation) continue;
     const bool ownToken = std::any_of(tokens.begin(), tokens.end(),
                                       [&rival](const FreeTokenData& token) { return token.team == rival.team; });

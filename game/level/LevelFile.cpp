@@ -33,6 +33,9 @@ using Engine::Ref;
 /// A level is a few hundred pieces; nesting goes no deeper than a position inside a token inside a stage.
 constexpr Engine::JsonFile::Limits LevelFileLimits{std::uintmax_t{1} * 1024 * 1024, 16, "a level file"};
 
+/// The error lines one level file gives at most; a last line counts the rest.
+constexpr std::size_t MostErrorLines = 20;
+
 /// What the fields belong to, in error lines.
 std::string Subject(std::string_view name) { return "level \"" + std::string(name) + "\""; }
 
@@ -230,7 +233,10 @@ std::optional<BuiltLevel> Build(Engine::World& world, const std::filesystem::pat
                     found);
     });
   }
+  std::size_t errors = 0;
   for (const Engine::LogLine& line : lines.Lines()) {
+    // A file with a mistake in every piece says so in a screenful, not in thousands of lines.
+    if (line.level == Engine::LogLevel::Error && ++errors > MostErrorLines) continue;
     switch (line.level) {
       case Engine::LogLevel::Info:
         world.Log().Info(line.text);
@@ -242,6 +248,10 @@ std::optional<BuiltLevel> Build(Engine::World& world, const std::filesystem::pat
         world.Log().Error(line.text);
         break;
     }
+  }
+  if (errors > MostErrorLines) {
+    world.Log().Error((folder / (std::string(name) + ".json")).string() + ": " +
+                      std::to_string(errors - MostErrorLines) + " more error lines like these");
   }
   if (HasErrors(lines)) return std::nullopt;
   return Construct(world, data, name, context);

@@ -15,6 +15,7 @@ namespace {
 App::ParsedRunOptions Parse(std::vector<std::string> arguments) {
   arguments.insert(arguments.begin(), "ravlin");
   std::vector<const char*> argv;
+  argv.reserve(arguments.size());
   for (const std::string& argument : arguments) argv.push_back(argument.c_str());
   return App::RunOptions::Parse(static_cast<int>(argv.size()), argv.data());
 }
@@ -49,6 +50,25 @@ TEST(RunOptionsTest, ReadsEveryOption) {
   EXPECT_TRUE(std::filesystem::is_directory(dir.Path() / "save"));
   // Checking that the screenshot can be written leaves no empty file behind.
   EXPECT_FALSE(std::filesystem::exists(shot));
+}
+
+TEST(RunOptionsTest, AScreenshotIsTakenOfAHeadlessRun) {
+  Testing::TempDir dir;
+  auto parsed = Parse({"--screenshot", (dir.Path() / "shot.png").string()});
+  ASSERT_TRUE(parsed.options) << parsed.message;
+  EXPECT_TRUE(parsed.options->headless) << "drawn offscreen, the autopilot playing";
+}
+
+TEST(RunOptionsTest, TheWriteThatChecksAnOutputIsTakenBack) {
+  Testing::TempDir dir;
+  const std::filesystem::path trace = dir.Path() / "trace.jsonl";
+  { std::ofstream(trace) << "earlier run\n"; }
+  auto parsed = Parse({"--trace", trace.string(), "--screenshot", (dir.Path() / "new.png").string()});
+  ASSERT_TRUE(parsed.options) << parsed.message;
+  std::ifstream in(trace);
+  const std::string kept((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  EXPECT_EQ(kept, "earlier run\n");
+  EXPECT_FALSE(std::filesystem::exists(dir.Path() / "new.png"));
 }
 
 TEST(RunOptionsTest, BadValuesNameTheirOptionAndFail) {
@@ -94,6 +114,19 @@ TEST(RunOptionsTest, BadValuesNameTheirOptionAndFail) {
       {{"--replay", file}, "--replay"},
       {{"--replay", tape, "--level", "1"}, "--replay"},
       {{"--replay", tape, "--seed", "3"}, "--replay"},
+      {{"--frames", "36288001"}, "--frames"},
+      {{"--seconds", "1e308"}, "--seconds"},
+      {{"--seconds", "604801"}, "--seconds"},
+      {{"--data-dir", (dir.Path() / "data").string(), "--trace", (dir.Path() / "data" / "save.db").string()},
+       "--trace"},
+      {{"--data-dir", dir.Path().string(), "--screenshot", (dir.Path() / "deep" / ".." / "shot.png").string()},
+       "--screenshot"},
+      {{"--level", "1", "--trace", file, "--record", (dir.Path() / "." / "file").string()}, "--record"},
+      {{"--replay", tape, "--trace", tape}, "--trace"},
+      {{"--trace", "/dev/full"}, "--trace"},
+      {{"--screenshot", "/dev/null"}, "--screenshot"},
+      {{"--replay", "/dev/zero"}, "--replay"},
+      {{"--replay", dir.Path().string()}, "--replay"},
   };
   for (const Case& item : cases) {
     auto parsed = Parse(item.arguments);
@@ -126,10 +159,13 @@ TEST(RunOptionsTest, AMatchNamesItsLevelAndAReplayBringsItsOwnLevelAndSeedHeadle
   EXPECT_EQ(parsed.options->replay->frameCount, 60u);
 }
 
-TEST(RunOptionsTest, WholeNumbersTakeTheirWholeRange) {
-  auto parsed = Parse({"--frames", "9223372036854775807", "--seed", "18446744073709551615"});
+TEST(RunOptionsTest, WholeNumbersTakeTheirRangeUpToAWeekOfPlay) {
+  auto parsed = Parse({"--frames", "36288000", "--seconds", "604800", "--seed", "18446744073709551615"});
+  EXPECT_FALSE(parsed.options) << "frames and seconds exclude each other";
+  parsed = Parse({"--frames", "36288000", "--seed", "18446744073709551615"});
   ASSERT_TRUE(parsed.options) << parsed.message;
-  EXPECT_EQ(parsed.options->frames, std::numeric_limits<std::int64_t>::max());
+  EXPECT_EQ(parsed.options->frames, App::RunOptions::MostFrames) << "a week at 60 frames a second";
+  EXPECT_EQ(Parse({"--seconds", "604800"}).options->seconds, 604800.0);
   EXPECT_EQ(parsed.options->seed, std::numeric_limits<std::uint64_t>::max());
   EXPECT_EQ(Parse({"--frames", "0"}).options->frames, 0);
 }

@@ -35,6 +35,8 @@ public:
     float height = 960.0f;
     /// Empty: a temporary folder.
     std::filesystem::path dataDirectory;
+    /// The SQLite VFS of the save file; empty: the default one.
+    std::string saveFileVfs;
     /// The settings' debug mode, which shows the service screen (off in the shipped settings).
     bool debugMode = false;
 
@@ -61,6 +63,7 @@ public:
     Engine::World::Options options;
     options.logToConsole = false;
     options.dataDirectory = setting.dataDirectory;
+    options.saveFileVfs = setting.saveFileVfs;
     if (setting.ownLevels) options.scenesDirectory = WriteOwnLevels();
     test = std::make_unique<FrameworkWorld>(std::move(options));
     test->World().Screen().SetWindowSize(setting.width, setting.height);

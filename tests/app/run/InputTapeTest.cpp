@@ -119,7 +119,7 @@ TEST(InputTapeTest, ABadLineIsNamedWithWhatWasExpected) {
       {"{\"tape\":\"ravlin input\",\"version\":1,\"level\":0,\"seed\":1}\n{\"end\":1}\n", "line 1: expected \"level\""},
       {"{\"tape\":\"ravlin input\",\"version\":1,\"level\":1,\"seed\":-1}\n{\"end\":1}\n", "line 1: expected \"seed\""},
       {heading, "line 2: expected the closing line"},
-      {heading + "{\"frame\":3,\"step\":0}\n{\"end\":9}\n", "line 2: expected \"step\": seconds above 0"},
+      {heading + "{\"frame\":3,\"step\":0}\n{\"end\":9}\n", "line 2: expected \"step\": seconds from 0.001 to 60"},
       {heading + "{\"frame\":3}\n{\"frame\":3}\n{\"end\":9}\n", "line 3: expected \"frame\": a frame after 3"},
       {heading + "{\"frame\":1,\"size\":[0,5]}\n{\"end\":9}\n", "line 2: expected \"size\""},
       {heading + "{\"frame\":1,\"input\":[{\"key\":\"Jump\",\"down\":true}]}\n{\"end\":9}\n",
@@ -128,6 +128,10 @@ TEST(InputTapeTest, ABadLineIsNamedWithWhatWasExpected) {
       {heading + "{\"frame\":1,\"focus\":[1]}\n{\"end\":9}\n", "line 2: expected \"focus\""},
       {heading + "{\"frame\":8}\n{\"end\":8}\n", "line 3: expected \"end\""},
       {heading + "{\"end\":8}\n{\"frame\":9}\n", "line 3: expected nothing after"},
+      {heading + "{\"frame\":1,\"step\":0.0001}\n{\"end\":9}\n", "line 2: expected \"step\": seconds from 0.001"},
+      {heading + "{\"end\":18446744073709551615}\n", "line 2: expected \"end\": at most 36288000 frames (a week)"},
+      {heading + "{\"frame\":1}\n" + std::string(App::InputTape::MostLineBytes + 1, ' ') + "\n{\"end\":9}\n",
+       "line 3: expected a line of at most 1048576 bytes"},
   };
   Testing::TempDir dir;
   for (const Case& item : cases) {

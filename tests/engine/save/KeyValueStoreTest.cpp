@@ -15,14 +15,17 @@
 #include <variant>
 
 #include "engine/log/Log.h"
-#include "tests/engine/save/FailingVfs.h"
+#include "tests/support/FailingVfs.h"
+#include "tests/support/StoredNumber.h"
 #include "tests/support/TestWorld.h"
+#include "tests/support/WebAssemblyLimits.h"
 
 namespace {
 
 using Engine::KeyValueStore;
 using Engine::LogLevel;
 using Engine::SaveFile;
+using Testing::StoredNumber;
 
 /// A save file and one store on it, as the world has them.
 struct StoreOnFile {
@@ -262,6 +265,13 @@ TEST_F(KeyValueStoreTest, FileThatCannotBeUsedIsLeftAsItIsAndSavesStayInMemory) 
          return [&] { vfs.FailReads(SQLITE_OK); };
        },
        SaveFile::Storage::MemoryOnly, "disk I/O error"},
+      {"a folder where the lock belongs",
+       [&] {
+         std::filesystem::remove(path.string() + ".lock");
+         std::filesystem::create_directory(path.string() + ".lock");
+         return [&] { std::filesystem::remove(path.string() + ".lock"); };
+       },
+       SaveFile::Storage::MemoryOnly, "its lock file " + path.string() + ".lock cannot be opened: Is a directory"},
       {"a folder where the log belongs",
        [&] {
          std::filesystem::remove(wal);
@@ -272,6 +282,8 @@ TEST_F(KeyValueStoreTest, FileThatCannotBeUsedIsLeftAsItIsAndSavesStayInMemory) 
   };
   for (const Case& item : cases) {
     SCOPED_TRACE(item.name);
+    // The game's lock file keeps out another program; WebAssembly has no locks between programs.
+    if (InWebAssembly && item.storage == SaveFile::Storage::InUseElsewhere) continue;
     std::filesystem::remove_all(dir.Path());
     std::filesystem::create_directories(dir.Path());
     {
@@ -303,6 +315,15 @@ TEST_F(KeyValueStoreTest, FileThatCannotBeUsedIsLeftAsItIsAndSavesStayInMemory) 
   }
 }
 
+TEST_F(KeyValueStoreTest, ACallerThatRefusesASecondCopyItselfIsToldWithoutALine) {
+  StoreOnFile first(log, path);
+  ASSERT_EQ(first.file.Open(), SaveFile::Storage::OnDisk);
+  StoreOnFile second(log, path);
+  lines.Clear();
+  EXPECT_EQ(second.file.Open(SaveFile::Report::UnlessInUseElsewhere), SaveFile::Storage::InUseElsewhere);
+  EXPECT_TRUE(lines.Lines().empty());
+}
+
 TEST_F(KeyValueStoreTest, FolderAtTheSaveFileIsLeftAsItIs) {
   std::filesystem::create_directories(path / "inside");
   StoreOnFile opened(log, path);
@@ -314,6 +335,7 @@ TEST_F(KeyValueStoreTest, FolderAtTheSaveFileIsLeftAsItIs) {
 }
 
 TEST_F(KeyValueStoreTest, FolderThatCannotBeSearchedKeepsSavesInMemory) {
+  RAVLIN_SKIP_IN_WEBASSEMBLY("child processes");
   // A folder without search permission, and a file where a folder belongs.
   const std::filesystem::path closed = dir.Path() / "closed";
   std::filesystem::create_directory(closed);
@@ -346,6 +368,7 @@ TEST_F(KeyValueStoreTest, FolderThatCannotBeSearchedKeepsSavesInMemory) {
 bool ReadAcknowledged(int pipe, int& key) { return read(pipe, &key, sizeof key) == static_cast<ssize_t>(sizeof key); }
 
 TEST_F(KeyValueStoreTest, EveryAcknowledgedSaveSurvivesAKilledProcess) {
+  RAVLIN_SKIP_IN_WEBASSEMBLY("child processes");
   std::mt19937 random(2024);
   std::vector<int> acknowledged;
   for (int round = 0; round < 6; ++round) {
@@ -440,6 +463,135 @@ TEST_F(KeyValueStoreTest, FailedFlushReportsFailureAndLosesNothing) {
     EXPECT_EQ(IntegrityCheck(faulty), "ok");
   }
   EXPECT_TRUE(flushed) << "a flush without an injected failure works";
+}
+
+/// The values of one win as the game saves them together: the level pair and the money.
+struct Win {
+  std::int32_t level;
+  double money;
+};
+
+void SaveWin(KeyValueStore& store, Win win) {
+  store.BeginTransaction();
+  store.Save("level", win.level);
+  store.Save("continues", win.level);
+  store.Save("money", win.money);
+}
+
+void ExpectWin(KeyValueStore& store, Win win) {
+  EXPECT_EQ(store.Load("level", 0), win.level);
+  EXPECT_EQ(store.Load("continues", 0), win.level);
+  EXPECT_EQ(store.Load("money", 0.0), win.money);
+}
+
+TEST_F(KeyValueStoreTest, ATransactionReachesTheFileWholeOrNotAtAllAndAFailedOneIsTriedAgain) {
+  Testing::FailingVfs vfs;
+  int callsPerCommit = 0;
+  {
+    StoreOnFile probe(log, dir.Path() / "probe.db", Testing::FailingVfs::Name);
+    SaveWin(probe.store, {1, 1.0});
+    ASSERT_TRUE(probe.store.EndTransaction());
+    vfs.Reset();
+    SaveWin(probe.store, {2, 2.0});
+    ASSERT_TRUE(probe.store.EndTransaction());
+    callsPerCommit = vfs.Calls();
+  }
+  ASSERT_GT(callsPerCommit, 0);
+  for (int code : {SQLITE_FULL, SQLITE_IOERR_WRITE}) {
+    for (int failAt = 1; failAt <= callsPerCommit; ++failAt) {
+      SCOPED_TRACE("code " + std::to_string(code) + ", failing call " + std::to_string(failAt));
+      const std::filesystem::path faulty =
+          dir.Path() / ("win-" + std::to_string(code) + "-" + std::to_string(failAt) + ".db");
+      {
+        StoreOnFile opened(log, faulty, Testing::FailingVfs::Name);
+        SaveWin(opened.store, {3, 30.0});
+        ASSERT_TRUE(opened.store.EndTransaction());
+        lines.Clear();
+        vfs.FailAt(failAt, code);
+        SaveWin(opened.store, {4, 40.0});
+        EXPECT_FALSE(opened.store.EndTransaction());
+        vfs.Reset();
+        EXPECT_EQ(lines.Count("Saving keys \"continues\", \"level\", \"money\" together failed"), 1u);
+        EXPECT_EQ(lines.Lines().size(), 1u);
+        ExpectWin(opened.store, {4, 40.0});
+        EXPECT_EQ(opened.store.UncommittedCount(), 3u);
+        EXPECT_EQ(StoredNumber(faulty, "level"), 3);
+        EXPECT_EQ(StoredNumber(faulty, "continues"), 3);
+        EXPECT_EQ(StoredNumber(faulty, "money"), 30.0);
+        EXPECT_TRUE(opened.store.Flush()) << "the next save point writes what failed";
+        EXPECT_EQ(opened.store.UncommittedCount(), 0u);
+      }
+      StoreOnFile reopened(log, faulty);
+      ExpectWin(reopened.store, {4, 40.0});
+      EXPECT_EQ(IntegrityCheck(faulty), "ok");
+    }
+  }
+}
+
+TEST_F(KeyValueStoreTest, NestedTransactionsCommitOnceAndANewerSaveOutlivesAFailedOne) {
+  StoreOnFile opened(log, path);
+  SaveWin(opened.store, {1, 10.0});
+  opened.store.BeginTransaction();
+  opened.store.Save("level", 2);
+  EXPECT_TRUE(opened.store.EndTransaction());
+  EXPECT_EQ(opened.store.UncommittedCount(), 3u) << "nothing is written before the outermost transaction ends";
+  EXPECT_EQ(opened.store.Load("level", 0), 2) << "but read back at once";
+  EXPECT_TRUE(opened.store.EndTransaction());
+  EXPECT_EQ(opened.store.UncommittedCount(), 0u);
+  EXPECT_TRUE(opened.store.EndTransaction()) << "an unpaired end does nothing";
+
+  sqlite3* holder = nullptr;
+  sqlite3_open(path.c_str(), &holder);
+  sqlite3_exec(holder, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
+  SaveWin(opened.store, {3, 30.0});
+  EXPECT_FALSE(opened.store.EndTransaction()) << "another connection holds the write lock";
+  sqlite3_exec(holder, "ROLLBACK", nullptr, nullptr, nullptr);
+  sqlite3_close(holder);
+  // The money spent after the failed win reaches the file on its own; the retry must not bring back the old sum.
+  EXPECT_TRUE(opened.store.Save("money", 5.0));
+  EXPECT_EQ(opened.store.UncommittedCount(), 2u);
+  EXPECT_TRUE(opened.store.Flush());
+  EXPECT_EQ(StoredNumber(path, "level"), 3);
+  EXPECT_EQ(StoredNumber(path, "continues"), 3);
+  EXPECT_EQ(StoredNumber(path, "money"), 5.0);
+}
+
+TEST_F(KeyValueStoreTest, AKilledProcessLeavesEveryTransactionWholeOrAbsent) {
+  std::mt19937 random(77);
+  int lastAcknowledged = 0;
+  for (int round = 0; round < 6; ++round) {
+    int ends[2];
+    ASSERT_EQ(pipe(ends), 0);
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+      close(ends[0]);
+      Engine::Log childLog(false);
+      StoreOnFile opened(childLog, path);
+      for (std::int32_t win = lastAcknowledged + 1;; ++win) {
+        SaveWin(opened.store, {win, win * 10.0});
+        if (!opened.store.EndTransaction()) _exit(1);
+        if (write(ends[1], &win, sizeof win) != static_cast<ssize_t>(sizeof win)) _exit(2);
+      }
+    }
+    close(ends[1]);
+    const int killAfter = std::uniform_int_distribution<int>(1, 100)(random);
+    int win = 0;
+    for (int i = 0; i < killAfter && ReadAcknowledged(ends[0], win); ++i) lastAcknowledged = win;
+    kill(child, SIGKILL);
+    int status = 0;
+    waitpid(child, &status, 0);
+    EXPECT_TRUE(WIFSIGNALED(status)) << "the saving process ended by itself in round " << round;
+    while (ReadAcknowledged(ends[0], win)) lastAcknowledged = win;
+    close(ends[0]);
+    StoreOnFile reopened(log, path);
+    const std::int32_t stored = reopened.store.Load("level", 0);
+    // The win being written when the kill came may or may not have reached the file, but never a part of it.
+    EXPECT_TRUE(stored == lastAcknowledged || stored == lastAcknowledged + 1) << stored;
+    ExpectWin(reopened.store, {stored, stored * 10.0});
+    lastAcknowledged = stored;
+  }
+  EXPECT_EQ(IntegrityCheck(path), "ok");
 }
 
 TEST(WorldStoreTest, LivesInTheDataDirectoryAndIsFlushedOnFocusLossAndQuit) {

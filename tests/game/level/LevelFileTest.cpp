@@ -64,6 +64,13 @@ protected:
     return goal != nullptr ? &goal->stages[0]->GetTransform() : nullptr;
   }
 
+  /// How many rail pieces line the stage's floor.
+  static int RailsOf(const Ravlin::LevelSystem::Stage& stage) {
+    int rails = 0;
+    for (const auto& child : stage.Object().Children()) rails += child->Name() == "Rail" ? 1 : 0;
+    return rails;
+  }
+
   std::vector<const Engine::LogLine*> Errors() {
     std::vector<const Engine::LogLine*> errors;
     for (const Engine::LogLine& line : world.LogLines().Lines()) {
@@ -165,6 +172,12 @@ const BadLevelCase BadLevels[] = {
     {"an opening past the stage's corner", R"("first": true,)",
      R"("first": true, "rails": true, "openings": [{"edge": "far", "at": 0}, {"edge": "far", "at": 9, "width": 4}],)",
      R"(Bad.json: level "Bad", field stages[0].openings[1].at: expected an opening within the stage's far edge, found 9)"},
+    {"a rival too fast to move by a finite step", R"("isActive": false)", R"("isActive": false, "moveSpeed": 3e38)",
+     R"(Bad.json: level "Bad", field rivals[0].moveSpeed: expected units per second above 0 and at most 100, found 3e+38)"},
+    {"a stage larger than the world", R"("first": true,)", R"("first": true, "size": [20, 4, 1e30],)",
+     R"(Bad.json: level "Bad", field stages[0].size: expected a size above 0 and at most 20000 in x, y and z)"},
+    {"a token that never comes back", R"("first": true,)", R"("first": true, "respawnDelay": 1e9,)",
+     R"(Bad.json: level "Bad", field stages[0].respawnDelay: expected seconds above 0 and at most 3600, found 1000000000)"},
     {"a key given twice", R"("steps": 4)", R"("steps": 4, "steps": 5)",
      R"(Bad.json, line 4, column 61: key "steps" appears twice in one object)"},
 };
@@ -208,6 +221,7 @@ TEST_F(LevelFileTest, TheSoundLevelOfTheFaultTableBuildsEveryPieceAsWritten) {
   EXPECT_TRUE(Errors().empty());
   const Ravlin::BridgeSystem::Bridge& bridge = *built->level->stages[0]->allBridges[0];
   EXPECT_EQ(bridge.LastStep(), bridge.allSteps[1].Get());
+  EXPECT_EQ(RailsOf(*built->level->stages[0]), 0) << "a file written before rails keeps every edge open";
   const auto* gate = built->level->GetInChildren<Ravlin::EquationSystem::EquationGate>();
   ASSERT_NE(gate, nullptr);
   EXPECT_EQ(gate->result, 5);
@@ -223,6 +237,60 @@ TEST_F(LevelFileTest, TheSoundLevelOfTheFaultTableBuildsEveryPieceAsWritten) {
   ASSERT_EQ(wanderer->pickups.size(), 1u);
   EXPECT_EQ(wanderer->pickups[0]->teamType, Ravlin::Core::TeamType::Team2);
   EXPECT_EQ(wanderer->gates.size(), 1u);
+}
+
+/// `count` copies of `piece`, as the items of a JSON list.
+std::string Repeated(const std::string& piece, std::size_t count) {
+  std::string list;
+  for (std::size_t i = 0; i < count; ++i) list += (i == 0 ? "" : ", ") + piece;
+  return list;
+}
+
+TEST_F(LevelFileTest, ALevelPastALimitSaysWhichInOneLineWithoutCheckingItsPieces) {
+  struct Case {
+    const char* replace;
+    std::string with;
+    const char* line;
+  };
+  const std::string stage = R"({"centre": [0, 0, 50], "tokens": [], "bridges": []})";
+  const std::string rival = R"({"team": "Team1", "kind": "bridge", "position": [99, 0, 0], "moveSpeed": -1})";
+  const std::string bridge = R"({"start": [0, 0, 10], "steps": 0})";
+  const std::vector<Case> cases = {
+      {R"("stages": [)", R"("stages": [)" + Repeated(stage, 100) + ", ",
+       R"(field stages: expected at most 100 stages, found 101)"},
+      {R"("rivals": [)", R"("rivals": [)" + Repeated(rival, 49) + ", ",
+       R"(field rivals: expected at most 50 rivals, found 51)"},
+      {R"("bridges": [)", R"("bridges": [)" + Repeated(bridge, 20) + ", ",
+       R"(field stages[0].bridges: expected at most 20 bridges on a stage, found 21)"},
+      {R"("gates": [)", R"("gates": [)" + Repeated(R"({"position": [1e9, 0, 0], "equation": "x"})", 100) + ", ",
+       R"(field gates: expected at most 100 gates, found 101)"},
+  };
+  Testing::TempDir folder;
+  for (const Case& item : cases) {
+    SCOPED_TRACE(item.line);
+    std::string text = SoundLevel;
+    text.replace(text.find(item.replace), std::string_view(item.replace).size(), item.with);
+    std::ofstream(folder.Path() / "Big.json") << text;
+    world.LogLines().Clear();
+    EXPECT_FALSE(Build(folder.Path(), "Big").has_value());
+    const std::vector<const Engine::LogLine*> errors = Errors();
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_NE(errors[0]->text.find(item.line), std::string::npos) << errors[0]->text;
+  }
+}
+
+TEST_F(LevelFileTest, AFileWrongInEveryPieceGivesTwentyLinesAndCountsTheRest) {
+  std::string text = SoundLevel;
+  const std::string goal = R"("goal": {)";
+  text.replace(text.find(goal), goal.size(),
+               R"("walls": [)" + Repeated(R"({"centre": [0, 0, 0], "size": [0, 1, 1]})", 35) + "], " + goal);
+  Testing::TempDir folder;
+  std::ofstream(folder.Path() / "Walls.json") << text;
+  EXPECT_FALSE(Build(folder.Path(), "Walls").has_value());
+  const std::vector<const Engine::LogLine*> errors = Errors();
+  ASSERT_EQ(errors.size(), 21u);
+  EXPECT_NE(errors[19]->text.find("field walls[19].size"), std::string::npos) << errors[19]->text;
+  EXPECT_EQ(errors[20]->text, (folder.Path() / "Walls.json").string() + ": 15 more error lines like these");
 }
 
 TEST_F(LevelFileTest, AMissingFileOrANameLeadingElsewhereIsOneErrorLine) {
@@ -249,6 +317,7 @@ TEST_P(ShippedLevelTest, BuildsWithoutAnErrorLineAndAPlayerWhoCollectsCanPayABri
   ASSERT_TRUE(built.has_value());
   EXPECT_TRUE(Errors().empty());
   for (const auto& stage : built->level->stages) {
+    EXPECT_GE(RailsOf(*stage), 4) << stage->Object().Name() << " has rails along its edges";
     // However the tokens are dealt, the player's team gets a third of them and the remainder: at worst the
     // cheapest of them.
     std::vector<int> values;

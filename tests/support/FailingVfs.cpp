@@ -1,4 +1,4 @@
-#include "tests/engine/save/FailingVfs.h"
+#include "tests/support/FailingVfs.h"
 
 #include <stdexcept>
 
