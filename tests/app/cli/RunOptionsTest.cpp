@@ -15,6 +15,7 @@ namespace {
 App::ParsedRunOptions Parse(std::vector<std::string> arguments) {
   arguments.insert(arguments.begin(), "ravlin");
   std::vector<const char*> argv;
+  argv.reserve(arguments.size());
   for (const std::string& argument : arguments) argv.push_back(argument.c_str());
   return App::RunOptions::Parse(static_cast<int>(argv.size()), argv.data());
 }

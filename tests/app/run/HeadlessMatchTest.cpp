@@ -4,6 +4,7 @@
 // plays the saved level and goes on from match to match; a screenshot without a frame count shows the match.
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <fstream>
 #include <memory>
 #include <sstream>
@@ -11,9 +12,9 @@
 #include <tuple>
 #include <vector>
 
+#include <stb_image.h>
 #include <nlohmann/json.hpp>
 #include <regex>
-#include <stb_image.h>
 
 #include "app/cli/RunOptions.h"
 #include "app/game/GameScene.h"
@@ -25,6 +26,7 @@ namespace {
 App::GameRunner::Result Play(std::vector<std::string> arguments) {
   arguments.insert(arguments.begin(), {"ravlin", "--headless"});
   std::vector<const char*> argv;
+  argv.reserve(arguments.size());
   for (const std::string& argument : arguments) argv.push_back(argument.c_str());
   App::ParsedRunOptions parsed = App::RunOptions::Parse(static_cast<int>(argv.size()), argv.data());
   if (!parsed.options) return {parsed.exitCode, parsed.message};
@@ -99,6 +101,22 @@ TEST(HeadlessMatchTest, ASeedPlaysTheSameMatchAndARecordingPlaysItBack) {
   EXPECT_NE(Read(at("other")), first) << "another seed plays another match";
 }
 
+TEST(HeadlessMatchTest, AReplayEndsWithItsMatchWhateverItsClosingLineClaims) {
+  Testing::TempDir dir;
+  const std::filesystem::path tape = dir.Path() / "tape";
+  const App::GameRunner::Result recorded = Play({"--level", "1", "--seed", "5", "--record", tape.string()});
+  ASSERT_EQ(recorded.exitCode, 0) << recorded.summary;
+  std::string text = Read(tape);
+  const std::size_t end = text.rfind("{\"end\":");
+  ASSERT_NE(end, std::string::npos);
+  text.resize(end);
+  text += "{\"end\":36000000}\n";
+  std::ofstream(tape) << text;
+  const App::GameRunner::Result replayed = Play({"--replay", tape.string()});
+  ASSERT_EQ(replayed.exitCode, 0) << replayed.summary;
+  EXPECT_EQ(replayed.summary, recorded.summary) << "decided, then the end menu's 2 s, as the recorded run";
+}
+
 TEST(HeadlessMatchTest, DebugModeIsOffInTheShippedSettingsAndOnWithTheDebugOption) {
   Testing::TempDir dir;
   for (const bool debug : {false, true}) {
@@ -142,7 +160,7 @@ TEST(HeadlessMatchTest, AScreenshotWithoutAFrameCountShowsTheMatchUnderWay) {
   int height = 0;
   int channels = 0;
   std::unique_ptr<unsigned char, void (*)(void*)> pixels(stbi_load(picture.c_str(), &width, &height, &channels, 3),
-                                                          stbi_image_free);
+                                                         stbi_image_free);
   ASSERT_NE(pixels, nullptr) << picture;
   EXPECT_EQ(width, 540);
   // The level's grey ground fills most of the picture, not the blue sky.
@@ -150,7 +168,7 @@ TEST(HeadlessMatchTest, AScreenshotWithoutAFrameCountShowsTheMatchUnderWay) {
   int looked = 0;
   for (int y = 0; y < height; y += 8) {
     for (int x = 0; x < width; x += 8, ++looked) {
-      const unsigned char* rgb = pixels.get() + 3 * (y * width + x);
+      const unsigned char* rgb = pixels.get() + std::ptrdiff_t{3} * (y * width + x);
       ground += std::abs(rgb[0] - rgb[2]) < 30 && rgb[2] < 200 ? 1 : 0;
     }
   }
