@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "engine/core/WorldContext.h"
 #include "framework/core/GameActionEvent.h"
 #include "framework/core/GameLoopState.h"
 #include "framework/core/StoreValue.h"
@@ -20,13 +21,14 @@ public:
 };
 
 void BM_ActionBroadcast(benchmark::State& state) {
-  GameActionEvent::ResetEvent();
+  // A world's state of its own, as a running world has it.
+  Engine::WorldContext context;
+  const Engine::WorldContext::Enter entered(context);
   std::vector<CountingListener> listeners(static_cast<std::size_t>(state.range(0)));
   for (auto& listener : listeners) GameActionEvent::AddListener(&listener);
   for (auto _ : state) GameActionEvent::Trigger(GameActionType::Pause, false);
   benchmark::DoNotOptimize(listeners.front().calls);
   state.SetItemsProcessed(state.iterations());
-  GameActionEvent::ResetEvent();
 }
 BENCHMARK(BM_ActionBroadcast)->Arg(5)->Arg(20);
 

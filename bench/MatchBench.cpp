@@ -17,7 +17,6 @@
 #include "bench/support/AllocationCounter.h"
 #include "engine/world/World.h"
 #include "framework/core/FrameworkTypes.h"
-#include "framework/core/GameActionEvent.h"
 #include "framework/core/GameManager.h"
 #include "game/player/PlayerBot.h"
 
@@ -42,7 +41,6 @@ struct Match {
         scene(level) {
     std::error_code ignored;
     std::filesystem::remove_all(dataDirectory, ignored);
-    Velkor::Core::GameActionEvent::ResetEvent();
     Engine::World::Options options;
     options.logToConsole = false;
     options.dataDirectory = dataDirectory;
@@ -55,7 +53,6 @@ struct Match {
   }
   ~Match() {
     world.reset();
-    Velkor::Core::GameActionEvent::ResetEvent();
     std::error_code ignored;
     std::filesystem::remove_all(dataDirectory, ignored);
   }

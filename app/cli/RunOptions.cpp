@@ -82,7 +82,7 @@ ParsedRunOptions RunOptions::Parse(int argc, const char* const* argv) {
   CLI::App app{"Ravlin: the number race. Plays in a window, or headless on a virtual clock."};
   app.add_flag("--headless", options.headless, "Run without a window, on the virtual clock");
   app.add_flag("--autopilot", options.autopilot,
-               "In the window, let the seeded autopilot play until the first key or touch (headless: always)");
+               "In the window, let the seeded autopilot (the player bot) play until the first key or touch (headless: always)");
   app.add_flag("--debug", options.debug,
                "Debug mode for developers: the service screen in the settings, and the game loop's log lines");
   std::string frames;
@@ -103,7 +103,9 @@ ParsedRunOptions RunOptions::Parse(int argc, const char* const* argv) {
                      "Folder of the save file (default: the user's data folder; headless: a fresh temporary one)");
   auto* seedOption = app.add_option("--seed", seed, "Seed of the random source and the autopilot");
   app.add_option("--size", size, "Window or screenshot size WxH (default 540x960)");
-  app.add_option("--screenshot", screenshot, "Write the last frame to this PNG file");
+  app.add_option("--screenshot", screenshot,
+                 "Run headless and write the last frame to this PNG file (without --frames, --seconds or --level: "
+                 "once the match has run 2 s)");
   auto* levelOption = app.add_option(
       "--level", level, "Play level N; headless the player bot plays it until the match is decided (at most 180 s)");
   app.add_option("--trace", trace, "Write one JSON line per game event of the run to this file");
@@ -151,6 +153,8 @@ ParsedRunOptions RunOptions::Parse(int argc, const char* const* argv) {
   }
   std::vector<NamedFile> outputs;
   if (!screenshot.empty()) {
+    // The picture is drawn offscreen, of a run the autopilot plays.
+    options.headless = true;
     options.screenshot = screenshot;
     outputs.push_back({"--screenshot", options.screenshot});
   }

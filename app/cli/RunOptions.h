@@ -29,7 +29,7 @@ struct RunOptions {
   std::uint64_t seed = 1;
   int width = 540;
   int height = 960;
-  /// Empty: no screenshot. Otherwise the last frame is written here as a PNG.
+  /// Empty: no screenshot. Otherwise the run is headless and its last frame is written here as a PNG.
   std::filesystem::path screenshot;
   /// The level to play, from 1. Headless (and in the window with the autopilot) the player bot plays it until the
   /// match is decided or `MatchSeconds` of game time have passed.

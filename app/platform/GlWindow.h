@@ -32,6 +32,8 @@ public:
   void DrawableSize(int& width, int& height) const { SDL_GL_GetDrawableSize(_window, &width, &height); }
   /// Window size in the units of SDL's pointer events.
   void WindowSize(int& width, int& height) const { SDL_GetWindowSize(_window, &width, &height); }
+  /// Makes the window this size in points (a page's canvas follows the page with it).
+  void Resize(int width, int height) { SDL_SetWindowSize(_window, width, height); }
 
 private:
   GlWindow() = default;

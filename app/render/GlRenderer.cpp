@@ -272,9 +272,10 @@ void GlRenderer::DrawWorld(const DrawList& world, float aspect) {
     glBindVertexArray(mesh.vertexArray);
     glBindBuffer(GL_ARRAY_BUFFER, _instanceBuffer);
     for (GLuint column = 0; column < 5; ++column) {
-      const auto start = static_cast<std::uintptr_t>(offset) + column * 4 * sizeof(float);
+      const auto start = static_cast<std::uintptr_t>(offset) + std::uintptr_t{column} * 4 * sizeof(float);
+      // GL takes an offset into the bound buffer in the place of a pointer.
       glVertexAttribPointer(InstanceAttribute + column, 4, GL_FLOAT, GL_FALSE, InstanceStride,
-                            reinterpret_cast<const void*>(start));
+                            reinterpret_cast<const void*>(start));  // NOLINT(performance-no-int-to-ptr)
     }
     glDrawElementsInstanced(GL_TRIANGLES, mesh.indexCount, GL_UNSIGNED_SHORT, nullptr, count);
     ++_drawCalls;
@@ -356,9 +357,12 @@ void GlRenderer::DrawUi(const UiDrawList& ui, PixelRect viewport, int framebuffe
       const float textWidth = static_cast<float>(text.width) * textScale;
       const float textHeight = static_cast<float>(text.height) * textScale;
       // The alignments run upper left, upper centre, upper right, middle left, ... lower right.
+      // Alignments run left to right, then top to bottom: three columns of three rows.
       const auto alignment = static_cast<int>(item.alignment);
-      const float left = rect.x + (rect.width - textWidth) * 0.5f * static_cast<float>(alignment % 3);
-      const float top = rect.y + (rect.height - textHeight) * 0.5f * static_cast<float>(alignment / 3);
+      const int column = alignment % 3;
+      const int row = alignment / 3;
+      const float left = rect.x + (rect.width - textWidth) * 0.5f * static_cast<float>(column);
+      const float top = rect.y + (rect.height - textHeight) * 0.5f * static_cast<float>(row);
       rect = {std::round(left), std::round(top), textWidth, textHeight};
     }
     // Unit quad to clip space: pixels from the picture's top left to [-1, 1] with y up. The items are laid out

@@ -123,7 +123,8 @@ private:
 
   void ReadImage(const Engine::ScreenRect& rect, const Engine::Image& image) {
     const PixelRect pixels = PixelsOf(rect);
-    switch (image.shape) {
+    // A sprite fills the whole rectangle whatever the shape; the shapes outline plain colour.
+    switch (image.sprite.empty() ? image.shape : Engine::ImageShape::Rectangle) {
       case Engine::ImageShape::Rounded:
         _ui.AddRect(pixels, image.DrawColor(), std::min(std::min(pixels.width, pixels.height) * 0.25f, 24.0f * _scale));
         break;

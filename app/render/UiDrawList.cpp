@@ -1,5 +1,7 @@
 #include "app/render/UiDrawList.h"
 
+#include <algorithm>
+
 namespace App {
 
 void UiDrawList::AddRect(PixelRect rect, Engine::Color color, float cornerRadius, std::string sprite) {
@@ -29,13 +31,12 @@ void UiDrawList::AddText(PixelRect rect, std::string text, float fontPixels, Eng
 }
 
 bool UiDrawList::MeetsText(const PixelRect& rect) const {
-  for (const UiItem& item : _items) {
-    if (item.kind != UiItem::Kind::Text) continue;
+  return std::any_of(_items.begin(), _items.end(), [&](const UiItem& item) {
+    if (item.kind != UiItem::Kind::Text) return false;
     const PixelRect shown = item.clip ? PixelRect::Overlap(item.rect, *item.clip) : item.rect;
     const PixelRect common = PixelRect::Overlap(shown, rect);
-    if (common.width > 0.0f && common.height > 0.0f) return true;
-  }
-  return false;
+    return common.width > 0.0f && common.height > 0.0f;
+  });
 }
 
 }  // namespace App

@@ -12,7 +12,6 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Material.h"
 #include "engine/world/World.h"
-#include "framework/core/GameActionEvent.h"
 #include "framework/core/GameManager.h"
 #include "game/core/LevelManager.h"
 #include "game/numbers/TeamManager.h"
@@ -31,7 +30,6 @@ struct LevelWorld {
 
   explicit LevelWorld(const std::string& name, std::uint64_t seed = 1)
       : dataDirectory(std::filesystem::temp_directory_path() / ("ravlin-" + name + "-bench")) {
-    Velkor::Core::GameActionEvent::ResetEvent();
     Engine::World::Options options;
     options.logToConsole = false;
     options.dataDirectory = dataDirectory;
@@ -54,7 +52,6 @@ struct LevelWorld {
   }
   ~LevelWorld() {
     world.reset();
-    Velkor::Core::GameActionEvent::ResetEvent();
     std::error_code ignored;
     std::filesystem::remove_all(dataDirectory, ignored);
   }

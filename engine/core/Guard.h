@@ -3,20 +3,24 @@
 #include <exception>
 #include <string_view>
 
+#include "engine/core/WorldContext.h"
+
 namespace Engine {
 
 class Component;
 class Log;
 
 /// How the engine calls into game code: an exception from a step, handler, routine or callback becomes an
-/// error line naming the object and component, and the game goes on.
+/// error line naming the object and component, and the game goes on. The call runs with its world's
+/// context current, so the code it reaches sees that world's state even when another world ran last here.
 class Guard {
 public:
-  explicit Guard(Log& log) : _log(&log) {}
+  Guard(Log& log, WorldContext& context) : _log(&log), _context(&context) {}
 
   /// Runs `call`; `component` (may be null) and `step` name the call in the error line.
   template <class Call>
   void Run(const Component* component, std::string_view step, Call&& call) noexcept {
+    const WorldContext::Enter entered(*_context);
     try {
       call();
     } catch (const std::exception& error) {
@@ -31,6 +35,7 @@ public:
 
 private:
   Log* _log;
+  WorldContext* _context;
 };
 
 }  // namespace Engine

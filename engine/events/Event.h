@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <cstring>
@@ -17,7 +18,8 @@ namespace Engine {
 /// Subscribing the same callback twice runs it twice; unsubscribing removes one subscription. A member
 /// function subscription is identified by (object, function), a free callback by the token `Subscribe`
 /// returns. A raise walks the list as it was when the raise began and allocates nothing. A subscriber that
-/// is a scene object or component is skipped once it is destroyed.
+/// is a scene object or component is skipped once it is destroyed, and its entry is dropped at the next
+/// subscribe, unsubscribe or raise that no other raise is walking the list for.
 template <class... Args>
 class Event {
 public:
@@ -33,7 +35,7 @@ public:
     entry.token = ++_lastToken;
     entry.callback = std::move(callback);
     entry.invoke = [](const Entry& self, Args... args) { self.callback(args...); };
-    Writable().entries.push_back(std::move(entry));
+    Writable().Add(std::move(entry));
     return _lastToken;
   }
 
@@ -42,7 +44,7 @@ public:
     Entry entry = MemberEntry(object, method);
     if constexpr (std::is_base_of_v<Trackable, T>) entry.alive = Ref<Trackable>(object);
     entry.tracked = std::is_base_of_v<Trackable, T>;
-    Writable().entries.push_back(std::move(entry));
+    Writable().Add(std::move(entry));
   }
 
   void Unsubscribe(Token token) {
@@ -59,9 +61,11 @@ public:
   }
 
   void Raise(Args... args) {
+    if (_list == nullptr) return;
+    // Only while no other raise walks the list: erasing moves no storage, so this allocates nothing.
+    if (_list.use_count() == 1) _list->DropDead();
     // Held by the raise, so a subscriber may change or even delete the event meanwhile.
     const std::shared_ptr<const List> list = _list;
-    if (list == nullptr) return;
     for (const Entry& entry : list->entries) {
       if (entry.Dead()) continue;
       entry.invoke(entry, args...);
@@ -69,9 +73,17 @@ public:
   }
 
   void Clear() {
-    if (_list != nullptr && !_list->entries.empty()) Writable().entries.clear();
+    if (_list == nullptr || _list->entries.empty()) return;
+    List& list = Writable();
+    list.entries.clear();
+    list.tracked = 0;
   }
-  std::size_t Count() const { return _list != nullptr ? _list->entries.size() : 0; }
+  /// The live subscriptions: those of destroyed subscribers are not counted, dropped or not.
+  std::size_t Count() const {
+    if (_list == nullptr) return 0;
+    return static_cast<std::size_t>(
+        std::count_if(_list->entries.begin(), _list->entries.end(), [](const Entry& entry) { return !entry.Dead(); }));
+  }
 
 private:
   using MethodBytes = std::array<unsigned char, 2 * sizeof(void*)>;
@@ -91,6 +103,22 @@ private:
 
   struct List {
     std::vector<Entry> entries;
+    /// Entries of subscribers that can be destroyed; none: nothing to look for in `DropDead`.
+    std::size_t tracked = 0;
+
+    void Add(Entry entry) {
+      DropDead();
+      if (entry.tracked) ++tracked;
+      entries.push_back(std::move(entry));
+    }
+    void Erase(std::size_t index) {
+      if (entries[index].tracked) --tracked;
+      entries.erase(entries.begin() + static_cast<std::ptrdiff_t>(index));
+    }
+    void DropDead() {
+      if (tracked == 0) return;
+      tracked -= std::erase_if(entries, [](const Entry& entry) { return entry.Dead(); });
+    }
   };
 
   template <class T>
@@ -120,13 +148,15 @@ private:
   template <class Match>
   void RemoveFirst(Match match) {
     if (_list == nullptr) return;
-    auto& current = _list->entries;
-    for (std::size_t i = 0; i < current.size(); ++i) {
-      if (!match(current[i])) continue;
-      auto& entries = Writable().entries;
-      entries.erase(entries.begin() + static_cast<std::ptrdiff_t>(i));
+    const auto& current = _list->entries;
+    const auto dead = [](const Entry& entry) { return entry.Dead(); };
+    if (std::none_of(current.begin(), current.end(), match) && std::none_of(current.begin(), current.end(), dead)) {
       return;
     }
+    List& list = Writable();
+    list.DropDead();
+    const auto found = std::find_if(list.entries.begin(), list.entries.end(), match);
+    if (found != list.entries.end()) list.Erase(static_cast<std::size_t>(found - list.entries.begin()));
   }
 
   std::shared_ptr<List> _list;

@@ -1,6 +1,5 @@
 #include "engine/physics/BulletWorld.h"
 
-#include <BulletCollision/NarrowPhaseCollision/btGjkEpa2.h>
 #include <btBulletDynamicsCommon.h>
 
 #include "engine/core/SceneObject.h"
@@ -12,7 +11,7 @@ namespace Engine {
 namespace {
 
 /// How far a moving object's broad-phase leaf reaches ahead of it, in half its size along each axis.
-constexpr btScalar LeafStretch = 1.0f;
+constexpr btScalar LeafStretch = 2.0f;
 
 std::unique_ptr<btDbvtBroadphase> MakeBroadphase() {
   auto broadphase = std::make_unique<btDbvtBroadphase>();
@@ -47,17 +46,6 @@ bool BulletWorld::InTriggerTree(const btCollisionObject& object) {
   return IsTrigger(object) && object.isStaticOrKinematicObject();
 }
 
-// GJK's distance is between the shapes' cores, which overlap when it is below their margins together.
-bool ShapesOverlap(const btConvexShape& shape, const btTransform& placed, const btCollisionObject& object) {
-  const auto& other = static_cast<const btConvexShape&>(*object.getCollisionShape());
-  btGjkEpaSolver2::sResults result;
-  const btVector3 guess = object.getWorldTransform().getOrigin() - placed.getOrigin();
-  if (!btGjkEpaSolver2::Distance(&shape, placed, &other, object.getWorldTransform(), guess, result)) {
-    return result.status == btGjkEpaSolver2::sResults::Penetrating;
-  }
-  return result.distance < shape.getMargin() + other.getMargin();
-}
-
 int LayerOf(const btCollisionObject& object) {
   return static_cast<const Collider*>(object.getUserPointer())->Object().Layer();
 }
@@ -83,6 +71,8 @@ BulletWorld::BulletWorld(const LayerMatrix& layers) {
 BulletWorld::~BulletWorld() = default;
 
 void BulletWorld::Add(btRigidBody& body) {
+  ++_objects;
+  ++_joinedSinceBalance;
   if (!InTriggerTree(body)) {
     _world->addRigidBody(&body);
     return;
@@ -96,12 +86,20 @@ void BulletWorld::Add(btRigidBody& body) {
 }
 
 void BulletWorld::Remove(btRigidBody& body) {
+  --_objects;
   if (!InTriggerTree(body)) {
     _world->removeRigidBody(&body);
     return;
   }
   _triggers->destroyProxy(body.getBroadphaseHandle(), _dispatcher.get());
   body.setBroadphaseHandle(nullptr);
+}
+
+void BulletWorld::BalanceIfGrown() {
+  if (2 * _joinedSinceBalance < _objects) return;
+  _joinedSinceBalance = 0;
+  static_cast<btDbvtBroadphase&>(*_broadphase).optimize();
+  static_cast<btDbvtBroadphase&>(*_triggers).optimize();
 }
 
 void BulletWorld::Moved(btCollisionObject& object) {
@@ -114,6 +112,29 @@ void BulletWorld::Moved(btCollisionObject& object) {
   object.getCollisionShape()->getAabb(object.getWorldTransform(), low, high);
   _triggers->setAabb(object.getBroadphaseHandle(), low, high, _dispatcher.get());
 }
+
+void BulletWorld::SetInPlay(btCollisionObject& object, bool inPlay) {
+  btBroadphaseProxy& proxy = *object.getBroadphaseHandle();
+  if (!inPlay) {
+    proxy.m_collisionFilterGroup = 0;
+    proxy.m_collisionFilterMask = 0;
+    if (!InTriggerTree(object)) _broadphase->getOverlappingPairCache()->cleanProxyFromPairs(&proxy, _dispatcher.get());
+    return;
+  }
+  // The filters Bullet gives an object when it joins.
+  if (InTriggerTree(object)) {
+    proxy.m_collisionFilterGroup = btBroadphaseProxy::SensorTrigger;
+    proxy.m_collisionFilterMask = btBroadphaseProxy::AllFilter;
+  } else if (object.isStaticOrKinematicObject()) {
+    proxy.m_collisionFilterGroup = btBroadphaseProxy::StaticFilter;
+    proxy.m_collisionFilterMask = btBroadphaseProxy::AllFilter ^ btBroadphaseProxy::StaticFilter;
+  } else {
+    proxy.m_collisionFilterGroup = btBroadphaseProxy::DefaultFilter;
+    proxy.m_collisionFilterMask = btBroadphaseProxy::AllFilter;
+  }
+}
+
+bool BulletWorld::InPlay(const btBroadphaseProxy& proxy) { return proxy.m_collisionFilterGroup != 0; }
 
 void BulletWorld::ForEachSolidNear(const btVector3& low, const btVector3& high, btBroadphaseAabbCallback& callback) {
   _broadphase->aabbTest(low, high, callback);

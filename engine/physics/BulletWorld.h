@@ -4,14 +4,13 @@
 
 class btBroadphaseAabbCallback;
 class btBroadphaseInterface;
+struct btBroadphaseProxy;
 class btCollisionConfiguration;
 class btCollisionDispatcher;
 class btCollisionObject;
 class btConstraintSolver;
-class btConvexShape;
 class btDiscreteDynamicsWorld;
 class btRigidBody;
-class btTransform;
 class btVector3;
 
 namespace Engine {
@@ -39,9 +38,17 @@ public:
   /// Refreshes the broad phase after an object was placed elsewhere.
   void Moved(btCollisionObject& object);
   void Step(float seconds);
+  /// Rebuilds both broad-phase trees balanced once as many objects joined as there were before (a level being
+  /// built): joined one by one along a level, a tree grows lopsided and deep, and every query pays for it.
+  void BalanceIfGrown();
   /// Drops every contact Bullet keeps between moving bodies and the rest and wakes them, so a pair whose
   /// layers stopped colliding is not held by contacts found before.
   void DropContacts();
+
+  /// A collider switched off keeps its Bullet object, with every collision filtered off, so switching it on again
+  /// allocates nothing. Queries leave out what `InPlay` says is off.
+  void SetInPlay(btCollisionObject& object, bool inPlay);
+  static bool InPlay(const btBroadphaseProxy& proxy);
 
   /// Runs `callback` for the objects of the simulated world (solids and loose triggers) whose bounds overlap the
   /// box from `low` to `high`.
@@ -58,6 +65,8 @@ private:
   std::unique_ptr<btBroadphaseInterface> _triggers;
   std::unique_ptr<btConstraintSolver> _solver;
   std::unique_ptr<btDiscreteDynamicsWorld> _world;
+  int _objects = 0;
+  int _joinedSinceBalance = 0;
 };
 
 /// The layer of the Bullet object's collider, read from its scene object, so a change of layer counts at once
@@ -66,9 +75,5 @@ int LayerOf(const btCollisionObject& object);
 
 /// A Bullet object that blocks nothing.
 bool IsTrigger(const btCollisionObject& object);
-
-/// True when `shape` placed at `placed` overlaps the (convex) shape of `object`. GJK alone answers it, without a
-/// costly penetration depth.
-bool ShapesOverlap(const btConvexShape& shape, const btTransform& placed, const btCollisionObject& object);
 
 }  // namespace Engine

@@ -10,6 +10,7 @@
 #include "engine/physics/BulletWorld.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/LayerMatrix.h"
+#include "engine/physics/ShapeOverlap.h"
 
 namespace Engine {
 namespace {
@@ -42,7 +43,7 @@ public:
 
   bool process(const btBroadphaseProxy* proxy) override {
     auto* object = static_cast<btCollisionObject*>(proxy->m_clientObject);
-    if (_wanted(*object)) _into->push_back(object);
+    if (BulletWorld::InPlay(*proxy) && _wanted(*object)) _into->push_back(object);
     return true;
   }
 
@@ -112,7 +113,7 @@ public:
     const btVector3 direction = ray.fuzzyZero() ? btVector3(0.0f, 0.0f, 0.0f) : ray.normalized();
     for (int axis = 0; axis < 3; ++axis) {
       _inverse[axis] = direction[axis] == btScalar(0) ? btScalar(BT_LARGE_FLOAT) : btScalar(1) / direction[axis];
-      _signs[axis] = _inverse[axis] < btScalar(0);
+      _signs[axis] = _inverse[axis] < btScalar(0) ? 1u : 0u;
     }
     _length = direction.dot(ray);
   }
@@ -132,25 +133,30 @@ private:
   btScalar _length = 0.0f;
 };
 
-void SweptBounds(const btConvexShape& shape, Vector3 from, Vector3 to, btVector3& low, btVector3& high) {
-  btVector3 endLow;
-  btVector3 endHigh;
-  shape.getAabb(At(from), low, high);
-  shape.getAabb(At(to), endLow, endHigh);
-  low.setMin(endLow);
-  high.setMax(endHigh);
-}
-
 }  // namespace
 
 CapsuleQueries::CapsuleQueries(BulletWorld& bullet, const LayerMatrix& layers, btCollisionObject& capsule,
                                const btConvexShape& shape, int layer, Nearby& nearby, float reach)
     : _bullet(&bullet), _layers(&layers), _capsule(&capsule), _shape(&shape), _layer(layer), _nearby(&nearby) {
+  // The capsule never turns: its bounds around its centre are worked out once.
+  shape.getAabb(btTransform::getIdentity(), _ownLow, _ownHigh);
   btVector3 low;
   btVector3 high;
-  shape.getAabb(capsule.getWorldTransform(), low, high);
+  SweptBounds(FromBullet(capsule.getWorldTransform().getOrigin()), FromBullet(capsule.getWorldTransform().getOrigin()),
+              low, high);
   const btVector3 grow(reach, reach, reach);
   LookUp(low - grow, high + grow);
+}
+
+void CapsuleQueries::SweptBounds(Vector3 from, Vector3 to, btVector3& low, btVector3& high) const {
+  const btVector3 start = ToBullet(from);
+  const btVector3 end = ToBullet(to);
+  low = start;
+  low.setMin(end);
+  high = start;
+  high.setMax(end);
+  low += _ownLow;
+  high += _ownHigh;
 }
 
 void CapsuleQueries::LookUp(const btVector3& low, const btVector3& high) const {
@@ -190,13 +196,10 @@ bool CapsuleQueries::Sweep(Vector3 from, Vector3 direction, float distance, Hit&
   const Vector3 to = from + direction * distance;
   btVector3 sweptLow;
   btVector3 sweptHigh;
-  SweptBounds(*_shape, from, to, sweptLow, sweptHigh);
+  SweptBounds(from, to, sweptLow, sweptHigh);
   Cover(sweptLow, sweptHigh);
 
-  btVector3 castLow;
-  btVector3 castHigh;
-  _shape->getAabb(btTransform::getIdentity(), castLow, castHigh);
-  const SweptRay ray(ToBullet(from), ToBullet(to), castLow, castHigh);
+  const SweptRay ray(ToBullet(from), ToBullet(to), _ownLow, _ownHigh);
   const btTransform start = At(from);
   const btTransform end = At(to);
   // Along the resting face or away from it the capsule stays above the face's plane, and the box lies below it.
@@ -221,7 +224,7 @@ void CapsuleQueries::FindCrossings(Vector3 from, Vector3 to, float reached, std:
   if (_nearby->triggers.empty()) return;
   btVector3 sweptLow;
   btVector3 sweptHigh;
-  SweptBounds(*_shape, from, from + (to - from) * reached, sweptLow, sweptHigh);
+  SweptBounds(from, from + (to - from) * reached, sweptLow, sweptHigh);
   const btTransform start = At(from);
   const btTransform end = At(to);
   for (btCollisionObject* trigger : _nearby->triggers) {
@@ -242,7 +245,7 @@ bool CapsuleQueries::DeepestOverlap(Vector3 position, float& depth, Vector3& out
   _capsule->setWorldTransform(At(position));
   btVector3 low;
   btVector3 high;
-  _shape->getAabb(_capsule->getWorldTransform(), low, high);
+  SweptBounds(position, position, low, high);
   Cover(low, high);
   OverlapCallback callback(*_capsule);
   for (btCollisionObject* solid : _nearby->solids) {

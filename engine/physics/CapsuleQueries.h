@@ -70,6 +70,8 @@ private:
   /// Looks up again when the box from `low` to `high` reaches beyond the one `nearby` was filled for.
   void Cover(const btVector3& low, const btVector3& high) const;
   void LookUp(const btVector3& low, const btVector3& high) const;
+  /// The bounds of the capsule swept from `from` to `to`.
+  void SweptBounds(Vector3 from, Vector3 to, btVector3& low, btVector3& high) const;
   void FindCrossings(Vector3 from, Vector3 to, float reached, std::vector<Crossing>& crossings) const;
 
   BulletWorld* _bullet;
@@ -78,6 +80,8 @@ private:
   const btConvexShape* _shape;
   int _layer;
   Nearby* _nearby;
+  btVector3 _ownLow;
+  btVector3 _ownHigh;
   const btCollisionObject* _face = nullptr;
   Vector3 _faceNormal;
 };

@@ -30,7 +30,7 @@ Collider::Collider() = default;
 
 Collider::~Collider() {
   // Only a world tearing down frees a registered collider; it reports nothing then.
-  if (_id != 0) World().Physics().Unregister(*this, false);
+  if (_id != 0 || _body != nullptr) World().Physics().Forget(*this);
 }
 
 void Collider::Fields(FieldVisitor& visitor) {

@@ -12,6 +12,7 @@
 #include "engine/physics/BulletWorld.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/PhysicsBody.h"
+#include "engine/physics/ShapeOverlap.h"
 
 namespace Engine {
 
@@ -29,7 +30,9 @@ public:
 
   bool process(const btBroadphaseProxy* proxy) override {
     const auto& other = *static_cast<const btCollisionObject*>(proxy->m_clientObject);
-    if (!goesOn || &other == _object || !(*_wanted)(other) || !Overlaps(other)) return goesOn;
+    if (!goesOn || !BulletWorld::InPlay(*proxy) || &other == _object || !(*_wanted)(other) || !Overlaps(other)) {
+      return goesOn;
+    }
     goesOn = (*_found)(ColliderOf(other));
     return goesOn;
   }
@@ -95,8 +98,14 @@ void Physics::Register(Collider& collider) {
   if (collider._id != 0) return;
   collider._id = _nextId++;
   collider._index = _colliders.size();
-  collider._needsBuild = true;
   _colliders.push_back(&collider);
+  if (collider._body != nullptr && collider.FindBody() == collider._bodyComponent) {
+    // Switched off before: its Bullet object waited with its collisions filtered off.
+    _bullet->SetInPlay(*collider._body, true);
+    collider.Sync(*_bullet);
+    return;
+  }
+  collider._needsBuild = true;
   _buildPending = true;
 }
 
@@ -107,11 +116,33 @@ void Physics::Unregister(Collider& collider, bool report) {
   _colliders[collider._index] = last;
   last->_index = collider._index;
   _colliders.pop_back();
-  collider.Release(_bullet.get());
-  collider._needsBuild = true;
+  // A loose body's object leaves the simulation; the rest wait, filtered off, to be switched on again.
+  if (collider._motion == Collider::Motion::Dynamic) {
+    collider.Release(_bullet.get());
+    collider._needsBuild = true;
+  } else if (collider._body != nullptr) {
+    _bullet->SetInPlay(*collider._body, false);
+  } else if (report) {
+    MakeAhead(collider);
+  }
   _contacts.Forget(collider, report);
   // A handler of the ended contacts may have enabled the collider again.
   if (collider._id == id) collider._id = 0;
+}
+
+void Physics::Forget(Collider& collider) {
+  Unregister(collider, false);
+  collider.Release(_bullet.get());
+}
+
+void Physics::AttachedOff(Component& component) {
+  if (auto* collider = dynamic_cast<Collider*>(&component)) MakeAhead(*collider);
+}
+
+void Physics::MakeAhead(Collider& collider) {
+  if (_ahead.empty()) _ahead.reserve(ColliderRoom);
+  _ahead.emplace_back(&collider);
+  _buildPending = true;
 }
 
 void Physics::BodyChanged(PhysicsBody& body) {
@@ -134,6 +165,18 @@ BulletWorld& Physics::Bullet() {
     for (Collider* collider : _colliders) {
       if (collider->_needsBuild) collider->Build(*_bullet);
     }
+    for (const Ref<Collider>& waiting : _ahead) {
+      if (!waiting || waiting->_id != 0 || waiting->_body != nullptr) continue;
+      waiting->Build(*_bullet);
+      // A loose body joins the simulation only when switched on.
+      if (waiting->_motion == Collider::Motion::Dynamic) {
+        waiting->Release(_bullet.get());
+      } else {
+        _bullet->SetInPlay(*waiting->_body, false);
+      }
+    }
+    _ahead.clear();
+    _bullet->BalanceIfGrown();
   }
   return *_bullet;
 }

@@ -5,6 +5,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/core/Ref.h"
 #include "engine/math/Vector3.h"
 #include "engine/physics/ContactTracker.h"
 #include "engine/physics/LayerMatrix.h"
@@ -16,6 +17,7 @@ namespace Engine {
 
 class BulletWorld;
 class Collider;
+class Component;
 class Guard;
 class Log;
 class PhysicsBody;
@@ -62,6 +64,9 @@ public:
   /// One physics step: colliders follow their transforms, loose bodies move, trigger contacts are reported.
   void Step(float seconds);
 
+  // Internal, for the lifecycle: a component was added to an object while it is off.
+  void AttachedOff(Component& component);
+
   // Internal, for the capsule controller.
   /// Bullet, made on first use, with every registered collider built.
   BulletWorld& Bullet();
@@ -74,8 +79,12 @@ private:
   friend class PhysicsBody;
 
   void Register(Collider& collider);
-  /// `report`: end the collider's contacts with reports (false only while the world tears down).
+  /// The collider is switched off; `report`: end its contacts with reports (false only while the world tears down).
   void Unregister(Collider& collider, bool report);
+  /// The collider is destroyed: its Bullet object goes too.
+  void Forget(Collider& collider);
+  /// The collider is off and has no Bullet object yet: one is made at the next build, filtered off.
+  void MakeAhead(Collider& collider);
   void BodyChanged(PhysicsBody& body);
   void SyncAll(BulletWorld& bullet);
   void FindTriggerContacts(BulletWorld& bullet);
@@ -91,6 +100,8 @@ private:
   std::unique_ptr<BulletWorld> _bullet;
   std::vector<Collider*> _colliders;
   std::vector<Collider*> _moving;
+  /// Colliders switched off before their Bullet object was made; they get one, filtered off, at the next build.
+  std::vector<Ref<Collider>> _ahead;
   std::uint32_t _nextId = 1;
   int _dynamicBodies = 0;
   bool _buildPending = false;

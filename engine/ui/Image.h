@@ -13,9 +13,10 @@ namespace Engine {
 enum class ImageShape {
   /// The sprite over the whole rectangle.
   Rectangle,
-  /// A plain rectangle of the colour with rounded corners.
+  /// A plain rectangle of the colour with rounded corners (an image with a sprite shows its sprite instead).
   Rounded,
-  /// A plain circle (an ellipse in a rectangle that is not square) of the colour.
+  /// A plain circle (an ellipse in a rectangle that is not square) of the colour (an image with a sprite shows its
+  /// sprite instead, as a toast's icon does).
   Circle
 };
 

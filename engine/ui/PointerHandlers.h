@@ -27,7 +27,8 @@ public:
   virtual void OnPointerUp(const PointerEventData& event) = 0;
 };
 
-/// Enter and exit go to every object the pointer comes onto or leaves, the hit element and its parents.
+/// Enter and exit go to every object the pointer comes onto or leaves, the hit element and its parents. A released
+/// pointer (a lifted finger) leaves everything it was over.
 class IPointerEnterHandler {
 public:
   virtual ~IPointerEnterHandler() = default;

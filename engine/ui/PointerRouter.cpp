@@ -96,7 +96,12 @@ void PointerRouter::Update() {
   UpdateHover(hit);
   if (input.PointerPressed()) Press(hit);
   if (_pressing && input.PointerHeld()) Move();
-  if (_pressing && input.PointerReleased()) Release(hit);
+  if (input.PointerReleased()) {
+    // The pointer is a finger: lifted, it is over nothing, so what it was over hears it leave (a tapped button
+    // shrinks back), before the release and the tap; it comes onto things again when it next moves or presses.
+    UpdateHover(nullptr);
+    if (_pressing) Release(hit);
+  }
 }
 
 void PointerRouter::UpdateHover(SceneObject* hit) {

@@ -14,6 +14,7 @@ void Slider::Fields(FieldVisitor& visitor) {
   visitor("maxValue", maxValue);
   visitor("interactable", interactable);
   visitor("value", _value);
+  visitor("fillRect", fillRect);
 }
 
 bool Slider::Store(float value) {
@@ -21,7 +22,14 @@ bool Slider::Store(float value) {
   const float clamped = maxValue > minValue ? std::clamp(value, minValue, maxValue) : minValue;
   if (clamped == _value) return false;
   _value = clamped;
+  ShowFill();
   return true;
+}
+
+void Slider::ShowFill() {
+  if (!fillRect) return;
+  fillRect->anchorMin.x = 0.0f;
+  fillRect->anchorMax.x = NormalizedValue();
 }
 
 void Slider::SetValue(float value) {

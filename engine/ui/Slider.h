@@ -1,10 +1,13 @@
 #pragma once
 
 #include "engine/core/Component.h"
+#include "engine/core/Ref.h"
 #include "engine/events/Event.h"
 #include "engine/ui/PointerHandlers.h"
 
 namespace Engine {
+
+class ScreenRect;
 
 /// A value within a range, set from code or by pressing and dragging along the slider's rectangle (left is
 /// the minimum, right the maximum). `onValueChanged` reports every change of the value.
@@ -13,6 +16,9 @@ public:
   float minValue = 0.0f;
   float maxValue = 1.0f;
   bool interactable = true;
+  /// Optional: the bar's fill, stretched from the slider's left edge to its value (its horizontal anchors follow
+  /// the value; give it a size of 0).
+  Ref<ScreenRect> fillRect;
   Event<float> onValueChanged;
 
   void Fields(FieldVisitor& visitor) override;
@@ -28,8 +34,12 @@ public:
   void OnPointerDown(const PointerEventData& event) override;
   void OnDrag(const PointerEventData& event) override;
 
+protected:
+  void OnCreate() override { ShowFill(); }
+
 private:
   bool Store(float value);
+  void ShowFill();
   void SetFromPointer(const PointerEventData& event);
 
   float _value = 0.0f;

@@ -99,6 +99,8 @@ void Lifecycle::Attached(Component& component) {
     return;
   }
   if (component._object->IsRunning()) Start(component);
+  // A collider added switched off gets its physics object made ahead, so switching it on mid-game allocates nothing.
+  if (!component._activeAndEnabled) _world->Physics().AttachedOff(component);
 }
 
 void Lifecycle::Start(Component& component) {

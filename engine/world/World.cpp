@@ -27,6 +27,7 @@ World::World(Options options)
       _lifecycle(*this),
       _sceneManager(*this),
       _sceneFiles(*this, std::move(options.scenesDirectory), std::move(options.prefabsDirectory)) {
+  _context.MakeCurrent();
   RegisterEngineTypes(_types);
   Scene& kept = CreateScene("KeptAcrossLoads");
   kept._loaded = true;
@@ -37,6 +38,8 @@ World::World(Options options)
 }
 
 World::~World() {
+  // What goes with the world (assets, scenes) may still reach its state on the way out.
+  _context.MakeCurrentUntilDestroyed();
   // Tear down without calling steps: routine frames first (they point at components), then the scenes.
   _lifecycle.Clear();
   _routines.Clear();
@@ -204,6 +207,8 @@ void World::Destroy(SceneObject& object) { _lifecycle.Destroy(object); }
 void World::Destroy(Component& component) { _lifecycle.Destroy(component); }
 
 void World::Frame() {
+  // Routines and whatever else a frame runs outside a guarded call reach this world's state too.
+  _context.MakeCurrent();
   const int physicsSteps = _time.BeginFrame(_clock->NextFrameSeconds());
   _input.BeginFrame();
   _pointerRouter.Update();

@@ -13,6 +13,7 @@
 #include "engine/core/Guard.h"
 #include "engine/core/Registry.h"
 #include "engine/core/Scene.h"
+#include "engine/core/WorldContext.h"
 #include "engine/haptics/Haptics.h"
 #include "engine/input/Input.h"
 #include "engine/log/Log.h"
@@ -90,6 +91,11 @@ public:
   Engine::SceneFiles& SceneFiles() { return _sceneFiles; }
   Engine::Physics& Physics() { return _physics; }
   Clock& GetClock() { return *_clock; }
+  /// The state the layers above keep for this world (their managers and channels). It is current on the
+  /// thread that made the world, and again whenever the world runs a frame or is made current.
+  WorldContext& Context() { return _context; }
+  /// Makes this world the one that code outside its own calls (a test's body, a tool) reaches on this thread.
+  void MakeCurrent() { _context.MakeCurrent(); }
   void SetClock(std::unique_ptr<Clock> clock);
 
   /// Makes an empty scene; nothing in it runs until `ActivateScene`.
@@ -149,8 +155,10 @@ private:
   SceneObject& CloneTree(const SceneObject& original, Scene* scene, Transform* parent, const Placement* placement);
   void RemoveUnloadedScenes();
 
+  // First, so the state of the layers above outlives everything that may still reach it while the world goes.
+  WorldContext _context{this};
   Engine::Log _log;
-  Engine::Guard _guard{_log};
+  Engine::Guard _guard{_log, _context};
   Registry _types;
   Engine::Time _time;
   Engine::Input _input;

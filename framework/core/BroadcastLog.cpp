@@ -1,21 +1,14 @@
 #include "framework/core/BroadcastLog.h"
 
+#include "engine/core/WorldContext.h"
+#include "engine/world/World.h"
+
 namespace Velkor::Core {
 
-namespace {
-Engine::Log* attached = nullptr;
-}  // namespace
-
 Engine::Log& BroadcastLog::Get() {
-  if (attached != nullptr) return *attached;
-  static Engine::Log console(true);
+  if (Engine::World* world = Engine::WorldContext::Current().Owner()) return world->Log();
+  thread_local Engine::Log console(true);
   return console;
-}
-
-void BroadcastLog::Attach(Engine::Log& log) { attached = &log; }
-
-void BroadcastLog::Detach(const Engine::Log& log) {
-  if (attached == &log) attached = nullptr;
 }
 
 }  // namespace Velkor::Core

@@ -10,6 +10,7 @@
 
 #include "engine/core/Ref.h"
 #include "engine/core/Trackable.h"
+#include "engine/core/WorldContext.h"
 
 namespace Velkor::Core {
 
@@ -22,8 +23,8 @@ public:
                          " changed during a broadcast; the listeners after that point were not called") {}
 };
 
-/// A static broadcast channel: one list of listeners per listener type, in registration order, without
-/// duplicates. Listeners that are scene objects or components are skipped once destroyed, so a scene
+/// A static broadcast channel: one list of listeners per listener type and world (the world running on the
+/// calling thread), in registration order, without duplicates. Listeners that are scene objects or components are skipped once destroyed, so a scene
 /// listener that forgot to unregister is never called after it is gone.
 template <class TListener>
 class EventBase {
@@ -33,33 +34,35 @@ public:
   /// Registers `listener` at the end of the list, unless it is registered already.
   static void AddListener(TListener* listener) {
     if (listener == nullptr) return;
-    if (!_listeners) _listeners = std::make_shared<List>();
-    if (Find(listener) != _listeners->entries.end()) return;
-    DropDestroyed();
-    _listeners->entries.push_back(Entry::For(listener));
-    ++_listeners->version;
+    std::shared_ptr<List>& listeners = _listeners.Get();
+    if (!listeners) listeners = std::make_shared<List>();
+    if (Find(*listeners, listener) != listeners->entries.end()) return;
+    DropDestroyed(*listeners);
+    listeners->entries.push_back(Entry::For(listener));
+    ++listeners->version;
   }
 
   /// Unregisters `listener`; nothing when it is not registered.
   static void RemoveListener(TListener* listener) {
-    if (!_listeners) return;
-    auto found = Find(listener);
-    if (found == _listeners->entries.end()) return;
-    _listeners->entries.erase(found);
-    DropDestroyed();
-    ++_listeners->version;
+    const std::shared_ptr<List>& listeners = _listeners.Get();
+    if (!listeners) return;
+    auto found = Find(*listeners, listener);
+    if (found == listeners->entries.end()) return;
+    listeners->entries.erase(found);
+    DropDestroyed(*listeners);
+    ++listeners->version;
   }
 
   /// Replaces the list with a new empty one; the dropped listeners are not told. A broadcast walking the old
   /// list when this happens goes on over it to its end.
-  static void ResetEvent() { _listeners = std::make_shared<List>(); }
+  static void ResetEvent() { _listeners.Get() = std::make_shared<List>(); }
 
 protected:
   /// Calls `call(listener)` on every live listener in registration order, on the live list. A change of the
   /// list during the walk ends it with `ListenerListChangedError` before the next listener.
   template <class Call>
   static void Walk(std::string_view channel, Call&& call) {
-    const std::shared_ptr<List> list = _listeners;
+    const std::shared_ptr<List> list = _listeners.Get();
     if (!list) return;
     const std::uint64_t version = list->version;
     for (std::size_t i = 0; i < list->entries.size(); ++i) {
@@ -88,18 +91,18 @@ private:
     std::uint64_t version = 0;
   };
 
-  static typename std::vector<Entry>::iterator Find(const TListener* listener) {
-    return std::find_if(_listeners->entries.begin(), _listeners->entries.end(),
+  static typename std::vector<Entry>::iterator Find(List& list, const TListener* listener) {
+    return std::find_if(list.entries.begin(), list.entries.end(),
                         [listener](const Entry& entry) { return entry.listener == listener && entry.IsAlive(); });
   }
 
-  static void DropDestroyed() {
-    std::erase_if(_listeners->entries, [](const Entry& entry) { return !entry.IsAlive(); });
+  static void DropDestroyed(List& list) {
+    std::erase_if(list.entries, [](const Entry& entry) { return !entry.IsAlive(); });
   }
 
   /// Absent until the first registration or reset. Shared with the walks under way, so a reset never pulls
   /// the list from under one.
-  static inline std::shared_ptr<List> _listeners;
+  static inline Engine::WorldLocal<std::shared_ptr<List>> _listeners;
 };
 
 }  // namespace Velkor::Core

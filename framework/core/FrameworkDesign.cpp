@@ -16,6 +16,7 @@ void FrameworkDesign::Fields(Engine::FieldVisitor& visitor) {
   visitor("cover", cover);
   visitor("coverDuration", coverDuration);
   visitor("coverColor", coverColor);
+  visitor("coverBarColor", coverBarColor);
   visitor("saveData", saveData);
   visitor("musicSettings", musicSettings);
   visitor("soundSettings", soundSettings);

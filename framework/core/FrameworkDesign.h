@@ -52,6 +52,8 @@ public:
   /// Seconds of each half of the cover animation.
   float coverDuration = 0.3f;
   Engine::Color coverColor{0.08f, 0.08f, 0.12f, 1.0f};
+  /// The loading bar's fill on the cover (which shows the settings' game name as its title).
+  Engine::Color coverBarColor{0.98f, 0.8f, 0.25f, 1.0f};
 
   /// The saved values the save-data module loads and saves.
   std::vector<SaveSystem::SaveDataBase*> saveData;

@@ -57,6 +57,15 @@ Engine::ScreenRect& Placed(Engine::SceneObject& object, Engine::Vector2 anchored
   return rect;
 }
 
+Engine::TextLabel& Label(Engine::SceneObject& object, float fontSize, Engine::Color color) {
+  auto& label = object.AddComponent<Engine::TextLabel>();
+  label.fontSize = fontSize;
+  label.color = color;
+  return label;
+}
+
+/// The loading cover: the game's title over a bar and the percentage, large enough to read in the smallest window
+/// (270 x 480, a quarter of the layout).
 void BuildSceneLoader(Engine::SceneObject& root, const FrameworkDesign& design) {
   Engine::SceneObject& object = Child(root, "SceneLoader");
   FullScreen(object);
@@ -66,19 +75,34 @@ void BuildSceneLoader(Engine::SceneObject& root, const FrameworkDesign& design) 
   auto& panelRect = FullScreen(panel);
   panel.AddComponent<Engine::Image>().color = design.coverColor;
 
-  Engine::SceneObject& bar = Child(object, "LoadingSlider");
-  Placed(bar, {0.0f, -300.0f}, {700.0f, 40.0f});
+  if (design.settings != nullptr) {
+    Engine::SceneObject& title = Child(panel, "Title");
+    Placed(title, {0.0f, 260.0f}, {1000.0f, 240.0f});
+    Label(title, 170.0f, Engine::Color::White()).text = design.settings->GameName();
+  }
+
+  Engine::SceneObject& bar = Child(panel, "LoadingSlider");
+  Placed(bar, {0.0f, -80.0f}, {800.0f, 72.0f});
+  auto& track = bar.AddComponent<Engine::Image>();
+  track.color = {1.0f, 1.0f, 1.0f, 0.18f};
+  track.shape = Engine::ImageShape::Rounded;
   auto& slider = bar.AddComponent<Engine::Slider>();
   slider.interactable = false;
+  Engine::SceneObject& fill = Child(bar, "Fill");
+  slider.fillRect = &FullScreen(fill);
+  auto& fillImage = fill.AddComponent<Engine::Image>();
+  fillImage.color = design.coverBarColor;
+  fillImage.shape = Engine::ImageShape::Rounded;
 
-  Engine::SceneObject& text = Child(object, "LoadingText");
-  Placed(text, {0.0f, -380.0f}, {700.0f, 80.0f});
-  auto& label = text.AddComponent<Engine::TextLabel>();
-  label.text = "0/100";
+  Engine::SceneObject& text = Child(panel, "LoadingText");
+  Placed(text, {0.0f, -240.0f}, {800.0f, 140.0f});
+  auto& label = Label(text, 100.0f, Engine::Color::White());
 
   auto& loader = object.AddComponent<SceneLoaderSystem::SceneLoader>();
   loader.loadingSlider = &slider;
   loader.loadingSliderText = &label;
+  loader.loadingTextFormat = "{0}%";
+  label.text = "0%";
   if (design.cover == SceneCover::Slide) {
     auto& slide = object.AddComponent<SceneLoaderSystem::SceneLoaderAnimation2>();
     slide.duration = design.coverDuration;
@@ -114,13 +138,6 @@ void BuildSound(Engine::SceneObject& root, const FrameworkDesign& design) {
   auto& settings = Child(root, "GameSettings").AddComponent<GameSettings>();
   settings.hapticSettings = design.hapticSettings;
   settings.sfxSettings = design.soundSettings;
-}
-
-Engine::TextLabel& Label(Engine::SceneObject& object, float fontSize, Engine::Color color) {
-  auto& label = object.AddComponent<Engine::TextLabel>();
-  label.fontSize = fontSize;
-  label.color = color;
-  return label;
 }
 
 /// The toast: a rounded strip at the top of the screen with a round icon on its left and the text beside it,

@@ -5,8 +5,9 @@
 namespace Velkor::Core {
 
 void GameActionEvent::Trigger(GameActionType gameAction, bool debugMode) {
-  _lastGameActionType = _currentGameActionType;
-  _currentGameActionType = gameAction;
+  History& history = _history.Get();
+  history.last = history.current;
+  history.current = gameAction;
   Walk("GameActionEvent", [gameAction](IGameActionEventListener& listener) { listener.OnActionTriggered(gameAction); });
   if (debugMode) BroadcastLog::Get().Info("Trigger new Action => <color=green>" + ToString(gameAction) + "</color>");
 }

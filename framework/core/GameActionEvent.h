@@ -10,16 +10,20 @@ namespace Velkor::Core {
 class GameActionEvent : public EventBase<IGameActionEventListener> {
 public:
   /// The action broadcast last, and the one before it; both start as `None`.
-  static GameActionType CurrentGameActionType() { return _currentGameActionType; }
-  static GameActionType LastGameActionType() { return _lastGameActionType; }
+  static GameActionType CurrentGameActionType() { return _history.Get().current; }
+  static GameActionType LastGameActionType() { return _history.Get().last; }
 
   /// Tells every listener about `gameAction`, then logs it when `debugMode` is on. The bookkeeping is
   /// updated before any listener runs.
   static void Trigger(GameActionType gameAction, bool debugMode = true);
 
 private:
-  static inline GameActionType _currentGameActionType = GameActionType::None;
-  static inline GameActionType _lastGameActionType = GameActionType::None;
+  struct History {
+    GameActionType current = GameActionType::None;
+    GameActionType last = GameActionType::None;
+  };
+  /// Per world, like the listeners.
+  static inline Engine::WorldLocal<History> _history;
 };
 
 }  // namespace Velkor::Core

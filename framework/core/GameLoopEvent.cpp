@@ -5,8 +5,9 @@
 namespace Velkor::GameLoopSystem {
 
 void GameLoopEvent::Trigger(GameLoopState currentGameState, GameLoopState lastGameState, bool debugMode) {
-  _lastEvent = _currentEvent;
-  _currentEvent = currentGameState;
+  History& history = _history.Get();
+  history.last = history.current;
+  history.current = currentGameState;
   Walk("GameLoopEvent", [currentGameState, lastGameState](IGameLoopEventListener& listener) {
     listener.OnGameStateChanged(currentGameState, lastGameState);
   });

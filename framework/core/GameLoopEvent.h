@@ -10,16 +10,20 @@ namespace Velkor::GameLoopSystem {
 class GameLoopEvent : public Core::EventBase<IGameLoopEventListener> {
 public:
   /// The state broadcast last, and the value that had before; both start as `PreGame`.
-  static GameLoopState CurrentEvent() { return _currentEvent; }
-  static GameLoopState LastEvent() { return _lastEvent; }
+  static GameLoopState CurrentEvent() { return _history.Get().current; }
+  static GameLoopState LastEvent() { return _history.Get().last; }
 
   /// Tells every listener about the change. `lastGameState` is only passed on; the stored last state comes
   /// from the channel's own history.
   static void Trigger(GameLoopState currentGameState, GameLoopState lastGameState, bool debugMode = false);
 
 private:
-  static inline GameLoopState _currentEvent = GameLoopState::PreGame;
-  static inline GameLoopState _lastEvent = GameLoopState::PreGame;
+  struct History {
+    GameLoopState current = GameLoopState::PreGame;
+    GameLoopState last = GameLoopState::PreGame;
+  };
+  /// Per world, like the listeners.
+  static inline Engine::WorldLocal<History> _history;
 };
 
 }  // namespace Velkor::GameLoopSystem

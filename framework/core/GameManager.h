@@ -2,6 +2,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
+#include "engine/core/WorldInstance.h"
 #include "framework/core/EngineSettings.h"
 #include "framework/core/GameActionType.h"
 #include "framework/core/GameLoopState.h"
@@ -64,7 +65,7 @@ private:
   void Transition(GameLoopState state, Core::GameActionType action,
                   const Engine::Ref<Engine::FeedbackSequence>& feedbacks);
 
-  static inline Engine::Ref<GameManager> _instance;
+  static inline Engine::WorldInstance<GameManager> _instance;
   Core::StoreValue<GameLoopState> _currentGameLoopState;
   /// Taken from the engine manager on creation.
   const Core::VelkorSettings* _settings = &Core::DefaultSettings();

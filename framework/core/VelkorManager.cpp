@@ -4,7 +4,6 @@
 #include "engine/core/SceneObject.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/world/World.h"
-#include "framework/core/BroadcastLog.h"
 #include "framework/core/GameActionEvent.h"
 #include "framework/scene/SceneLoader.h"
 
@@ -15,16 +14,10 @@ constexpr int TargetFrameRate = 60;
 constexpr const char* SettingsAssetName = "Settings";
 }  // namespace
 
-VelkorManager::~VelkorManager() {
-  if (_broadcastLog != nullptr) BroadcastLog::Detach(*_broadcastLog);
-}
-
 void VelkorManager::OnCreate() {
   if (!SetupSingleton()) return;
   World().Time().SetTargetFrameRate(TargetFrameRate);
   GameActionEvent::ResetEvent();
-  BroadcastLog::Attach(World().Log());
-  _broadcastLog = &World().Log();
   SetupSettings();
   SetupGameStatus();
   SetupSaves();

@@ -5,13 +5,13 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
+#include "engine/core/WorldInstance.h"
 #include "framework/core/GameStatus.h"
 #include "framework/core/ISave.h"
 #include "framework/core/ISetup.h"
 #include "framework/core/VelkorSettings.h"
 
 namespace Engine {
-class Log;
 class Scene;
 }  // namespace Engine
 
@@ -23,8 +23,6 @@ namespace Velkor::Core {
 class VelkorManager final : public Engine::Component {
 public:
   static constexpr int ExecutionPriority = -1200;
-
-  ~VelkorManager() override;
 
   static VelkorManager* Instance() { return _instance.Get(); }
 
@@ -67,14 +65,12 @@ private:
   /// Every loaded scene becomes a `SceneLoaded` action, whatever the scene.
   void OnSceneLoaded(Engine::Scene& scene);
 
-  static inline Engine::Ref<VelkorManager> _instance;
+  static inline Engine::WorldInstance<VelkorManager> _instance;
 
   VelkorSettings* _settings = nullptr;
   std::unique_ptr<Core::GameStatus> _gameStatus;
   std::vector<Engine::Ref<ISetup>> _setups;
   std::vector<Engine::Ref<ISave>> _saves;
-  /// The log the broadcast channels were pointed at, compared (never read) when the manager goes away.
-  const Engine::Log* _broadcastLog = nullptr;
 };
 
 }  // namespace Velkor::Core

@@ -2,6 +2,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
+#include "engine/core/WorldInstance.h"
 #include "framework/core/ISetup.h"
 
 namespace Velkor::Core {
@@ -20,7 +21,7 @@ public:
   Engine::SceneObject& ModuleObject() override { return Object(); }
 
 private:
-  static inline Engine::Ref<VelkorTimeManager> _instance;
+  static inline Engine::WorldInstance<VelkorTimeManager> _instance;
   float _currentTimeScale = 0.0f;
 };
 

@@ -31,7 +31,7 @@ std::string Item::GetIsOpenKey() const { return itemName + "IsOpenKey" + OwnerID
 
 void Item::OnIsOpenChanged(bool isOpen) {
   if (_store != nullptr) _store->Save(GetIsOpenKey(), isOpen);
-  OnAnyItemIsOpenChanged.Raise(this, isOpen);
+  OnAnyItemIsOpenChanged().Raise(this, isOpen);
 }
 
 bool Item::Unlock() {

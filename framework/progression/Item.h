@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/assets/Asset.h"
+#include "engine/core/WorldContext.h"
 #include "engine/events/Event.h"
 #include "framework/core/StoreValueSimple.h"
 
@@ -34,8 +35,8 @@ public:
 
   /// Raised with true when the item becomes a shop's current selection and with false when it stops being it.
   Engine::Event<bool> OnSelectionEvent;
-  /// Raised after any item's open state changed and was saved.
-  static inline Engine::Event<Item*, bool> OnAnyItemIsOpenChanged;
+  /// Raised after any item's open state changed and was saved; one event per world.
+  static Engine::Event<Item*, bool>& OnAnyItemIsOpenChanged() { return _onAnyItemIsOpenChanged.Get(); }
 
   const std::string& ItemName() const { return itemName; }
   const std::string& ItemDescription() const { return itemDescription; }
@@ -57,7 +58,7 @@ public:
   void OnSelect() { OnSelectionEvent.Raise(true); }
   void OnUnSelect() { OnSelectionEvent.Raise(false); }
   /// Removes every subscriber of `OnAnyItemIsOpenChanged`.
-  static void ResetEvent() { OnAnyItemIsOpenChanged.Clear(); }
+  static void ResetEvent() { OnAnyItemIsOpenChanged().Clear(); }
 
   void Fields(Engine::FieldVisitor& visitor) override;
 
@@ -79,6 +80,8 @@ private:
   const IItemOwner* _itemOwner = nullptr;
   Engine::KeyValueStore* _store = nullptr;
   std::unique_ptr<Core::StoreValueSimple<bool>> _isOpen;
+
+  static inline Engine::WorldLocal<Engine::Event<Item*, bool>> _onAnyItemIsOpenChanged;
 };
 
 }  // namespace Velkor::ItemSystem

@@ -5,6 +5,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
+#include "engine/core/WorldInstance.h"
 #include "framework/core/ISetup.h"
 #include "framework/progression/IItemOwner.h"
 
@@ -33,7 +34,7 @@ public:
 private:
   void Report(const std::string& text) const;
 
-  static inline Engine::Ref<ItemsManager> _instance;
+  static inline Engine::WorldInstance<ItemsManager> _instance;
 };
 
 }  // namespace Velkor::ItemSystem

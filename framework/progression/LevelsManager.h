@@ -6,6 +6,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
+#include "engine/core/WorldInstance.h"
 #include "engine/events/Event.h"
 #include "framework/core/IGameActionEventListener.h"
 #include "framework/core/ISetup.h"
@@ -73,7 +74,7 @@ private:
   void WinCurrentLevel();
   void Save();
 
-  static inline Engine::Ref<LevelsManager> _instance;
+  static inline Engine::WorldInstance<LevelsManager> _instance;
   std::int32_t _currentLevelIndex = 1;
   std::int32_t _currentContinuesLevelIndex = 1;
   std::int32_t _currentStars = 0;

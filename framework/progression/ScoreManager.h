@@ -6,6 +6,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
+#include "engine/core/WorldInstance.h"
 #include "framework/core/IGameActionEventListener.h"
 #include "framework/core/ISave.h"
 #include "framework/core/ISetup.h"
@@ -50,7 +51,7 @@ private:
   template <class Call>
   void ForEachScore(Call&& call);
 
-  static inline Engine::Ref<ScoreManager> _instance;
+  static inline Engine::WorldInstance<ScoreManager> _instance;
   std::unordered_map<std::string, ScoreData*> _scoreDic;
 };
 

@@ -7,14 +7,14 @@
 
 namespace Velkor::ItemSystem {
 
-Shop::~Shop() { Item::OnAnyItemIsOpenChanged.Unsubscribe(this, &Shop::OnAnyItemIsOpenChanged); }
+Shop::~Shop() { Item::OnAnyItemIsOpenChanged().Unsubscribe(this, &Shop::OnAnyItemIsOpenChanged); }
 
 void Shop::SetupShop(Engine::KeyValueStore& store) {
   _store = &store;
   OnCurrentSelectedItemChanged.Clear();
   // Once, however often the shop is set up.
-  Item::OnAnyItemIsOpenChanged.Unsubscribe(this, &Shop::OnAnyItemIsOpenChanged);
-  Item::OnAnyItemIsOpenChanged.Subscribe(this, &Shop::OnAnyItemIsOpenChanged);
+  Item::OnAnyItemIsOpenChanged().Unsubscribe(this, &Shop::OnAnyItemIsOpenChanged);
+  Item::OnAnyItemIsOpenChanged().Subscribe(this, &Shop::OnAnyItemIsOpenChanged);
   _selectedItemIndex = store.Load<std::int32_t>(GetCurrentSelectedItemIndexStoreKey(), -1);
   const bool standsAtIndex =
       _selectedItemIndex >= 0 && static_cast<std::size_t>(_selectedItemIndex) < allItemsInShop.size();

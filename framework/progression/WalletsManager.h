@@ -6,6 +6,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
+#include "engine/core/WorldInstance.h"
 #include "framework/core/IGameActionEventListener.h"
 #include "framework/core/ISave.h"
 #include "framework/core/ISetup.h"
@@ -48,7 +49,7 @@ public:
 private:
   void Report(const std::string& text) const;
 
-  static inline Engine::Ref<WalletsManager> _instance;
+  static inline Engine::WorldInstance<WalletsManager> _instance;
   std::unordered_map<std::string, Wallet*> _walletsDic;
   /// The loaded wallets in the order they were added.
   std::vector<Wallet*> _loaded;

@@ -66,7 +66,10 @@ std::shared_ptr<Engine::SceneLoadOperation> SceneLoader::StartLoad(int sceneInde
 
 void SceneLoader::ShowProgress(float ratio, int percent) {
   if (loadingSlider) loadingSlider->SetValue(ratio);
-  if (loadingSliderText) loadingSliderText->text = std::to_string(percent) + "/100";
+  if (!loadingSliderText) return;
+  std::string text = loadingTextFormat;
+  if (const std::size_t at = text.find("{0}"); at != std::string::npos) text.replace(at, 3, std::to_string(percent));
+  loadingSliderText->text = std::move(text);
 }
 
 }  // namespace Velkor::SceneLoaderSystem

@@ -2,9 +2,11 @@
 
 #include <functional>
 #include <memory>
+#include <string>
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
+#include "engine/core/WorldInstance.h"
 #include "engine/scene/SceneLoadOperation.h"
 #include "engine/time/Routine.h"
 #include "engine/ui/Slider.h"
@@ -22,8 +24,10 @@ public:
 
   /// Optional progress bar, from 0 to 1.
   Engine::Ref<Engine::Slider> loadingSlider;
-  /// Optional progress text, "{0}/100".
+  /// Optional progress text.
   Engine::Ref<Engine::TextLabel> loadingSliderText;
+  /// Designer-set: the progress text, "{0}" standing for the whole percent.
+  std::string loadingTextFormat = "{0}/100";
 
   void Setup(Core::VelkorManager& engine) override;
   Engine::SceneObject& ModuleObject() override { return Object(); }
@@ -34,6 +38,7 @@ public:
   void Fields(Engine::FieldVisitor& visitor) override {
     visitor("loadingSlider", loadingSlider);
     visitor("loadingSliderText", loadingSliderText);
+    visitor("loadingTextFormat", loadingTextFormat);
   }
 
 private:
@@ -43,7 +48,7 @@ private:
   std::shared_ptr<Engine::SceneLoadOperation> StartLoad(int sceneIndex);
   void ShowProgress(float ratio, int percent);
 
-  static inline Engine::Ref<SceneLoader> _instance;
+  static inline Engine::WorldInstance<SceneLoader> _instance;
   Engine::Ref<ISceneLoaderAnimationHandler> _animationHandler;
   std::shared_ptr<Engine::SceneLoadOperation> _load;
   int _loadIndex = -1;

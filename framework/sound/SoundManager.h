@@ -6,6 +6,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
+#include "engine/core/WorldInstance.h"
 #include "framework/core/ISetup.h"
 
 namespace Engine {
@@ -58,7 +59,7 @@ private:
   void OnSfxChanged(bool audible);
   void ReportMissingSwitch(const char* field) const;
 
-  static inline Engine::Ref<SoundManager> _instance;
+  static inline Engine::WorldInstance<SoundManager> _instance;
   std::unordered_map<std::string, SoundData*> _sounds;
 };
 

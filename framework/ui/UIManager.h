@@ -4,6 +4,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
+#include "engine/core/WorldInstance.h"
 #include "framework/ui/ISetupUI.h"
 
 namespace Velkor::UI {
@@ -22,7 +23,7 @@ protected:
   void OnCreate() override;
 
 private:
-  static inline Engine::Ref<UIManager> _instance;
+  static inline Engine::WorldInstance<UIManager> _instance;
   std::vector<Engine::Ref<Core::ISetupUI>> _setups;
 };
 

@@ -4,6 +4,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
+#include "engine/core/WorldInstance.h"
 #include "framework/core/IGameActionEventListener.h"
 
 namespace Ravlin::Core {
@@ -42,7 +43,7 @@ private:
   template <class Transition>
   void Complete(Transition transition);
 
-  static inline Engine::Ref<LevelManager> _instance;
+  static inline Engine::WorldInstance<LevelManager> _instance;
   bool _gameCompleted = false;
 };
 

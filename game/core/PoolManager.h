@@ -2,6 +2,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
+#include "engine/core/WorldInstance.h"
 
 namespace Engine {
 class ObjectPool;
@@ -30,7 +31,7 @@ protected:
   void OnCreate() override { _instance = this; }
 
 private:
-  static inline Engine::Ref<PoolManager> _instance;
+  static inline Engine::WorldInstance<PoolManager> _instance;
 };
 
 }  // namespace Ravlin::Core

@@ -7,7 +7,7 @@
 #include "engine/math/Mathf.h"
 #include "engine/math/Quaternion.h"
 #include "engine/render/MeshRenderer.h"
-#include "engine/tween/TransformTweens.h"
+#include "engine/tween/Ease.h"
 #include "engine/world/World.h"
 #include "game/level/LevelLook.h"
 
@@ -40,6 +40,8 @@ void BlockBurst::OnCreate() {
     block.Object().SetActive(false);
     _blocks.emplace_back(block);
   }
+  _flights.assign(_blocks.size(), Flight{});
+  _flying = 0;
 }
 
 void BlockBurst::Burst(Engine::Vector3 position, Engine::Material* material) {
@@ -51,28 +53,49 @@ void BlockBurst::Burst(Engine::Vector3 position, Engine::Material* material) {
     Engine::MeshRenderer* block = _blocks[first + k].Get();
     if (block == nullptr) continue;
     if (material != nullptr) block->SetSharedMaterial(material);
-    Throw(*block, static_cast<int>(k), position);
+    Throw(first + k, static_cast<int>(k), position);
   }
 }
 
-void BlockBurst::Throw(Engine::MeshRenderer& block, int index, Engine::Vector3 position) {
-  Engine::Transform& place = block.GetTransform();
-  World().Tweens().Kill(&place);
-  block.Object().SetActive(true);
-  const float angle = static_cast<float>(index) * GoldenAngleDegrees * Engine::Mathf::Deg2Rad;
-  const float out = reach * std::sqrt((static_cast<float>(index) + 0.5f) / static_cast<float>(blocks));
-  const Engine::Vector3 end = position + Engine::Vector3{std::cos(angle) * out, lift, std::sin(angle) * out};
-  place.SetPositionAndRotation(position, Engine::Quaternion::Identity());
-  place.SetLocalScale(size);
-  Engine::TransformTweens::Position(place, end, seconds);
-  Engine::TransformTweens::LocalRotation(
-      place,
-      Engine::Quaternion::Euler(static_cast<float>(index * 97 % 360), static_cast<float>(index * 53 % 360), 90.0f),
-      seconds);
-  Engine::SceneObject* object = &block.Object();
-  Engine::TransformTweens::LocalScale(place, Engine::Vector3::Zero(), seconds)
-      .SetEase(Engine::Ease::InQuad)
-      .OnComplete([object] { object->SetActive(false); });
+void BlockBurst::Throw(std::size_t index, int place, Engine::Vector3 position) {
+  const float angle = static_cast<float>(place) * GoldenAngleDegrees * Engine::Mathf::Deg2Rad;
+  const float out = reach * std::sqrt((static_cast<float>(place) + 0.5f) / static_cast<float>(blocks));
+  Flight& flight = _flights[index];
+  if (!flight.flying) ++_flying;
+  flight = {
+      position, position + Engine::Vector3{std::cos(angle) * out, lift, std::sin(angle) * out},
+      Engine::Quaternion::Euler(static_cast<float>(place * 97 % 360), static_cast<float>(place * 53 % 360), 90.0f),
+      0.0f, true};
+  _blocks[index]->Object().SetActive(true);
+  Fly(index);
+}
+
+void BlockBurst::OnFrame() {
+  if (_flying == 0) return;
+  const float step = World().Time().DeltaTime();
+  for (std::size_t i = 0; i < _flights.size(); ++i) {
+    if (!_flights[i].flying) continue;
+    _flights[i].elapsed += step;
+    if (!Fly(i)) --_flying;
+  }
+}
+
+bool BlockBurst::Fly(std::size_t index) {
+  Flight& flight = _flights[index];
+  Engine::MeshRenderer* block = _blocks[index].Get();
+  const float progress = seconds > 0.0f ? std::min(flight.elapsed / seconds, 1.0f) : 1.0f;
+  if (block == nullptr || progress >= 1.0f) {
+    flight.flying = false;
+    if (block != nullptr) block->Object().SetActive(false);
+    return false;
+  }
+  // Out fast and slowing down, turning as it goes, and shrinking away towards the end.
+  const float travel = Engine::Evaluate(Engine::Ease::OutQuad, progress);
+  Engine::Transform& place = block->GetTransform();
+  place.SetPositionAndRotation(Engine::Vector3::LerpUnclamped(flight.from, flight.to, travel),
+                               Engine::Quaternion::Slerp(Engine::Quaternion::Identity(), flight.turn, travel));
+  place.SetLocalScale(size * (1.0f - Engine::Evaluate(Engine::Ease::InQuad, progress)));
+  return true;
 }
 
 }  // namespace Ravlin::LevelSystem

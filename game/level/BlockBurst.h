@@ -6,6 +6,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/math/Color.h"
+#include "engine/math/Quaternion.h"
 #include "engine/math/Vector3.h"
 
 namespace Engine {
@@ -17,7 +18,8 @@ namespace Ravlin::LevelSystem {
 
 /// Small blocks thrown out from a point, tumbling and shrinking away: the burst of a taken token, or confetti
 /// falling over the goal. The blocks are made when the component is created, in `groups` of `blocks`, and each
-/// burst takes the next group (the oldest when all are flying), so bursting allocates nothing.
+/// burst takes the next group (the oldest when all are flying). The component moves them itself, on game time,
+/// rather than through tweens, so a burst neither allocates nor crowds the tween pool that menus rely on.
 class BlockBurst final : public Engine::Component {
 public:
   /// Designer-set: blocks per burst, and how many bursts can fly at once.
@@ -41,12 +43,26 @@ public:
 
 protected:
   void OnCreate() override;
+  void OnFrame() override;
 
 private:
-  void Throw(Engine::MeshRenderer& block, int index, Engine::Vector3 position);
+  /// Where a flying block goes: from `from` to `to`, turning to `turn`, over the burst's `seconds`.
+  struct Flight {
+    Engine::Vector3 from;
+    Engine::Vector3 to;
+    Engine::Quaternion turn;
+    float elapsed = 0.0f;
+    bool flying = false;
+  };
+
+  void Throw(std::size_t index, int place, Engine::Vector3 position);
+  /// Puts the block where its flight is now; false once the flight has ended (the block is hidden).
+  bool Fly(std::size_t index);
 
   std::vector<Engine::Ref<Engine::MeshRenderer>> _blocks;
+  std::vector<Flight> _flights;
   std::size_t _nextGroup = 0;
+  int _flying = 0;
 };
 
 }  // namespace Ravlin::LevelSystem

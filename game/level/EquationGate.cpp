@@ -1,5 +1,9 @@
 #include "game/level/EquationGate.h"
 
+#include <algorithm>
+#include <array>
+#include <cstdio>
+
 #include "engine/core/SceneObject.h"
 #include "engine/feedback/FeedbackSequence.h"
 #include "engine/physics/Collider.h"
@@ -35,12 +39,23 @@ void EquationGate::OnContactBegin(Engine::Collider& other) {
     OnDecision.Raise(*character, true);
     character->UnlockGateCompleted(this);
   } else {
-    World().Log().Info("Gate " + (text ? text->text : "= " + std::to_string(result)) + " refused " +
-                       character->Object().Name() + " with " + std::to_string(character->CurrentNumber()));
+    LogRefusal(*character);
     FailToOpen(*character);
     OnDecision.Raise(*character, false);
     character->UnlockGateFailed(this);
   }
+}
+
+void EquationGate::LogRefusal(const NumberSystem::CharacterNumberController& character) {
+  // Written into a buffer of its own: rivals meet gates all race long, and a race allocates nothing per frame.
+  std::array<char, 160> line{};
+  const char* name = character.Object().Name().c_str();
+  const int written = text ? std::snprintf(line.data(), line.size(), "Gate %s refused %s with %d", text->text.c_str(),
+                                           name, character.CurrentNumber())
+                           : std::snprintf(line.data(), line.size(), "Gate = %d refused %s with %d", result, name,
+                                           character.CurrentNumber());
+  if (written <= 0) return;
+  World().Log().Info({line.data(), std::min(static_cast<std::size_t>(written), line.size() - 1)});
 }
 
 void EquationGate::Open(NumberSystem::CharacterNumberController& characterNumberController) {

@@ -42,6 +42,8 @@ protected:
   void OnContactBegin(Engine::Collider& other) override;
 
 private:
+  void LogRefusal(const NumberSystem::CharacterNumberController& character);
+
   bool _isGateOpen = false;
   double _lastTimeTriggered = -1000.0;
 };

@@ -25,6 +25,11 @@ constexpr float TurnDegrees = 35.0f;
 constexpr float TurnSpeed = 2.0f;
 constexpr float PostThickness = 0.25f;
 constexpr float ArchHeight = 3.0f;
+constexpr float ArrowThickness = 0.05f;
+constexpr float ArrowGlide = 0.25f;
+constexpr float ArrowGlideSpeed = 5.0f;
+constexpr float BeaconBob = 0.3f;
+constexpr float BeaconBobSpeed = 4.0f;
 
 /// A looping animation of kind `T` on `object`, with these amplitudes and speed.
 template <class T>
@@ -94,6 +99,27 @@ void GoalArch(Engine::World& world, Engine::Transform& goal, float width, float 
   }
   Box(world, "Arch Top", goal, {0.0f, ArchHeight, far}, {width, PostThickness * 2.0f, PostThickness}, Colors::GoalArch);
   Label(world, "Finish", goal, {0.0f, ArchHeight + 0.6f, far}, "FINISH", 0.8f, Colors::Label);
+}
+
+void GroundArrow(Engine::World& world, Engine::Transform& parent, Engine::Color color) {
+  Engine::SceneObject& glide = world.CreateObject("Glide", &parent);
+  Loop<Lumora::Modules::AnimationSystem::MoveAnimationLoop>(glide, {0.0f, 0.0f, ArrowGlide}, ArrowGlideSpeed);
+  Box(world, "Shaft", glide.GetTransform(), {0.0f, 0.0f, -0.25f}, {0.22f, ArrowThickness, 0.8f}, color);
+  for (const float side : {-1.0f, 1.0f}) {
+    Engine::MeshRenderer& head =
+        Box(world, "Head", glide.GetTransform(), {side * 0.17f, 0.0f, 0.17f}, {0.22f, ArrowThickness, 0.6f}, color);
+    head.GetTransform().SetLocalRotation(Engine::Quaternion::Euler(0.0f, -side * 45.0f, 0.0f));
+  }
+}
+
+void Beacon(Engine::World& world, Engine::Transform& parent, Engine::Color color) {
+  Engine::SceneObject& bob = world.CreateObject("Bob", &parent);
+  Loop<Lumora::Modules::AnimationSystem::MoveAnimationLoop>(bob, {0.0f, BeaconBob, 0.0f}, BeaconBobSpeed);
+  for (const float side : {-1.0f, 1.0f}) {
+    Engine::MeshRenderer& arm =
+        Box(world, "Arm", bob.GetTransform(), {side * 0.2f, 0.2f, 0.0f}, {0.18f, 0.6f, 0.18f}, color);
+    arm.GetTransform().SetLocalRotation(Engine::Quaternion::Euler(0.0f, 0.0f, -side * 40.0f));
+  }
 }
 
 BlockBurst& Confetti(Engine::SceneObject& object, float width) {

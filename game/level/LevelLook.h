@@ -57,6 +57,12 @@ std::string TokenText(int number);
 /// The finish arch over a goal of `width` whose floor top is the origin of `goal`.
 void GoalArch(Engine::World& world, Engine::Transform& goal, float width, float depth);
 
+/// A flat arrow on the ground pointing along `parent`'s +z and gliding forward and back, in `color`.
+void GroundArrow(Engine::World& world, Engine::Transform& parent, Engine::Color color);
+
+/// A chevron pointing down that bobs over `parent`'s origin, in `color`.
+void Beacon(Engine::World& world, Engine::Transform& parent, Engine::Color color);
+
 /// Makes `object` the confetti of a goal `width` wide: many small pieces in bright colours that fall from it
 /// over the goal.
 BlockBurst& Confetti(Engine::SceneObject& object, float width);

@@ -23,6 +23,7 @@
 #include "game/level/BridgeGate.h"
 #include "game/level/BridgeStep.h"
 #include "game/level/EquationGate.h"
+#include "game/level/FirstLevelHint.h"
 #include "game/level/FloatingTexts.h"
 #include "game/level/Goal.h"
 #include "game/level/Level.h"
@@ -47,6 +48,7 @@ void RegisterLevelWorldTypes(Engine::Registry& registry) {
   components.Add<LevelSystem::LevelUI>("LevelUI");
   components.Add<LevelSystem::Goal>("Goal");
   components.Add<LevelSystem::FloatingTexts>("FloatingTexts");
+  components.Add<LevelSystem::FirstLevelHint>("FirstLevelHint");
   components.Add<LevelSystem::BlockBurst>("BlockBurst");
   components.Add<LevelSystem::LevelLoader>("LevelLoader");
   components.Add<LevelSystem::StageMarkerRow>("StageMarkerRow");

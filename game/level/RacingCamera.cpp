@@ -1,7 +1,9 @@
 #include "game/level/RacingCamera.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
+#include <numbers>
 
 #include "engine/core/SceneObject.h"
 #include "engine/render/Camera.h"
@@ -26,6 +28,10 @@ using Velkor::GameLoopSystem::GameLoopState;
 
 /// Below the floor it last stood on by more than this, an airborne player is dropping off the level.
 constexpr float DropDepth = 0.5f;
+/// Characters this close to the player before the match stand with it at the start.
+constexpr float StartGroupReach = 15.0f;
+/// The game's picture is portrait, 9 wide for 16 high, whatever the window.
+constexpr float PictureAspect = 9.0f / 16.0f;
 
 }  // namespace
 
@@ -101,6 +107,27 @@ void RacingCamera::FollowPlayer(const NumberSystem::CharacterNumberController& p
   MoveTowards(at, Quaternion::LookRotation(look - at), sharpness);
 }
 
+void RacingCamera::FrameStartGroup(const NumberSystem::CharacterNumberController& player) {
+  const Vector3 feet = player.GetTransform().Position();
+  const Vector3 right = InCourse(Vector3::Right());
+  float leftmost = 0.0f;
+  float rightmost = 0.0f;
+  for (const Engine::Ref<Core::Character>& character : levelLoader->match->allCharacters) {
+    if (!character) continue;
+    const Vector3 apart = character->GetTransform().Position() - feet;
+    if (Vector3(apart.x, 0.0f, apart.z).Magnitude() > StartGroupReach) continue;
+    leftmost = std::min(leftmost, Vector3::Dot(apart, right));
+    rightmost = std::max(rightmost, Vector3::Dot(apart, right));
+  }
+  const float fieldOfView = _camera ? _camera->fieldOfView : 60.0f;
+  const float halfWidth = std::tan(fieldOfView * 0.5f * std::numbers::pi_v<float> / 180.0f) * PictureAspect;
+  const float wanted = ((rightmost - leftmost) / 2.0f + startMargin) / halfWidth;
+  const float scale = std::max(1.0f, wanted / offset.Magnitude());
+  _focus = feet + right * ((leftmost + rightmost) / 2.0f);
+  const Vector3 at = _focus + InCourse(offset * scale);
+  MoveTowards(at, Quaternion::LookRotation(_focus + _heading * (lookAhead * scale) - at), sharpness);
+}
+
 void RacingCamera::MoveTowards(Vector3 position, Quaternion rotation, float rate) {
   Engine::Transform& camera = GetTransform();
   if (_placed && rate > 0.0f) {
@@ -116,10 +143,15 @@ void RacingCamera::MoveTowards(Vector3 position, Quaternion rotation, float rate
 void RacingCamera::OnAfterFrame() {
   const NumberSystem::CharacterNumberController* player = levelLoader ? levelLoader->PlayerCharacter() : nullptr;
   if (player == nullptr || !FindCourse()) return;
+  if (!_camera) _camera = Get<Engine::Camera>();
   if (const NumberSystem::CharacterNumberController* winner = Winner()) {
     const Vector3 feet = winner->GetTransform().Position();
     const Vector3 at = feet + InCourse(winnerOffset);
     MoveTowards(at, Quaternion::LookRotation(feet - Vector3::Up() * winnerLookBelow - at), winnerSharpness);
+    return;
+  }
+  if (Core::CurrentLoopState() == GameLoopState::PreGame && levelLoader->match) {
+    FrameStartGroup(*player);
     return;
   }
   FollowPlayer(*player);

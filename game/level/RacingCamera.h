@@ -16,7 +16,8 @@ namespace Ravlin::LevelSystem {
 
 class LevelLoader;
 
-/// The camera of a race. It looks along the level's course (from the first stage towards the goal) from behind
+/// The camera of a race. Before the match it frames the player together with the rivals standing near it (behind the
+/// start menu). During the race it looks along the level's course (from the first stage towards the goal) from behind
 /// and above the player, and follows the player's position smoothly without ever turning with the player, so the
 /// stick and the keys mean the same screen direction all match long. While the player drops off the level it
 /// holds still, looking at where the player left the floor, and shakes once; a trip shakes it too. Once the match
@@ -40,6 +41,8 @@ public:
   /// Designer-set: how quickly it catches up; each second it closes all but e^-sharpness of the way. 0 or less:
   /// it keeps exactly to the player.
   float sharpness = 6.0f;
+  /// Designer-set: the room left beside the start group on either side before the match, in world units.
+  float startMargin = 2.5f;
   /// Designer-set: the shake of a fall, in world units and seconds.
   float shakeAmplitude = 0.35f;
   float shakeSeconds = 0.4f;
@@ -68,6 +71,8 @@ private:
   NumberSystem::CharacterNumberController* Winner() const;
   /// Follows the player's ground position, holding still while it drops off the level.
   void FollowPlayer(const NumberSystem::CharacterNumberController& player);
+  /// Before the match: stands back far enough to show the player and the characters near it side by side.
+  void FrameStartGroup(const NumberSystem::CharacterNumberController& player);
   /// Moves towards the pose, by the share of the way `rate` closes in this frame (all of it the first time).
   void MoveTowards(Engine::Vector3 position, Engine::Quaternion rotation, float rate);
   /// A course-axes vector in world axes.

@@ -7,6 +7,7 @@
 #include "framework/progression/Shop.h"
 #include "game/core/Character.h"
 #include "game/core/LevelManager.h"
+#include "game/core/MatchState.h"
 #include "game/level/PickupItem.h"
 #include "game/numbers/CharacterNumberController.h"
 
@@ -33,9 +34,23 @@ void ShopItemPickup::Fields(Engine::FieldVisitor& visitor) {
   visitor("pickup", pickup);
 }
 
-void ShopItemPickup::OnEnabled() { Velkor::Core::GameActionEvent::AddListener(this); }
+void ShopItemPickup::OnEnabled() {
+  Velkor::Core::GameActionEvent::AddListener(this);
+  if (shop != nullptr) shop->OnCurrentSelectedItemChanged.Subscribe(this, &ShopItemPickup::OnSelectionChanged);
+}
 
-void ShopItemPickup::OnDisabled() { Velkor::Core::GameActionEvent::RemoveListener(this); }
+void ShopItemPickup::OnDisabled() {
+  Velkor::Core::GameActionEvent::RemoveListener(this);
+  if (shop != nullptr) shop->OnCurrentSelectedItemChanged.Unsubscribe(this, &ShopItemPickup::OnSelectionChanged);
+}
+
+void ShopItemPickup::OnFirstFrame() { Wear(); }
+
+void ShopItemPickup::OnSelectionChanged(Velkor::ItemSystem::Item*) {
+  if (Core::CurrentLoopState() != Velkor::GameLoopSystem::GameLoopState::PreGame) return;
+  if (NumberSystem::CharacterNumberController* number = PlayersNumberController()) number->TakeOffItem();
+  Wear();
+}
 
 void ShopItemPickup::OnActionTriggered(Velkor::Core::GameActionType gameActionType) {
   if (gameActionType == Velkor::Core::GameActionType::StartGame) Wear();

@@ -296,6 +296,11 @@ void CharacterNumberController::PickItem(PickupSystem::PickupItem& pickupItem) {
   }
 }
 
+void CharacterNumberController::TakeOffItem() {
+  if (_currentItem) _currentItem->SetActive(false);
+  _currentItem = nullptr;
+}
+
 void CharacterNumberController::HandleLocomotionAnimation() {
   const Engine::CapsuleController* controller = character ? character->Controller() : nullptr;
   if (controller == nullptr) return;

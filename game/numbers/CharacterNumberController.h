@@ -132,6 +132,8 @@ public:
   void UnlockGateFailed(EquationSystem::EquationGate* equationGate);
   /// Hides the pickup and puts on the first item of the dollar sign named like it that is not worn last.
   void PickItem(PickupSystem::PickupItem& pickupItem);
+  /// Takes off the item worn last, if any, so that another (or the same again) can be picked.
+  void TakeOffItem();
 
 protected:
   void OnCreate() override;

@@ -4,6 +4,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
+#include "engine/core/WorldInstance.h"
 #include "game/numbers/TeamData.h"
 
 namespace Ravlin::NumberSystem {
@@ -38,7 +39,7 @@ protected:
   void OnCreate() override;
 
 private:
-  static inline Engine::Ref<TeamManager> _instance;
+  static inline Engine::WorldInstance<TeamManager> _instance;
   /// The three racing teams, player first.
   std::vector<TeamData*> _allTeams;
 };

@@ -67,7 +67,7 @@ void PlayerEarnings::PayTheWin() {
     World().Log().Error("PlayerEarnings on " + Object().Name() + ": no " + RewardAssetName +
                         " asset; the win pays by the built-in reward");
   }
-  static const Velkor::LevelsSystem::WinReward builtIn;
+  const Velkor::LevelsSystem::WinReward builtIn;
   const auto* levels = Velkor::LevelsSystem::LevelsManager::Instance();
   _paid = (reward != nullptr ? *reward : builtIn)
               .For(_level, number->CurrentNumber(), levels != nullptr ? levels->CurrentStars() : 0);

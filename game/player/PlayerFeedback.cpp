@@ -23,7 +23,7 @@ using Engine::Vector3;
 
 /// Above a token's coin, and above a barrier's top.
 constexpr Vector3 OverToken = {0.0f, 0.9f, 0.0f};
-constexpr Vector3 OverBarrier = {0.0f, 1.4f, 0.0f};
+constexpr Vector3 OverBarrier = {0.0f, 2.0f, 0.0f};
 
 /// "+2", "−3" (with a real minus sign), "0".
 std::string Change(int amount) {

@@ -6,6 +6,7 @@
 #include <link.h>
 
 #include <array>
+#include <cmath>
 #include <memory>
 #include <string>
 
@@ -13,6 +14,20 @@
 #include "engine/math/Color.h"
 
 namespace Testing {
+
+/// The GL driver keeps some allocations for the life of the process; unloaded when SDL closes video, they would read
+/// as leaks to the leak checker. Keeping every library loaded now keeps them reachable: call it while a context is
+/// open.
+inline void KeepLoadedLibrariesLoaded() {
+  dl_iterate_phdr(
+      [](dl_phdr_info* info, std::size_t, void*) {
+        if (info->dlpi_name != nullptr && info->dlpi_name[0] != '\0') {
+          dlopen(info->dlpi_name, RTLD_NOW | RTLD_NOLOAD | RTLD_NODELETE);
+        }
+        return 0;
+      },
+      nullptr);
+}
 
 /// An offscreen GL ES context, of a small portrait size unless a fixture asks for another, and pixel reads from
 /// it (from the top left).
@@ -30,16 +45,7 @@ protected:
     _pictureHeight = height;
     _window = App::GlWindow::Open(App::GlWindow::Mode::Offscreen, width, height, problem);
     if (!_window) GTEST_SKIP() << "no offscreen GL ES context here: " << problem;
-    // The GL driver keeps some allocations for the life of the process; unloaded when SDL closes video,
-    // they would read as leaks to the leak checker. Keeping every library loaded now keeps them reachable.
-    dl_iterate_phdr(
-        [](dl_phdr_info* info, std::size_t, void*) {
-          if (info->dlpi_name != nullptr && info->dlpi_name[0] != '\0') {
-            dlopen(info->dlpi_name, RTLD_NOW | RTLD_NOLOAD | RTLD_NODELETE);
-          }
-          return 0;
-        },
-        nullptr);
+    KeepLoadedLibrariesLoaded();
   }
 
   std::array<int, 3> Pixel(int x, int y) const {
@@ -50,8 +56,8 @@ protected:
 
   /// The colour in bytes, as the framebuffer stores it.
   static std::array<int, 3> Bytes(Engine::Color color) {
-    return {static_cast<int>(color.r * 255.0f + 0.5f), static_cast<int>(color.g * 255.0f + 0.5f),
-            static_cast<int>(color.b * 255.0f + 0.5f)};
+    return {static_cast<int>(std::lround(color.r * 255.0f)), static_cast<int>(std::lround(color.g * 255.0f)),
+            static_cast<int>(std::lround(color.b * 255.0f))};
   }
 
   static bool Near(std::array<int, 3> a, std::array<int, 3> b, int tolerance = 3) {

@@ -161,11 +161,15 @@ expect_refused_keeping_save("a recording of a level that does not load" 1
 save_bytes(before)
 file(REMOVE ${save}/save.db.lock)
 file(MAKE_DIRECTORY ${save}/save.db.lock)
-# Side by side: the first in the background; the shell ends with the first failure of either.
-execute_process(COMMAND sh -c "\"$@\" --frames 30 & \"$@\" --frames 30; second=$?; wait $! && exit $second" sh ${run}
-                WORKING_DIRECTORY ${SOURCE_DIR} RESULT_VARIABLE code OUTPUT_QUIET ERROR_VARIABLE err TIMEOUT 30)
-if(NOT code EQUAL 0)
-  message(FATAL_ERROR "two copies on a folder for a lock: exit code ${code}\n${err}")
+# Side by side through a shell: two COMMANDs of one execute_process would be a pipe, and the first copy would die of
+# SIGPIPE writing its summary once the second has gone.
+list(JOIN run " " run_line)
+execute_process(COMMAND sh -c "${run_line} --frames 30 >/dev/null & first=$!; ${run_line} --frames 30 >/dev/null; \
+second=$?; wait $first; echo \"$?;$second\""
+                WORKING_DIRECTORY ${SOURCE_DIR} OUTPUT_VARIABLE codes OUTPUT_STRIP_TRAILING_WHITESPACE
+                ERROR_VARIABLE err TIMEOUT 30)
+if(NOT codes STREQUAL "0;0")
+  message(FATAL_ERROR "two copies on a folder for a lock: exit codes ${codes}\n${err}")
 endif()
 string(REGEX MATCHALL "cannot be used \\(its lock file ${save}/save.db.lock cannot be opened: Is a directory\\)" said "${err}")
 list(LENGTH said times)

@@ -2,9 +2,9 @@
 // made by one processor's build can be checked by another's:
 //   save_file_exchange write DIR    replaces what DIR/save.db holds with the values and quits as the game does
 //   save_file_exchange read DIR     reads DIR/save.db; exit code 1 and a line per difference when any differs
-#include <bit>
 #include <concepts>
 #include <cstdint>
+#include <cstring>
 #include <exception>
 #include <iostream>
 #include <limits>
@@ -51,15 +51,24 @@ const std::vector<Saved>& Values() {
   return values;
 }
 
+// The bits of a float or double (through memcpy: not every standard library has std::bit_cast yet).
+template <class Integer, class Floating>
+Integer BitsOf(Floating value) {
+  static_assert(sizeof(Integer) == sizeof(Floating));
+  Integer bits;
+  std::memcpy(&bits, &value, sizeof(bits));
+  return bits;
+}
+
 // The bits of a value, so that minus zero and the last bit of a fraction count.
 std::string Bits(Value value) {
   return std::visit(
       [](auto held) -> std::string {
         using T = decltype(held);
         if constexpr (std::same_as<T, float>) {
-          return std::to_string(held) + " (bits " + std::to_string(std::bit_cast<std::uint32_t>(held)) + ")";
+          return std::to_string(held) + " (bits " + std::to_string(BitsOf<std::uint32_t>(held)) + ")";
         } else if constexpr (std::same_as<T, double>) {
-          return std::to_string(held) + " (bits " + std::to_string(std::bit_cast<std::uint64_t>(held)) + ")";
+          return std::to_string(held) + " (bits " + std::to_string(BitsOf<std::uint64_t>(held)) + ")";
         } else {
           return std::to_string(held);
         }

@@ -4,6 +4,8 @@
 
 #include <atomic>
 #include <cmath>
+#include <random>
+#include <string>
 
 namespace Testing {
 
@@ -42,8 +44,9 @@ void TestWorld::Seconds(double seconds) {
 
 TempDir::TempDir() {
   static std::atomic<int> counter{0};
-  _path = std::filesystem::temp_directory_path() /
-          ("ravlin-test-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
+  // The process id alone is not enough: in WebAssembly every program has the same one.
+  static const std::string program = std::to_string(::getpid()) + "-" + std::to_string(std::random_device{}());
+  _path = std::filesystem::temp_directory_path() / ("ravlin-test-" + program + "-" + std::to_string(counter++));
   std::filesystem::remove_all(_path);
   std::filesystem::create_directories(_path);
 }

@@ -4,6 +4,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
+#include "engine/core/WorldInstance.h"
 #include "framework/core/ISetup.h"
 #include "framework/ui/ask/Question.h"
 
@@ -40,7 +41,7 @@ public:
 private:
   void SetTimeScale(float timeScale);
 
-  static inline Engine::Ref<AskManager> _instance;
+  static inline Engine::WorldInstance<AskManager> _instance;
   bool _isAsking = false;
   std::optional<Question> _currentQuestion;
   /// The time scale that held when the first of the pending questions was accepted, given back on the answer.

@@ -10,7 +10,8 @@ namespace {
 constexpr float Duration = 0.2f;
 }  // namespace
 
-// Earlier tweens are left running when a new one starts.
+// Earlier tweens are left running when a new one starts, except that a tap stops the hover's, so its swing settles on
+// the rest size.
 
 void ButtonAnimation::OnPointerEnter(const Engine::PointerEventData&) {
   Engine::TransformTweens::LocalScale(GetTransform(), Engine::Vector3::One() * 1.1f, Duration)
@@ -25,6 +26,8 @@ void ButtonAnimation::OnPointerExit(const Engine::PointerEventData&) {
 }
 
 void ButtonAnimation::OnPointerClick(const Engine::PointerEventData&) {
+  // The hover tweens would pull the swing off its rest size: a tapped button would stay a little enlarged.
+  World().Tweens().Kill(&GetTransform());
   GetTransform().SetLocalScale(Engine::Vector3::One());
   Engine::TransformTweens::PunchScale(GetTransform(), Engine::Vector3::One() * 0.1f, Duration, 10, 1.0f)
       .SetUpdate(true);

@@ -7,6 +7,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
+#include "engine/core/WorldInstance.h"
 #include "framework/ui/ISetupUI.h"
 #include "framework/ui/menus/Menu.h"
 
@@ -54,7 +55,7 @@ private:
   // coroutine that is a free or static function.
   Engine::Routine CallLater(Engine::Ref<Menu> menu, bool open, float delay);
 
-  static inline Engine::Ref<MenuManager> _instance;
+  static inline Engine::WorldInstance<MenuManager> _instance;
   std::vector<Engine::Ref<Menu>> _menus;
   std::unordered_map<std::string, Engine::Ref<Menu>> _menusDictionary;
 };

@@ -6,6 +6,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
+#include "engine/core/WorldInstance.h"
 #include "framework/core/ISetup.h"
 #include "framework/ui/notifications/NotificationData.h"
 
@@ -43,7 +44,7 @@ public:
   void Fields(Engine::FieldVisitor& visitor) override;
 
 private:
-  static inline Engine::Ref<NotificationManager> _instance;
+  static inline Engine::WorldInstance<NotificationManager> _instance;
   bool _isNotifying = false;
   std::map<NotificationIconType, NotificationPicture> _iconsDic;
 };

@@ -7,6 +7,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ScreenRect.h"
+#include "engine/ui/TextLabel.h"
 #include "engine/world/World.h"
 #include "framework/ui/tabs/TabButton.h"
 #include "framework/ui/tabs/TabContainer.h"
@@ -49,6 +50,7 @@ void TabManager::Fields(Engine::FieldVisitor& visitor) {
   visitor("speed", speed);
   visitor("startIndex", startIndex);
   visitor("groups", groups);
+  visitor("title", title);
 }
 
 void TabManager::OnFirstFrame() {
@@ -80,11 +82,17 @@ float TabManager::PageX(int index) const {
   return -_mainContainerWidth * static_cast<float>(std::clamp(index, 0, LastPosition()));
 }
 
+void TabManager::ShowTitle(const TabGroup& group) {
+  if (!title || !group.tabButton || !group.tabButton->text) return;
+  title->text = group.tabButton->text->text;
+}
+
 void TabManager::SetNewGroup(TabGroup* newTabGroup, bool force) {
   if (newTabGroup == nullptr || newTabGroup == _selectedGroup) return;
   if (_selectedGroup != nullptr) _selectedGroup->UnSelect();
   _selectedGroup = newTabGroup;
   newTabGroup->Select();
+  ShowTitle(*newTabGroup);
   if (force && mainContainer) mainContainer->anchoredPosition = {PageX(newTabGroup->Index()), 0.0f};
 }
 

@@ -9,7 +9,8 @@
 
 namespace Engine {
 class ScreenRect;
-}
+class TextLabel;
+}  // namespace Engine
 
 namespace Velkor::UI::TabSystem {
 
@@ -58,6 +59,8 @@ public:
   /// Designer-set: list position of the group selected at start.
   int startIndex = 1;
   std::vector<TabGroup> groups;
+  /// Designer-set, optional: the screen's title, which shows the selected tab's label.
+  Engine::Ref<Engine::TextLabel> title;
 
   /// Nothing for none or for the selected group; `force` places the strip at once.
   void SetNewGroup(TabGroup* newTabGroup, bool force = false);
@@ -80,6 +83,7 @@ private:
   /// The strip's x that shows the page at `index`, clamped to the pages there are.
   float PageX(int index) const;
   void SelectAt(int position);
+  void ShowTitle(const TabGroup& group);
 
   Engine::Vector2 _startMainContainerDragPos;
   bool _isDragging = false;

@@ -6,6 +6,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
+#include "engine/core/WorldInstance.h"
 #include "framework/ui/ISetupUI.h"
 #include "framework/ui/widgets/Widget.h"
 
@@ -34,7 +35,7 @@ public:
 private:
   void Register(Widget& widget);
 
-  static inline Engine::Ref<WidgetManager> _instance;
+  static inline Engine::WorldInstance<WidgetManager> _instance;
   Engine::Ref<UI::UIManager> _uiManager;
   std::vector<Engine::Ref<Widget>> _allWidgets;
   std::unordered_map<std::string, Engine::Ref<Widget>> _allWidgetsDictionary;

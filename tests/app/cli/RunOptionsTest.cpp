@@ -52,6 +52,13 @@ TEST(RunOptionsTest, ReadsEveryOption) {
   EXPECT_FALSE(std::filesystem::exists(shot));
 }
 
+TEST(RunOptionsTest, AScreenshotIsTakenOfAHeadlessRun) {
+  Testing::TempDir dir;
+  auto parsed = Parse({"--screenshot", (dir.Path() / "shot.png").string()});
+  ASSERT_TRUE(parsed.options) << parsed.message;
+  EXPECT_TRUE(parsed.options->headless) << "drawn offscreen, the autopilot playing";
+}
+
 TEST(RunOptionsTest, TheWriteThatChecksAnOutputIsTakenBack) {
   Testing::TempDir dir;
   const std::filesystem::path trace = dir.Path() / "trace.jsonl";

@@ -3,6 +3,9 @@
 // buttons play the level again or the next one; a match decided in the frame of a pause leaves its own menu on top.
 #include <gtest/gtest.h>
 
+#include <vector>
+
+#include "engine/haptics/Haptics.h"
 #include "engine/ui/TextLabel.h"
 #include "framework/core/PauseManager.h"
 #include "framework/progression/CurrentLevelDisplay.h"
@@ -87,9 +90,12 @@ TEST_F(GameLoopTest, StartPauseResumeLoseRetryWinAndNextLevel) {
   // Win, then the next level.
   game.Drag(0.5);
   ASSERT_EQ(game.State(), GameLoopState::InGame);
+  std::vector<Engine::HapticKind> vibrations;
+  world.World().Haptics().OnVibrate.Subscribe([&](Engine::HapticKind kind) { vibrations.push_back(kind); });
   Ravlin::Core::LevelManager::Instance()->WinGame();
   EXPECT_EQ(game.State(), GameLoopState::Win);
   EXPECT_TRUE(game.IsOpen("Win"));
+  EXPECT_EQ(vibrations, std::vector<Engine::HapticKind>{Engine::HapticKind::Success}) << "the win vibrates";
   EXPECT_EQ(LevelsManager::Instance()->CurrentLevelIndex(), 2);
   world.Seconds(0.5);
   game.Tap(game.ButtonOn("Win", "Next Level"));

@@ -51,7 +51,6 @@ protected:
     if (const App::UiItem* item = FindText(text)) return *item;
     throw std::logic_error("no text \"" + text + "\" on the screen");
   }
-  /// Where the player's middle shows in the viewport, and how many pixels around it have its team colour.
   /// Where `body` stands on the picture, and how many pixels of `color` lie around it.
   std::pair<Engine::Vector2, int> Colored(const Engine::Transform& body, Engine::Color color) const {
     const Engine::Vector3 middle = body.Position() + Engine::Vector3{0.0f, 1.0f, 0.0f};
@@ -77,6 +76,17 @@ protected:
       }
     }
     return best;
+  }
+  /// The screen's items that lie across the middle third of the picture, but veils over the whole of it.
+  std::vector<std::string> InTheMiddleThird() const {
+    std::vector<std::string> found;
+    for (const App::UiItem& item : ui.Items()) {
+      const bool veil = item.rect.width >= viewport.width * 0.99f && item.rect.height >= viewport.height * 0.99f;
+      const bool apart = item.rect.y + item.rect.height <= viewport.height / 3.0f + 1.0f ||
+                         item.rect.y >= viewport.height * 2.0f / 3.0f - 1.0f;
+      if (!veil && !apart) found.push_back(item.text.empty() ? "a rectangle" : item.text);
+    }
+    return found;
   }
   /// How many pixels across the middle row of `rect` differ from the picture beside it, on its left.
   int DrawnOver(const App::PixelRect& rect) const {
@@ -158,6 +168,7 @@ TEST_P(GamePicturesTest, AfterTheBotsWinTheWinMenuLeavesTheWinnerInView) {
   EXPECT_NE(FindText("Level 1 +8 $"), nullptr);
   const auto [at, colored] = Player();
   EXPECT_GT(colored, 3) << "the winner in view, at " << at.x << ", " << at.y;
+  EXPECT_EQ(InTheMiddleThird(), std::vector<std::string>{}) << "the middle is left to the winner";
   for (const App::PixelRect& label : renderer->ShownLabels()) {
     EXPECT_FALSE(ui.MeetsText(label)) << "a world label at " << label.x << ", " << label.y << " on a text";
   }
@@ -173,6 +184,7 @@ TEST_P(GamePicturesTest, AfterALossTheLoseMenuLeavesTheRaceInViewAndOneTapRetrie
   EXPECT_LT(title.rect.y + title.rect.height, viewport.height / 3.0f) << "at the top";
   const App::PixelRect retry = App::PixelRect::Of(game->ButtonOn("Lose", "Retry"), viewport.height);
   EXPECT_GT(retry.y, viewport.height * 2.0f / 3.0f) << "in the lower third";
+  EXPECT_EQ(InTheMiddleThird(), std::vector<std::string>{}) << "the middle is left to the race";
   EXPECT_GT(RivalInView(), 3) << "the winning rival in view";
   for (const App::PixelRect& label : renderer->ShownLabels()) {
     EXPECT_FALSE(ui.MeetsText(label)) << "a world label at " << label.x << ", " << label.y << " on a text";

@@ -115,7 +115,7 @@ TEST_F(GameShopTest, AWinPaysAndTheMoneyBuysAnItemWornInTheNextMatch) {
   TapSlot("Crown");
   EXPECT_EQ(Money().MainValue(), 28);
   EXPECT_EQ(Slot("Crown").CurrentState(), State::Locked);
-  EXPECT_EQ(Slot("Crown").costText->text, "100 $");
+  EXPECT_EQ(Slot("Crown").costText->text, "150 $");
   const auto purchases = [&] {
     return std::count_if(audio.Voices().begin(), audio.Voices().end(),
                          [](const auto& voice) { return voice.clipName == "PurchaseClip"; });
@@ -142,16 +142,26 @@ TEST_F(GameShopTest, AWinPaysAndTheMoneyBuysAnItemWornInTheNextMatch) {
   EXPECT_EQ(Slot("Horns").costText->text, "Owned");
   TapSlot("Horns");
 
-  // Back to the start menu, and the next match wears the horns.
+  // Back to the start menu, where the player already wears the horns, and so does the match.
   game.Tap(game.ButtonOn("Shop", "Back"));
   world.Seconds(0.5);
   EXPECT_TRUE(game.IsOpen("Start"));
   EXPECT_FALSE(game.IsOpen("Shop"));
-  EXPECT_TRUE(WornByPlayer().empty()) << "worn from the start of the match";
+  EXPECT_EQ(WornByPlayer(), std::vector<std::string>{"Horns"}) << "worn behind the start menu at once";
   game.Drag(0.5);
   ASSERT_EQ(game.State(), GameLoopState::InGame);
   EXPECT_EQ(WornByPlayer(), std::vector<std::string>{"Horns"});
   EXPECT_FALSE(world.LogLines().Contains(Engine::LogLevel::Error, "")) << "the economy is complete";
+}
+
+TEST_F(GameShopTest, ALockedSlotTappedWithoutTheMoneyForItReturnsToItsSize) {
+  game.Tap(game.ButtonOn("Start", "Shop Button"));
+  game.test->Seconds(0.5);
+  ASSERT_LT(Money().MainValue(), Slot("Crown").GetItem()->Cost());
+  TapSlot("Crown");
+  game.test->Seconds(0.5);
+  EXPECT_EQ(Slot("Crown").CurrentState(), State::Locked);
+  EXPECT_FLOAT_EQ(Slot("Crown").GetTransform().LocalScale().x, 1.0f) << "the finger has gone";
 }
 
 }  // namespace

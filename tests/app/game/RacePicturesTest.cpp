@@ -1,4 +1,5 @@
-// The race as the player sees it, drawn offscreen in windows of three shapes: the number label over the player
+// The race as the player sees it, drawn offscreen in windows of three shapes: behind the start menu the player
+// wears its item beside the rival, under the level's number; the number label over the player
 // reads its number, on the floor and on a bridge of the player's own colour; the first stage's rails line its far
 // edge and leave the bridge open; a drop off the level keeps the view on the level; the winner stands in the upper
 // middle of the picture after a win, between the win menu's title and its button.
@@ -7,8 +8,11 @@
 
 #include "app/render/SceneReader.h"
 #include "app/run/MatchSession.h"
+#include "engine/animation/Animator.h"
 #include "game/core/Character.h"
+#include "game/core/LevelManager.h"
 #include "game/level/LevelLook.h"
+#include "game/numbers/CharacterItem.h"
 #include "game/numbers/CharacterNumberController.h"
 #include "game/player/PlayerBot.h"
 #include "tests/app/game/GamePicture.h"
@@ -19,6 +23,7 @@ using Engine::Vector3;
 using Velkor::GameLoopSystem::GameLoopState;
 
 constexpr Engine::Color PlayerColor{1.0f, 0.72f, 0.1f};
+constexpr Engine::Color RivalColor{0.9f, 0.26f, 0.24f};
 
 class RacePicturesTest : public Testing::GamePicture {
 protected:
@@ -72,19 +77,29 @@ protected:
     Ink ink;
     ForEachInBox(label, [&](float x, float y) {
       const std::array<int, 3> pixel = At(x, y);
-      if (SameHue(pixel, label.color, 0.03f) && Brightness(pixel) > 300) ink.fill.push_back({x, y});
-      if (Brightness(pixel) < 90) ink.outline.push_back({x, y});
+      if (SameHue(pixel, label.color, 0.03f) && Brightness(pixel) > 300) ink.fill.emplace_back(x, y);
+      if (Brightness(pixel) < 90) ink.outline.emplace_back(x, y);
     });
     renderer.emplace(RAVLIN_FONT_FILE, "content/sprites");
     return ink;
   }
+  /// Calls `visit(x, y)` for every `step`-th pixel of the area, `x` and `y` counted in the game's viewport.
+  template <class Visit>
+  static void ForEachPixel(App::PixelRect area, int step, Visit&& visit) {
+    const auto columns = static_cast<int>(area.width) / step;
+    const auto rows = static_cast<int>(area.height) / step;
+    for (int row = 0; row <= rows; ++row) {
+      for (int column = 0; column <= columns; ++column) {
+        visit(area.x + static_cast<float>(column * step), area.y + static_cast<float>(row * step));
+      }
+    }
+  }
+  /// The label's box: twice as wide as tall each way from its middle.
   template <class Visit>
   void ForEachInBox(const App::WorldLabel& label, Visit&& visit) const {
     const Engine::Vector2 middle = OnScreen(label.position);
     const float tall = std::abs(OnScreen(label.position + Vector3{0.0f, label.height, 0.0f}).y - middle.y);
-    for (float y = middle.y - tall; y <= middle.y + tall; y += 1.0f) {
-      for (float x = middle.x - 2.0f * tall; x <= middle.x + 2.0f * tall; x += 1.0f) visit(x, y);
-    }
+    ForEachPixel({middle.x - 2.0f * tall, middle.y - tall, 4.0f * tall, 2.0f * tall}, 1, visit);
   }
   /// The shares of the label's fill drawn in its colour and of its outline drawn dark, in the game's picture.
   std::pair<float, float> Matches(const Ink& ink, Engine::Color color) const {
@@ -123,6 +138,38 @@ protected:
   App::DrawList draw;
   App::UiDrawList ui;
 };
+
+TEST_P(RacePicturesTest, BehindTheStartMenuThePlayerWearsItsItemBesideTheRivalsUnderTheLevelsNumber) {
+  game->test->Seconds(0.5);
+  Draw("start");
+  EXPECT_EQ(game->State(), GameLoopState::PreGame);
+  const auto inPicture = [&](Vector3 point) {
+    const Engine::Vector2 at = OnScreen(point);
+    return at.x > 0.0f && at.x < viewport.width && at.y > 0.0f && at.y < viewport.height;
+  };
+  const Ravlin::NumberSystem::CharacterItem* worn = nullptr;
+  for (auto* item : Player().dollarAnimator->GetAllInChildren<Ravlin::NumberSystem::CharacterItem>()) worn = item;
+  ASSERT_NE(worn, nullptr) << "the shop's selection is worn before the first drag";
+  EXPECT_TRUE(inPicture(worn->GetTransform().Position()));
+  EXPECT_GT(worn->GetTransform().LocalScale().y, 0.9f) << "popped in";
+  int rivals = 0;
+  for (const auto& character : game->Loader().match->allCharacters) {
+    if (character.Get() == Player().character.Get()) continue;
+    const Vector3 feet = character->GetTransform().Position();
+    EXPECT_TRUE(inPicture(feet + Vector3{0.0f, 0.7f, 0.0f})) << character->Object().Name();
+    const Engine::Vector2 at = OnScreen(feet + Vector3{0.0f, 0.7f, 0.0f});
+    int red = 0;
+    ForEachPixel({at.x - 12.0f, at.y - 12.0f, 24.0f, 24.0f}, 2,
+                 [&](float x, float y) { red += SameHue(At(x, y), RivalColor) ? 1 : 0; });
+    EXPECT_GT(red, 2) << character->Object().Name() << " shows in its team's colour";
+    ++rivals;
+  }
+  EXPECT_EQ(rivals, 1);
+  bool level = false;
+  for (const App::UiItem& item : ui.Items())
+    level = level || (item.kind == App::UiItem::Kind::Text && item.text == "Level 1");
+  EXPECT_TRUE(level) << "the start menu says which level this is";
+}
 
 TEST_P(RacePicturesTest, TheNumberLabelReadsTheNumberOnTheFloorAndOnABridgeOfThePlayersColour) {
   Start();
@@ -170,12 +217,11 @@ TEST_P(RacePicturesTest, ADropOffTheLevelKeepsTheViewOnTheLevel) {
   // Most of the picture shows the stage's floor, not the cliff below it.
   int floor = 0;
   int samples = 0;
-  for (float y = viewport.height * 0.2f; y < viewport.height * 0.8f; y += 8.0f) {
-    for (float x = viewport.width * 0.1f; x < viewport.width * 0.9f; x += 8.0f) {
-      ++samples;
-      floor += SameHue(At(x, y), Ravlin::LevelSystem::LevelLook::Colors::StageFloor, 0.02f) ? 1 : 0;
-    }
-  }
+  ForEachPixel({viewport.width * 0.1f, viewport.height * 0.2f, viewport.width * 0.8f, viewport.height * 0.6f}, 8,
+               [&](float x, float y) {
+                 ++samples;
+                 floor += SameHue(At(x, y), Ravlin::LevelSystem::LevelLook::Colors::StageFloor, 0.02f) ? 1 : 0;
+               });
   EXPECT_GT(floor, samples / 4);
 }
 

@@ -3,11 +3,14 @@
 // selected item and the data reset's question over a veil, opened from the start menu and from the pause menu,
 // where the game clock stands still.
 #include "engine/ui/Image.h"
+#include "engine/ui/TextLabel.h"
 #include "framework/core/FrameworkDesign.h"
 #include "framework/progression/ShopItemSlot.h"
 #include "framework/progression/ShopUI.h"
 #include "framework/ui/ask/AskManager.h"
 #include "framework/ui/ask/AskPopup.h"
+#include "framework/ui/notifications/NotificationManager.h"
+#include "framework/ui/notifications/NotificationPopup.h"
 #include "framework/ui/switchers/SaveDataBoolSwitcher.h"
 #include "tests/app/game/GamePicture.h"
 
@@ -28,6 +31,19 @@ protected:
     return Pixel(static_cast<int>(viewport.x + rect.x + rect.width * fraction),
                  static_cast<int>(viewport.y + rect.y + rect.height / 2.0f));
   }
+  /// The pixel at fractions of the element's width and height from its top left.
+  std::array<int, 3> Inside(const Engine::SceneObject& element, float across, float down) const {
+    const App::PixelRect rect = App::PixelRect::Of(*element.Get<Engine::ScreenRect>(), viewport.height);
+    return Pixel(static_cast<int>(viewport.x + rect.x + rect.width * across),
+                 static_cast<int>(viewport.y + rect.y + rect.height * down));
+  }
+  /// The icon's picture drawn where `solid` lies and not where `open` does, which a plain round icon fills.
+  void ExpectIcon(const Engine::SceneObject& icon, std::array<float, 2> solid, std::array<float, 2> open) {
+    const std::array<int, 3> tint = Bytes(icon.Get<Engine::Image>()->color);
+    EXPECT_TRUE(Near(Inside(icon, solid[0], solid[1]), tint, 8)) << icon.Parent()->Name() << ": the shape";
+    EXPECT_FALSE(Near(Inside(icon, open[0], open[1]), tint, 40)) << icon.Parent()->Name() << ": its cut-out";
+  }
+
   /// The face of a button of the shipped prefab, where its label leaves it plain.
   void ExpectButtonFace(const std::string& path) {
     const Engine::SceneObject& button = At(path);
@@ -110,6 +126,31 @@ TEST_P(SettingsPicturesTest, EveryScreenOpenedFromThePauseMenuIsDrawnWhileTheGam
   ExpectButtonFace("Service/Panel/Add Money");
   ExpectTheResetQuestion();
   EXPECT_EQ(game->World().Time().TimeScale(), 0.0f) << "still frozen while it asks";
+}
+
+TEST_P(SettingsPicturesTest, TabsAndToastsShowTheirIconsAndThePanelTitleFollowsTheTab) {
+  Tap(At("Start/Settings"));
+  Render();
+  const Engine::TextLabel& title = *At("Settings/Panel/Title/Label").Get<Engine::TextLabel>();
+  EXPECT_EQ(title.text, "Settings");
+  ExpectIcon(At("Settings/Panel/Tabs/Settings Tab/Icon"), {0.25f, 0.5f}, {0.5f, 0.5f});  // a gear round a hole
+  ExpectIcon(At("Settings/Panel/Tabs/Shop Tab/Icon"), {0.5f, 0.75f}, {0.5f, 0.2f});      // a bag below its handle
+
+  // The privacy policy does not open here: a warning, a triangle with its "!" cut out.
+  Tap(At(std::string(Page) + "Privacy Policy"));
+  Render();
+  const Engine::SceneObject& toastIcon =
+      Velkor::NotificationSystem::NotificationManager::Instance()->notificationPopup->iconImage->Object();
+  ExpectIcon(toastIcon, {0.3f, 0.8f}, {0.5f, 0.5f});
+
+  Tap(At("Settings/Panel/Tabs/Shop Tab"));
+  EXPECT_EQ(title.text, "Shop");
+  const auto& shop = *At("Settings/Panel/Pages/Strip/Shop Page").Get<Velkor::ItemSystem::ShopUI>();
+  Tap(shop.Slots().back()->Object());  // too dear: a plain message, a disc with its "i" cut out
+  Render();
+  ExpectIcon(toastIcon, {0.2f, 0.5f}, {0.5f, 0.6f});
+  Tap(At("Settings/Panel/Tabs/Settings Tab"));
+  EXPECT_EQ(title.text, "Settings");
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, SettingsPicturesTest, Testing::WindowShapes(), Testing::WindowShapeName);

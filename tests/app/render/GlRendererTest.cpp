@@ -173,7 +173,8 @@ TEST_F(GlRendererTest, AShrinkingTextFitsItsRectangleOnAsManyLinesAsItBreaks) {
     return pixels;
   };
   const auto outside = [&](const std::array<int, 2>& pixel) {
-    return pixel[0] < box.x - 1 || pixel[0] > box.x + box.width + 1;
+    const auto x = static_cast<float>(pixel[0]);
+    return x < box.x - 1.0f || x > box.x + box.width + 1.0f;
   };
   const auto asItIs = lit(false);
   EXPECT_TRUE(std::any_of(asItIs.begin(), asItIs.end(), outside)) << "the text as it is runs past the box";

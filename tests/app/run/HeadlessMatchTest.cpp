@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <fstream>
 #include <memory>
+#include <regex>
 #include <sstream>
 #include <string>
 #include <tuple>
@@ -14,11 +15,12 @@
 
 #include <stb_image.h>
 #include <nlohmann/json.hpp>
-#include <regex>
 
 #include "app/cli/RunOptions.h"
 #include "app/game/GameScene.h"
+#include "app/platform/GlWindow.h"
 #include "app/run/GameRunner.h"
+#include "tests/app/OffscreenPicture.h"
 #include "tests/support/TestWorld.h"
 
 namespace {
@@ -32,6 +34,13 @@ App::GameRunner::Result Play(std::vector<std::string> arguments) {
   if (!parsed.options) return {parsed.exitCode, parsed.message};
   App::GameRunner runner(*parsed.options, std::make_unique<App::GameScene>(parsed.options->level));
   return runner.Run();
+}
+
+/// Whether the runner can draw offscreen here; the GL driver it loads stays loaded (see `KeepLoadedLibrariesLoaded`).
+bool CanDrawOffscreen(std::string& problem) {
+  const std::unique_ptr<App::GlWindow> window = App::GlWindow::Open(App::GlWindow::Mode::Offscreen, 16, 16, problem);
+  if (window) Testing::KeepLoadedLibrariesLoaded();
+  return window != nullptr;
 }
 
 std::string Read(const std::filesystem::path& path) {
@@ -149,10 +158,9 @@ TEST(HeadlessMatchTest, WithoutALevelTheAutopilotWinsAndGoesOnToTheNextLevel) {
 TEST(HeadlessMatchTest, AScreenshotWithoutAFrameCountShowsTheMatchUnderWay) {
   Testing::TempDir dir;
   const std::filesystem::path picture = dir.Path() / "shot.png";
+  std::string problem;
+  if (!CanDrawOffscreen(problem)) GTEST_SKIP() << problem;
   const App::GameRunner::Result result = Play({"--screenshot", picture.string()});
-  if (result.exitCode != 0 && result.summary.find("cannot draw offscreen") != std::string::npos) {
-    GTEST_SKIP() << result.summary;
-  }
   ASSERT_EQ(result.exitCode, 0) << result.summary;
   EXPECT_NE(result.summary.find("Level 1: the match is still running after 2.0 s"), std::string::npos)
       << result.summary;
@@ -168,7 +176,7 @@ TEST(HeadlessMatchTest, AScreenshotWithoutAFrameCountShowsTheMatchUnderWay) {
   int looked = 0;
   for (int y = 0; y < height; y += 8) {
     for (int x = 0; x < width; x += 8, ++looked) {
-      const unsigned char* rgb = pixels.get() + std::ptrdiff_t{3} * (y * width + x);
+      const unsigned char* rgb = pixels.get() + std::ptrdiff_t{3} * (std::ptrdiff_t{y} * width + x);
       ground += std::abs(rgb[0] - rgb[2]) < 30 && rgb[2] < 200 ? 1 : 0;
     }
   }
@@ -178,12 +186,11 @@ TEST(HeadlessMatchTest, AScreenshotWithoutAFrameCountShowsTheMatchUnderWay) {
 TEST(HeadlessMatchTest, AScreenshotOfAnotherShapeSaysItKeepsTheGamesShape) {
   Testing::TempDir dir;
   const std::filesystem::path picture = dir.Path() / "shot.png";
+  std::string problem;
+  if (!CanDrawOffscreen(problem)) GTEST_SKIP() << problem;
   testing::internal::CaptureStderr();
   const App::GameRunner::Result result = Play({"--screenshot", picture.string(), "--size", "200x300", "--frames", "1"});
   const std::string notices = testing::internal::GetCapturedStderr();
-  if (result.exitCode != 0 && result.summary.find("cannot draw offscreen") != std::string::npos) {
-    GTEST_SKIP() << result.summary;
-  }
   ASSERT_EQ(result.exitCode, 0) << result.summary;
   EXPECT_NE(notices.find("--screenshot: " + picture.string() + " is 168x300, the game's 9:16 picture inside 200x300\n"),
             std::string::npos)

@@ -92,6 +92,40 @@ TEST(Event, ADestroyedComponentSubscriberIsSkipped) {
   event.Raise();  // freed: must not be touched
 }
 
+/// Counts what it hears; destroys `victim`'s object on its first call.
+struct Hearer final : Engine::Component {
+  int calls = 0;
+  Hearer* victim = nullptr;
+  void Hear() {
+    ++calls;
+    if (victim == nullptr) return;
+    World().Destroy(victim->Object());
+    victim = nullptr;
+  }
+};
+
+TEST(Event, ASubscriberDestroyedDuringARaiseIsNoLongerCountedAndItsEntryGoes) {
+  Testing::TestWorld test;
+  Engine::Event<> event;
+  std::vector<Hearer*> hearers;
+  for (int i = 0; i < 4; ++i) {
+    hearers.push_back(&test.Create("hearer " + std::to_string(i)).AddComponent<Hearer>());
+    event.Subscribe(hearers.back(), &Hearer::Hear);
+  }
+  hearers[0]->victim = hearers[3];
+  event.Raise();
+  EXPECT_EQ(hearers[3]->calls, 0);
+  event.Unsubscribe(hearers[3], &Hearer::Hear);  // its entry is dead: nothing live to remove
+  EXPECT_EQ(event.Count(), 3u);
+
+  test.Frames(1);  // the victim's memory is freed: its entry must not be touched again
+  event.Raise();
+  for (int i = 0; i < 3; ++i) EXPECT_EQ(hearers[static_cast<std::size_t>(i)]->calls, 2);
+  EXPECT_EQ(event.Count(), 3u);
+  for (int i = 0; i < 3; ++i) event.Unsubscribe(hearers[static_cast<std::size_t>(i)], &Hearer::Hear);
+  EXPECT_EQ(event.Count(), 0u);
+}
+
 /// A trackable subscriber built and torn down by hand, so a second one can take the first one's address.
 struct TrackedListener final : Engine::Trackable {
   int calls = 0;

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/log/Log.h"
+#include "tests/support/WebAssemblyLimits.h"
 
 namespace {
 
@@ -34,6 +35,7 @@ TEST(ConsoleText, ColourTagsBecomeTerminalColoursOrAreLeftOutAndTrailingBlanksGo
 }
 
 TEST(ConsoleText, AConsoleThatIsNoTerminalShowsTheLinesWithoutTheirMarkupWhileTheLogKeepsIt) {
+  RAVLIN_SKIP_IN_WEBASSEMBLY("standard error stream that a test can redirect");
   Engine::Log log(true);
   Engine::LogCapture& capture = log.Capture();
   testing::internal::CaptureStderr();

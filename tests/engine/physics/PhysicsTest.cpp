@@ -1,5 +1,6 @@
 #include "engine/physics/Physics.h"
 
+#include <btBulletCollisionCommon.h>
 #include <gtest/gtest.h>
 
 #include <limits>
@@ -111,6 +112,35 @@ TEST_F(PhysicsTest, AStillColliderTakesANewSizeOrCentreAtTheNextStep) {
   Frames(1);
   EXPECT_TRUE(physics.CheckSphere(probe, 0.1f));
   EXPECT_FALSE(physics.CheckSphere(Vector3::Zero(), 0.1f));
+}
+
+TEST_F(PhysicsTest, ACollidersBulletObjectOutlivesItsSwitchingOffSoSwitchingOnMakesNoNewOne) {
+  // Bullet numbers every object it is given; one made again would carry a new number.
+  auto number = [](const Engine::Collider& collider) {
+    return collider.BulletObject()->getBroadphaseHandle()->m_uniqueId;
+  };
+  auto& box = Box("Barrier", Vector3::Zero(), Vector3::One());
+  Engine::SceneObject& hidden = Create("Hidden token");
+  hidden.SetActive(false);
+  hidden.GetTransform().SetPosition({3.0f, 0.0f, 0.0f});
+  auto& token = hidden.AddComponent<Engine::SphereCollider>();
+  token.isTrigger = true;
+  auto& physics = World().Physics();
+  Frames(1);
+  ASSERT_NE(token.BulletObject(), nullptr) << "made ahead while its object is off";
+  EXPECT_FALSE(physics.CheckSphere({3.0f, 0.0f, 0.0f}, 0.1f));
+  const int barrier = number(box);
+  const int made = number(token);
+
+  box.SetEnabled(false);
+  hidden.SetActive(true);
+  EXPECT_FALSE(physics.CheckSphere(Vector3::Zero(), 0.1f));
+  EXPECT_TRUE(physics.CheckSphere({3.0f, 0.0f, 0.0f}, 0.1f));
+  box.GetTransform().SetPosition({-3.0f, 0.0f, 0.0f});
+  box.SetEnabled(true);
+  EXPECT_TRUE(physics.CheckSphere({-3.0f, 0.0f, 0.0f}, 0.1f)) << "placed where it was moved while off";
+  EXPECT_EQ(number(box), barrier);
+  EXPECT_EQ(number(token), made);
 }
 
 TEST_F(PhysicsTest, OverlapSphereListsEachOverlappedColliderOnce) {

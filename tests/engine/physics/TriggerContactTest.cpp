@@ -77,6 +77,36 @@ INSTANTIATE_TEST_SUITE_P(Volumes, TriggerCrossingTest,
                                            Crossing{"StageWideWalked", 20.0f, 0.2f, 80}),
                          [](const auto& test) { return std::string(test.param.name); });
 
+TEST_F(TriggerContactTest, ACapsuleTouchesATurnedOrTiltedVolumeExactlyWhereItsFaceIs) {
+  // A volume 2 wide along its own x, turned about the vertical (answered in closed form) or tilted (left to GJK); a
+  // capsule of radius 0.5 stands beside it along the volume's own x, its surface `gap` from the face.
+  struct Case {
+    const char* name;
+    Vector3 degrees;
+    float gap;
+    bool touches;
+  };
+  const Case cases[] = {
+      {"square, just in", {0.0f, 0.0f, 0.0f}, -0.02f, true},
+      {"square, just out", {0.0f, 0.0f, 0.0f}, 0.02f, false},
+      {"turned, just in", {0.0f, 35.0f, 0.0f}, -0.02f, true},
+      {"turned, just out", {0.0f, 35.0f, 0.0f}, 0.02f, false},
+      {"tilted, just in", {20.0f, 0.0f, 0.0f}, -0.02f, true},
+      {"tilted, just out", {20.0f, 0.0f, 0.0f}, 0.02f, false},
+  };
+  for (const Case& place : cases) {
+    Testing::PhysicsScene scene;
+    auto& volume = scene.Box("Volume", {0.0f, 1.0f, 0.0f}, {2.0f, 6.0f, 6.0f}, true);
+    volume.GetTransform().SetEulerAngles(place.degrees);
+    auto& log = volume.Object().AddComponent<Testing::ContactLog>();
+    const Vector3 side = volume.GetTransform().Right();
+    auto& capsule = scene.Capsule({0.0f, 0.0f, 0.0f});
+    capsule.GetTransform().SetPosition(side * (1.0f + 0.5f + place.gap));
+    scene.Frames(2);
+    EXPECT_EQ(log.begins == 1, place.touches) << place.name;
+  }
+}
+
 TEST_F(TriggerContactTest, StaticCollidersNeverPairWithTriggers) {
   auto& first = Box("First", {0.0f, 0.0f, 0.0f}, Vector3::One(), true);
   auto& second = Box("Second", {0.5f, 0.0f, 0.0f}, Vector3::One(), true);

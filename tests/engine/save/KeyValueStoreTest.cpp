@@ -18,6 +18,7 @@
 #include "tests/support/FailingVfs.h"
 #include "tests/support/StoredNumber.h"
 #include "tests/support/TestWorld.h"
+#include "tests/support/WebAssemblyLimits.h"
 
 namespace {
 
@@ -281,6 +282,8 @@ TEST_F(KeyValueStoreTest, FileThatCannotBeUsedIsLeftAsItIsAndSavesStayInMemory) 
   };
   for (const Case& item : cases) {
     SCOPED_TRACE(item.name);
+    // The game's lock file keeps out another program; WebAssembly has no locks between programs.
+    if (InWebAssembly && item.storage == SaveFile::Storage::InUseElsewhere) continue;
     std::filesystem::remove_all(dir.Path());
     std::filesystem::create_directories(dir.Path());
     {
@@ -332,6 +335,7 @@ TEST_F(KeyValueStoreTest, FolderAtTheSaveFileIsLeftAsItIs) {
 }
 
 TEST_F(KeyValueStoreTest, FolderThatCannotBeSearchedKeepsSavesInMemory) {
+  RAVLIN_SKIP_IN_WEBASSEMBLY("child processes");
   // A folder without search permission, and a file where a folder belongs.
   const std::filesystem::path closed = dir.Path() / "closed";
   std::filesystem::create_directory(closed);
@@ -364,6 +368,7 @@ TEST_F(KeyValueStoreTest, FolderThatCannotBeSearchedKeepsSavesInMemory) {
 bool ReadAcknowledged(int pipe, int& key) { return read(pipe, &key, sizeof key) == static_cast<ssize_t>(sizeof key); }
 
 TEST_F(KeyValueStoreTest, EveryAcknowledgedSaveSurvivesAKilledProcess) {
+  RAVLIN_SKIP_IN_WEBASSEMBLY("child processes");
   std::mt19937 random(2024);
   std::vector<int> acknowledged;
   for (int round = 0; round < 6; ++round) {

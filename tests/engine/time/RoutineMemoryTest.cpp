@@ -4,11 +4,14 @@
 
 #include <thread>
 
+#include "tests/support/WebAssemblyLimits.h"
+
 namespace {
 
 using namespace Engine::RoutineMemory;
 
 TEST(RoutineMemoryTest, ReservedBlocksAreTakenAndHandedBackForTheNextRoutine) {
+  RAVLIN_SKIP_IN_WEBASSEMBLY("threads");
   // A thread of its own, so the blocks of other tests do not count.
   std::thread([] {
     Reserve(3, 128);

@@ -101,9 +101,10 @@ TEST_F(PointerRouterTest, TheTopMostElementGetsTheTap) {
   events.clear();
   Tap({420, 420});  // only the lower one lies here
   EXPECT_EQ(Taken("click"), std::vector<std::string>{"below:click"});
+  EXPECT_EQ(Taken("exit"), std::vector<std::string>{"below:exit"}) << "the lifted pointer left it";
   events.clear();
   Tap({50, 50});  // nothing
-  EXPECT_EQ(events, std::vector<std::string>{"below:exit"});
+  EXPECT_TRUE(events.empty());
 }
 
 TEST_F(PointerRouterTest, WhatIsKeptAcrossLoadsLiesOverTheLoadedScenes) {
@@ -178,16 +179,17 @@ TEST_F(PointerRouterTest, APressWithoutMovementIsATapAndADragPastTheThresholdBeg
   Pointer(true, {505, 500});  // under the threshold
   EXPECT_TRUE(Taken(":begin").empty());
   Pointer(false, {505, 500});
-  EXPECT_EQ(events, (std::vector<std::string>{"pad:enter", "pad:down", "pad:up", "pad:click"}));
+  EXPECT_EQ(events, (std::vector<std::string>{"pad:enter", "pad:down", "pad:exit", "pad:up", "pad:click"}))
+      << "lifted, the pointer leaves first";
 
   events.clear();
   Pointer(true, {500, 500});
   Pointer(true, {520, 500});
   Pointer(true, {540, 510});
   Pointer(false, {540, 510});
-  EXPECT_EQ(events,
-            (std::vector<std::string>{"pad:down", "pad:begin 500,500>520,500", "pad:drag 500,500>520,500",
-                                      "pad:drag 500,500>540,510", "pad:up", "pad:end 500,500>540,510", "pad:click"}));
+  EXPECT_EQ(events, (std::vector<std::string>{"pad:enter", "pad:down", "pad:begin 500,500>520,500",
+                                              "pad:drag 500,500>520,500", "pad:drag 500,500>540,510", "pad:exit",
+                                              "pad:up", "pad:end 500,500>540,510", "pad:click"}));
 }
 
 TEST_F(PointerRouterTest, ADragThatEndsOffItsElementIsNoTap) {

@@ -142,7 +142,7 @@ std::uint64_t RunYard(std::uint64_t seed, Counters& counters) {
 #if defined(__aarch64__)
 constexpr std::uint64_t YardHash = 0x6f0fa10b88dec7f8;
 #else
-constexpr std::uint64_t YardHash = 0x8f1fdd626a2b5a6a;
+constexpr std::uint64_t YardHash = 0x25aded1dc81d4b43;
 #endif
 
 TEST(Determinism, AYardOfCapsulesBoxesTriggersTweensAndRoutinesSteppedAThousandFramesHashesToTheKeptValue) {

@@ -7,7 +7,6 @@
 #include <string>
 #include <vector>
 
-#include "framework/core/BroadcastLog.h"
 #include "tests/framework/FrameworkWorld.h"
 
 namespace {
@@ -54,15 +53,6 @@ protected:
 
 class GameActionEventTest : public ::testing::Test {
 protected:
-  void SetUp() override {
-    GameActionEvent::ResetEvent();
-    Velkor::Core::BroadcastLog::Attach(world.World().Log());
-  }
-  void TearDown() override {
-    GameActionEvent::ResetEvent();
-    Velkor::Core::BroadcastLog::Detach(world.World().Log());
-  }
-
 public:
   Testing::FrameworkWorld world;
   std::vector<std::string> journal;

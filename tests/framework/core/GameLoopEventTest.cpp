@@ -5,7 +5,6 @@
 #include <string>
 #include <vector>
 
-#include "framework/core/BroadcastLog.h"
 #include "framework/core/GameActionEvent.h"
 #include "tests/framework/FrameworkWorld.h"
 
@@ -24,15 +23,6 @@ public:
 
 class GameLoopEventTest : public ::testing::Test {
 protected:
-  void SetUp() override {
-    GameLoopEvent::ResetEvent();
-    Velkor::Core::BroadcastLog::Attach(world.World().Log());
-  }
-  void TearDown() override {
-    GameLoopEvent::ResetEvent();
-    Velkor::Core::BroadcastLog::Detach(world.World().Log());
-  }
-
   Testing::FrameworkWorld world;
   StateRecorder recorder;
 };

@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "engine/core/SceneObject.h"
-#include "framework/core/BroadcastLog.h"
 #include "framework/core/GameActionEvent.h"
 #include "framework/core/GameManager.h"
 #include "framework/core/PauseManager.h"
@@ -25,18 +24,12 @@ public:
 class GameLoopFixture : public ::testing::Test {
 protected:
   void SetUp() override {
-    Velkor::Core::GameActionEvent::ResetEvent();
-    Velkor::Core::BroadcastLog::Attach(world.World().Log());
     Velkor::Core::GameActionEvent::AddListener(&recorder);
     Engine::SceneObject& object = world.Create("GameManager");
     game = &object.AddComponent<Velkor::GameLoopSystem::GameManager>();
     pause = &object.AddComponent<Velkor::GameLoopSystem::PauseManager>();
     game->pauseManager = pause;
     pause->gameManager = game;
-  }
-  void TearDown() override {
-    Velkor::Core::GameActionEvent::ResetEvent();
-    Velkor::Core::BroadcastLog::Detach(world.World().Log());
   }
 
   Velkor::GameLoopSystem::GameLoopState State() const { return game->CurrentGameLoopState().Value(); }

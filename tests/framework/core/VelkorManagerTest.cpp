@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "engine/scene/SceneManager.h"
-#include "framework/core/BroadcastLog.h"
 #include "framework/core/FrameworkDesign.h"
 #include "framework/core/FrameworkRoot.h"
 #include "framework/core/GameActionEvent.h"

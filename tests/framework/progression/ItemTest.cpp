@@ -34,14 +34,12 @@ protected:
   static constexpr const char* key = "HatIsOpenKeyCloset";
 
   ItemTest() {
-    Item::ResetEvent();
     hat.itemName = "Hat";
-    Item::OnAnyItemIsOpenChanged.Subscribe([this](Item* item, bool isOpen) {
+    Item::OnAnyItemIsOpenChanged().Subscribe([this](Item* item, bool isOpen) {
       broadcasts.push_back(item->ItemName() + (isOpen ? " open" : " locked") + ", stored " +
                            (Store().Load(key, !isOpen) == isOpen ? "before" : "after"));
     });
   }
-  ~ItemTest() override { Item::ResetEvent(); }
   Engine::KeyValueStore& Store() { return world.World().Store(); }
 
   Testing::TestWorld world;

@@ -14,6 +14,7 @@
 #include "framework/progression/AmountText.h"
 #include "tests/framework/progression/HeldSaveFile.h"
 #include "tests/support/TestWorld.h"
+#include "tests/support/WebAssemblyLimits.h"
 
 namespace Velkor::WalletSystem {
 void PrintTo(const Wallet::WalletModifyResult& r, std::ostream* out) {
@@ -216,6 +217,7 @@ TEST_F(WalletTest, AFailedWriteKeepsTheWalletMarkedChanged) {
 }
 
 TEST(WalletCrashTest, ABalanceSurvivesAProcessKilledRightAfterTheChange) {
+  RAVLIN_SKIP_IN_WEBASSEMBLY("child processes");
   Testing::TempDir data;
   const auto options = [&data] {
     Engine::World::Options made;

@@ -44,10 +44,10 @@ TEST(WinRewardTest, TheShippedRewardBuysTheFirstItemAfterTheFirstWinsAndTheCrown
   Testing::FrameworkWorld world;
   const auto* reward = world.World().Assets().Load<WinReward>("WinReward");
   ASSERT_NE(reward, nullptr);
-  // Winning every level at the first try with one point left, as the player bot mostly does.
+  // Winning every level at the first try with five points left, what the player bot keeps on average.
   int money = 0;
   std::vector<int> after;
-  for (int level = 1; level <= 10; ++level) after.push_back(money += reward->For(level, 1, 0).Total());
+  for (int level = 1; level <= 10; ++level) after.push_back(money += reward->For(level, 5, 0).Total());
   const auto firstLevelWith = [&](int cost) {
     for (std::size_t i = 0; i < after.size(); ++i) {
       if (after[i] >= cost) return static_cast<int>(i) + 1;

@@ -129,10 +129,11 @@ TEST_F(SceneLoaderTest, AReloadShowsProgressForAtLeastHalfASecondOfRealTimeAlsoW
     EXPECT_FALSE(level) << "the old level is gone";
     EXPECT_EQ(builds, buildsBefore + 1);
     EXPECT_EQ(Velkor::Core::VelkorManager::Instance(), manager) << "the reloaded scene's manager gave way";
-    EXPECT_EQ(texts.front(), "0/100");
-    EXPECT_EQ(texts.back(), "100/100");
+    EXPECT_EQ(texts.front(), "0%") << "the framework's cover gives the percent";
+    EXPECT_EQ(texts.back(), "100%");
     EXPECT_GT(texts.size(), 20u) << "the text counts up frame by frame";
     EXPECT_FLOAT_EQ(loader->loadingSlider->Value(), 1.0f);
+    EXPECT_FLOAT_EQ(loader->loadingSlider->fillRect->anchorMax.x, 1.0f) << "the bar full";
     EXPECT_TRUE(test.LogLines().Contains("Trigger new Action => <color=green>SceneLoaded</color>"));
     level = world.ActiveScene()->FindRoot("Level");
   }
@@ -144,8 +145,8 @@ TEST_F(SceneLoaderTest, ALoadSlowerThanTheMinimumTimeRunsTheTextPast100) {
   loader->ReloadCurrentScene();
   std::vector<std::string> texts = RunReload();
   ASSERT_GE(texts.size(), 3u);
-  EXPECT_EQ(texts.back(), "100/100");
-  EXPECT_EQ(texts[texts.size() - 2], "146/100") << "(1/60 s + the 0.7 s frame of the build + 1/60 s) / 0.5 s";
+  EXPECT_EQ(texts.back(), "100%");
+  EXPECT_EQ(texts[texts.size() - 2], "146%") << "(1/60 s + the 0.7 s frame of the build + 1/60 s) / 0.5 s";
   EXPECT_EQ(listener.times.size(), 1u);
 }
 
@@ -169,7 +170,7 @@ TEST_F(SceneLoaderTest, ASecondReloadAbandonsTheFirstAndStartsAgainFromTheFadeIn
     const double restart = world.Time().RealTime();
     listener.times.clear();
     loader->ReloadCurrentScene();
-    EXPECT_EQ(Text().text, "0/100");
+    EXPECT_EQ(Text().text, "0%");
     EXPECT_FLOAT_EQ(Cover().alpha, 0.0f) << "the fade-in starts again from transparent";
 
     RunReload();

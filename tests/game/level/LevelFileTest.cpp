@@ -64,6 +64,13 @@ protected:
     return goal != nullptr ? &goal->stages[0]->GetTransform() : nullptr;
   }
 
+  /// How many rail pieces line the stage's floor.
+  static int RailsOf(const Ravlin::LevelSystem::Stage& stage) {
+    int rails = 0;
+    for (const auto& child : stage.Object().Children()) rails += child->Name() == "Rail" ? 1 : 0;
+    return rails;
+  }
+
   std::vector<const Engine::LogLine*> Errors() {
     std::vector<const Engine::LogLine*> errors;
     for (const Engine::LogLine& line : world.LogLines().Lines()) {
@@ -214,6 +221,7 @@ TEST_F(LevelFileTest, TheSoundLevelOfTheFaultTableBuildsEveryPieceAsWritten) {
   EXPECT_TRUE(Errors().empty());
   const Ravlin::BridgeSystem::Bridge& bridge = *built->level->stages[0]->allBridges[0];
   EXPECT_EQ(bridge.LastStep(), bridge.allSteps[1].Get());
+  EXPECT_EQ(RailsOf(*built->level->stages[0]), 0) << "a file written before rails keeps every edge open";
   const auto* gate = built->level->GetInChildren<Ravlin::EquationSystem::EquationGate>();
   ASSERT_NE(gate, nullptr);
   EXPECT_EQ(gate->result, 5);
@@ -309,6 +317,7 @@ TEST_P(ShippedLevelTest, BuildsWithoutAnErrorLineAndAPlayerWhoCollectsCanPayABri
   ASSERT_TRUE(built.has_value());
   EXPECT_TRUE(Errors().empty());
   for (const auto& stage : built->level->stages) {
+    EXPECT_GE(RailsOf(*stage), 4) << stage->Object().Name() << " has rails along its edges";
     // However the tokens are dealt, the player's team gets a third of them and the remainder: at worst the
     // cheapest of them.
     std::vector<int> values;

@@ -9,6 +9,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/ui/Image.h"
+#include "engine/world/World.h"
 #include "game/core/Character.h"
 #include "game/level/BlockBurst.h"
 #include "game/level/Bridge.h"
@@ -205,6 +206,12 @@ TEST_F(GoalTest, ThePlayersWinThrowsConfettiOverTheGoal) {
   EXPECT_GT(spread, 1.0f) << "spread out over the goal";
   world.Seconds(2.0);
   EXPECT_EQ(Flying(), 0) << "gone once it has fallen";
+
+  // The pieces move by themselves: a burst takes nothing from the tween pool that the end menus draw on.
+  const std::size_t tweens = world.World().Tweens().PlayingCount();
+  goal->confetti->Burst(goal->confetti->GetTransform().Position());
+  EXPECT_EQ(Flying(), pieces);
+  EXPECT_EQ(world.World().Tweens().PlayingCount(), tweens);
 }
 
 TEST_F(GoalTest, TheFirstArrivalDecidesAndEveryArrivalCelebratesOnce) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
 
 #include "engine/math/Quaternion.h"
 #include "engine/render/Camera.h"
@@ -17,7 +18,9 @@ using Engine::Vector3;
 
 class RacingCameraTest : public Testing::LevelLoaderRig {
 protected:
-  Ravlin::LevelSystem::RacingCamera& Race(Ravlin::LevelSystem::LevelLoader* loader) {
+  /// The racing camera; with `started` the match runs from the start.
+  Ravlin::LevelSystem::RacingCamera& Race(Ravlin::LevelSystem::LevelLoader* loader, bool started = true) {
+    if (started) game->StartGame();
     auto& race = camera->AddComponent<Ravlin::LevelSystem::RacingCamera>();
     race.levelLoader = loader;
     race.offset = {0.0f, 10.0f, -8.0f};
@@ -31,6 +34,11 @@ protected:
   float ScreenHeight(Vector3 point) const {
     const Vector3 local = Engine::Quaternion::Inverse(View().Rotation()) * (point - View().Position());
     return local.y / local.z;
+  }
+  /// How far right of the middle `point` shows, as a share of the portrait picture's half width.
+  float ScreenSide(Vector3 point) const {
+    const Vector3 local = Engine::Quaternion::Inverse(View().Rotation()) * (point - View().Position());
+    return local.x / local.z / (std::tan(30.0f * 3.14159265f / 180.0f) * 9.0f / 16.0f);
   }
   static void ExpectNear(Vector3 actual, Vector3 expected, float tolerance) {
     EXPECT_NEAR(actual.x, expected.x, tolerance);
@@ -57,6 +65,22 @@ TEST_F(RacingCameraTest, StandsBehindAndAboveThePlayerLookingAlongTheCourseAndCa
   EXPECT_NEAR(View().Position().x, start.x - 6.0f * share, 1e-3f);
   world.Seconds(2.0);
   ExpectNear(View().Position(), player.Position() + Vector3{0.0f, 10.0f, -8.0f}, 1e-2f);
+}
+
+TEST_F(RacingCameraTest, BeforeTheMatchItFramesThePlayerAndTheRivalsBesideItAndThenGlidesBehindThePlayer) {
+  world.World().Store().Save("CurrentLevelIndexStoreKey", std::int32_t{10});
+  Ravlin::LevelSystem::LevelLoader& loader = StartLoader();
+  Race(&loader, false);
+  world.Frames(2);
+  for (const auto& character : level->allCharacters) {
+    const Vector3 feet = character->GetTransform().Position();
+    if (feet.z > 10.0f) continue;  // the equation rivals wait on later stages
+    EXPECT_LT(std::abs(ScreenSide(feet)), 0.95f) << character->Object().Name() << " in the picture";
+  }
+  const Vector3 player = loader.PlayerCharacter()->GetTransform().Position();
+  game->StartGame();
+  world.Seconds(2.0);
+  ExpectNear(View().Position(), player + Vector3{0.0f, 10.0f, -8.0f}, 0.1f);
 }
 
 TEST_F(RacingCameraTest, KeepsItsHeadingWhenThePlayerTurnsRoundAndFallsAndUpStaysUpTheScreen) {

@@ -20,10 +20,13 @@ class ShopItemPickupTest : public Testing::EconomyRig {
 protected:
   void SetUp() override {
     EconomyRig::SetUp();
+    // Wired before it starts, as a scene file does.
     Engine::SceneObject& object = world.Create("Shop Item");
+    object.SetActive(false);
     wearer = &object.AddComponent<Ravlin::PickupSystem::ShopItemPickup>();
     wearer->shop = shop;
     wearer->pickup = &world.Create("Pickup", &object.GetTransform()).AddComponent<Ravlin::PickupSystem::PickupItem>();
+    object.SetActive(true);
     rival = &AddNumber(TeamType::Team1, {4.0f, 0.0f, 0.0f});
     player = AddPlayer().number;
   }
@@ -45,22 +48,30 @@ protected:
   Ravlin::NumberSystem::CharacterNumberController* player = nullptr;
 };
 
-TEST_F(ShopItemPickupTest, TheMatchStartPutsTheBoughtSelectionOnThePlayersDollarSignOnly) {
+TEST_F(ShopItemPickupTest, TheSelectionIsWornBehindTheStartMenuSwappedUntilTheMatchStartsAndThenKept) {
   Velkor::ItemSystem::Item& halo = ShopItem("Halo");
+  Velkor::ItemSystem::Item& horns = ShopItem("Horns");
   halo.Unlock();
+  horns.Unlock();
   shop->Select(&halo);
   world.Frames(1);
-  EXPECT_TRUE(Worn(*player).empty()) << "nothing worn before the match";
-
-  StartMatch();
-  EXPECT_EQ(Worn(*player), std::vector<std::string>{"Halo"});
+  EXPECT_EQ(Worn(*player), std::vector<std::string>{"Halo"}) << "from the level's first frame";
   EXPECT_TRUE(Worn(*rival).empty());
   EXPECT_FALSE(wearer->pickup->Object().ActiveSelf()) << "the pickup is used up";
+
+  shop->Select(&horns);
   world.Seconds(0.3);
+  EXPECT_EQ(Worn(*player), std::vector<std::string>{"Horns"}) << "the new selection in place of the old";
   for (auto* item : player->dollarAnimator->GetAllInChildren<Ravlin::NumberSystem::CharacterItem>(false)) {
-    EXPECT_EQ(item->Object().Name(), "Halo") << "the only model shown";
+    EXPECT_EQ(item->Object().Name(), "Horns") << "the only model shown";
     EXPECT_EQ(item->GetTransform().LocalScale(), Engine::Vector3::One()) << "popped in";
   }
+
+  StartMatch();
+  EXPECT_EQ(Worn(*player), std::vector<std::string>{"Horns"}) << "the start wears nothing twice";
+  shop->Select(&halo);
+  world.Frames(1);
+  EXPECT_EQ(Worn(*player), std::vector<std::string>{"Horns"}) << "kept while the match runs";
 }
 
 TEST_F(ShopItemPickupTest, OnTheFirstStartTheFreeItemIsWornAndALockedSelectionNever) {

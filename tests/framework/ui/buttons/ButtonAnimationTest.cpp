@@ -61,4 +61,12 @@ TEST_F(ButtonAnimationTest, ATapSwingsTheScaleAroundOneAndSettlesOnIt) {
   EXPECT_FLOAT_EQ(Scale(), 1.0f) << "back on its rest size, not the hover size";
 }
 
+TEST_F(ButtonAnimationTest, AFingerThatTapsAndLiftsLeavesTheButtonAtItsRestSize) {
+  // A finger comes onto the button as it presses it: the hover's growth has barely begun when the tap lands.
+  Pointer(true, 540.0f);
+  Pointer(false, 540.0f);
+  world.Seconds(0.5);
+  EXPECT_FLOAT_EQ(Scale(), 1.0f) << "not left enlarged under a finger that is gone";
+}
+
 }  // namespace

@@ -15,11 +15,7 @@ namespace {
 using Velkor::Core::GameActionEvent;
 using Velkor::Core::GameActionType;
 
-class GameLoopUITest : public ::testing::Test {
-protected:
-  void SetUp() override { GameActionEvent::ResetEvent(); }
-  void TearDown() override { GameActionEvent::ResetEvent(); }
-};
+class GameLoopUITest : public ::testing::Test {};
 
 TEST_F(GameLoopUITest, EachActionOfTheLoopOpensAndClosesItsMenus) {
   struct Case {
@@ -56,7 +52,6 @@ TEST_F(GameLoopUITest, EachActionOfTheLoopOpensAndClosesItsMenus) {
       if (menu->IsActive()) shown.emplace_back(name);
     }
     EXPECT_EQ(shown, item.shown);
-    GameActionEvent::ResetEvent();
   }
 }
 

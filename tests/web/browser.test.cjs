@@ -1,0 +1,223 @@
+// The browser build played in headless Chromium: a phone's viewport with touch, a desktop's with keys, progress
+// kept in IndexedDB across reloads, sound after the first tap, and a seeded match that plays as on the command
+// line. Run by `./check web` (node --test); RAVLIN_PAGE names the page's folder, RAVLIN_NATIVE the native game.
+"use strict";
+const assert = require("node:assert/strict");
+const {execFileSync} = require("node:child_process");
+const {mkdtempSync, readFileSync, rmSync} = require("node:fs");
+const {createServer} = require("node:http");
+const {tmpdir} = require("node:os");
+const {extname, join, normalize} = require("node:path");
+const {after, before, test} = require("node:test");
+// From the set-up script's folder outside the checkout (NODE_PATH).
+const puppeteer = require("puppeteer-core");
+
+const pageFolder = process.env.RAVLIN_PAGE;
+const nativeGame = process.env.RAVLIN_NATIVE;
+const types = {".html": "text/html", ".js": "text/javascript", ".wasm": "application/wasm", ".data": "application/octet-stream"};
+
+let server;
+let origin;
+let browser;
+let profile;
+
+// Serves the page's folder and nothing outside it.
+function serve(request, response) {
+  const path = normalize(decodeURIComponent(new URL(request.url, "http://x").pathname)).replace(/^(\.\.[/\\])+/, "");
+  const file = join(pageFolder, path === "/" ? "index.html" : path);
+  try {
+    const body = readFileSync(file);
+    response.writeHead(200, {"Content-Type": types[extname(file)] ?? "application/octet-stream"});
+    response.end(body);
+  } catch {
+    response.writeHead(404).end();
+  }
+}
+
+async function listen() {
+  for (let port = 8650; port < 8700; ++port) {
+    const candidate = createServer(serve);
+    const bound = await new Promise((resolve) => {
+      candidate.once("error", () => resolve(false));
+      candidate.listen(port, "127.0.0.1", () => resolve(true));
+    });
+    if (bound) return [candidate, `http://127.0.0.1:${port}`];
+  }
+  throw new Error("no free port from 8650 to 8699");
+}
+
+before(async () => {
+  assert.ok(pageFolder, "RAVLIN_PAGE names the built page's folder");
+  [server, origin] = await listen();
+  profile = mkdtempSync(join(tmpdir(), "ravlin-chromium-"));
+  browser = await puppeteer.launch({
+    executablePath: "/usr/bin/chromium",
+    userDataDir: profile,
+    protocolTimeout: 600000,
+    args: ["--headless=new", "--no-sandbox", "--use-angle=swiftshader", "--enable-unsafe-swiftshader",
+           "--autoplay-policy=user-gesture-required"],
+  });
+});
+
+after(async () => {
+  await browser?.close();
+  server?.close();
+  if (profile) rmSync(profile, {recursive: true, force: true});
+});
+
+const phone = {width: 390, height: 844, deviceScaleFactor: 3, isMobile: true, hasTouch: true};
+const desktop = {width: 1280, height: 720, deviceScaleFactor: 1};
+
+/// A page of its own (its own IndexedDB), opened at `query` and started.
+async function open(query, viewport, context) {
+  const page = await (context ?? (await browser.createBrowserContext())).newPage();
+  await page.setViewport(viewport);
+  const problems = [];
+  page.on("pageerror", (error) => problems.push(error.message));
+  await page.goto(`${origin}/${query}`);
+  await page.waitForFunction(() => window.ravlinReady === true, {timeout: 60000});
+  page.problems = problems;
+  return page;
+}
+
+async function status(page) {
+  return JSON.parse(await page.evaluate(() => Module.ccall("ravlin_status", "string")));
+}
+
+/// The page's status once `check` holds and the buttons have come to rest (menus enter with a slide).
+async function until(page, what, check, timeout = 60000) {
+  const start = Date.now();
+  let before = "";
+  for (;;) {
+    const now = await status(page);
+    const taps = JSON.stringify(now.taps);
+    if (check(now) && taps === before) return now;
+    before = taps;
+    if (Date.now() - start > timeout) assert.fail(`${what}; the page says ${JSON.stringify(now)}`);
+    await new Promise((resolve) => setTimeout(resolve, 250));
+  }
+}
+
+/// How many distinct colours a region of the page's picture shows (a blank or failed canvas shows one). The
+/// picture is the page's screenshot, read back through an image in the page (WebGL keeps no copy of a frame).
+async function colours(page, box) {
+  const picture = await page.screenshot({encoding: "base64", clip: box});
+  return page.evaluate(async (png, width, height) => {
+    const image = new Image();
+    image.src = "data:image/png;base64," + png;
+    await image.decode();
+    const copy = document.createElement("canvas");
+    copy.width = width;
+    copy.height = height;
+    const context = copy.getContext("2d");
+    context.drawImage(image, 0, 0, width, height);
+    const pixels = context.getImageData(0, 0, width, height).data;
+    const seen = new Set();
+    for (let i = 0; i < pixels.length; i += 4) seen.add((pixels[i] << 16) | (pixels[i + 1] << 8) | pixels[i + 2]);
+    return seen.size;
+  }, picture, box.width, box.height);
+}
+
+async function tap(page, [x, y]) {
+  await page.touchscreen.tap(x, y);
+}
+
+test("on a phone the start menu shows, a drag starts the race, and pause, resume and restart answer taps", async () => {
+  const page = await open("?level=1", phone);
+  const start = await until(page, "the start menu waits", (s) => s.summary.includes("waiting for the first drag"));
+  assert.equal(start.level, 1);
+  assert.ok((await colours(page, {x: 0, y: 0, width: 390, height: 844})) > 50, "the start menu is drawn");
+
+  await page.touchscreen.touchStart(195, 600);
+  for (let step = 1; step <= 10; ++step) await page.touchscreen.touchMove(195, 600 - 15 * step);
+  await until(page, "a drag starts the race", (s) => s.summary.includes("still running"));
+  await page.touchscreen.touchEnd();
+
+  const racing = await until(page, "the race shows its pause button", (s) => s.taps.length === 1);
+  await tap(page, racing.taps[0]);
+  const paused = await until(page, "the pause button pauses", (s) => s.timeScale === 0 && s.taps.length === 2);
+  // The pause menu's two buttons, in whichever order it lays them out: one resumes, the other restarts.
+  await tap(page, paused.taps[0]);
+  let after = await until(page, "a pause-menu button answers", (s) => s.timeScale === 1 || s.summary.includes("waiting"));
+  if (!after.summary.includes("waiting")) {
+    const again = await until(page, "the race shows its pause button again", (s) => s.taps.length === 1);
+    await tap(page, again.taps[0]);
+    const pausedAgain = await until(page, "paused again", (s) => s.timeScale === 0 && s.taps.length === 2);
+    await tap(page, pausedAgain.taps[1]);
+    after = await until(page, "restart reloads the level", (s) => s.summary.includes("waiting for the first drag"));
+  }
+  assert.deepEqual(page.problems, []);
+  await page.close();
+});
+
+test("the bot wins level 1 in the page, and a reload shows level 2 with money and the sound switch kept", async () => {
+  const context = await browser.createBrowserContext();
+  const page = await open("?level=1&autopilot=1", phone, context);
+  const won = await until(page, "the bot wins level 1", (s) => s.summary.includes("the player won"), 240000);
+  assert.ok(won.money > 0, "a win pays");
+  await until(page, "the win menu offers the next level", (s) => s.taps.length > 0);
+  // The page opened again, without a level: the level counter says which.
+  await page.goto(`${origin}/`);
+  await page.waitForFunction(() => window.ravlinReady === true, {timeout: 60000});
+  const reloaded = await until(page, "the reloaded page waits", (s) => s.summary.startsWith("Level 2"));
+  assert.equal(reloaded.level, 2);
+  assert.equal(reloaded.money, won.money);
+  assert.equal(reloaded.sound, won.sound);
+  await context.close();
+});
+
+test("a seeded match on the virtual clock plays as the native headless run", {skip: !nativeGame}, async () => {
+  const page = await open("?level=1&seed=1&autopilot=1&trace=1&clock=virtual", {width: 540, height: 960});
+  for (const start = Date.now(); !(await page.evaluate(() => Module.ravlinMatchOver === true));) {
+    assert.ok(Date.now() - start < 300000, "the match ends within 5 minutes");
+    await new Promise((resolve) => setTimeout(resolve, 200));
+  }
+  const web = await page.evaluate(() => FS.readFile("/trace.jsonl", {encoding: "utf8"}));
+  const folder = mkdtempSync(join(tmpdir(), "ravlin-native-trace-"));
+  try {
+    const tracePath = join(folder, "trace.jsonl");
+    // From the checkout, where the native game finds content/.
+    execFileSync(nativeGame, ["--headless", "--level", "1", "--seed", "1", "--trace", tracePath,
+                              "--data-dir", join(folder, "data")], {cwd: join(__dirname, "..", "..")});
+    // The same events at the same frames, bit for bit; only the native run's quit adds its save at the end.
+    const native = readFileSync(tracePath, "utf8");
+    assert.ok(web.includes('"WinGame"') || web.includes('"LoseGame"'), "the page's match is decided");
+    assert.equal(native.slice(0, web.length), web);
+    for (const line of native.slice(web.length).split("\n").filter(Boolean)) assert.match(line, /Save/);
+  } finally {
+    rmSync(folder, {recursive: true, force: true});
+  }
+  await page.close();
+});
+
+test("after the first tap the page's sound runs and the game's sounds play", async () => {
+  const page = await open("?level=1", phone);
+  await page.evaluate(() => {
+    window.soundsStarted = 0;
+    const start = AudioBufferSourceNode.prototype.start;
+    AudioBufferSourceNode.prototype.start = function (...args) {
+      ++window.soundsStarted;
+      return start.apply(this, args);
+    };
+  });
+  await page.touchscreen.touchStart(195, 600);
+  for (let step = 1; step <= 10; ++step) await page.touchscreen.touchMove(195, 600 - 15 * step);
+  await page.touchscreen.touchEnd();
+  await page.waitForFunction(() => window.ravlinAudioContexts.some((c) => c.state === "running"), {timeout: 10000});
+  const racing = await until(page, "the race shows its pause button", (s) => s.taps.length === 1);
+  await tap(page, racing.taps[0]);
+  await page.waitForFunction(() => window.soundsStarted > 0, {timeout: 10000});
+  await page.close();
+});
+
+test("a landscape desktop shows the portrait picture between bars, and keys steer", async () => {
+  const page = await open("?level=1", desktop);
+  await until(page, "the start menu waits", (s) => s.summary.includes("waiting for the first drag"));
+  assert.equal(await colours(page, {x: 0, y: 0, width: 200, height: 720}), 1, "a plain bar on the left");
+  assert.equal(await colours(page, {x: 1080, y: 0, width: 200, height: 720}), 1, "a plain bar on the right");
+  assert.ok((await colours(page, {x: 440, y: 0, width: 400, height: 720})) > 50, "the picture between them");
+  await page.keyboard.down("ArrowUp");
+  await until(page, "a key starts the race", (s) => s.summary.includes("still running"));
+  await page.keyboard.up("ArrowUp");
+  await page.close();
+});
