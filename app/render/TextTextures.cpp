@@ -1,6 +1,7 @@
 #include "app/render/TextTextures.h"
 
 #include <algorithm>
+#include <utility>
 #include <vector>
 
 #include "app/render/GlTexture.h"
@@ -13,7 +14,7 @@ std::string EntryKey(const std::string& text, int pixels) { return std::to_strin
 
 }  // namespace
 
-TextTextures::TextTextures(const std::string& fontFile) : _fontFile(fontFile) {
+TextTextures::TextTextures(std::string fontFile) : _fontFile(std::move(fontFile)) {
   // TTF_Init counts its callers, so several of these can live side by side.
   _ttfStarted = TTF_Init() == 0;
   if (!_ttfStarted) return;

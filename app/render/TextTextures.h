@@ -19,7 +19,7 @@ public:
   };
 
   /// Opens the font file; without it text is skipped and `Available()` is false.
-  explicit TextTextures(const std::string& fontFile);
+  explicit TextTextures(std::string fontFile);
   ~TextTextures();
   TextTextures(const TextTextures&) = delete;
   TextTextures& operator=(const TextTextures&) = delete;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <thread>
 
@@ -38,7 +39,7 @@ std::string FramePacer::Report() const {
   std::vector<double> sorted = _frameSeconds;
   std::sort(sorted.begin(), sorted.end());
   const auto at = [&](double share) {
-    return 1000.0 * sorted[static_cast<std::size_t>(share * static_cast<double>(sorted.size() - 1) + 0.5)];
+    return 1000.0 * sorted[static_cast<std::size_t>(std::llround(share * static_cast<double>(sorted.size() - 1)))];
   };
   char text[160];
   std::snprintf(text, sizeof(text), "Frame times: median %.1f ms, 90%% between %.1f and %.1f ms, longest %.1f ms.",

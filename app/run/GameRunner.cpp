@@ -10,6 +10,7 @@
 #include "app/platform/GlWindow.h"
 #include "app/platform/PortraitViewport.h"
 #include "app/platform/SdlEventPump.h"
+#include "app/platform/SystemBrowser.h"
 #include "app/render/FrameRenderer.h"
 #include "app/render/Screenshot.h"
 #include "app/run/FramePacer.h"
@@ -104,7 +105,7 @@ GameRunner::Result GameRunner::RunInWindow(GlWindow& window) {
       OpenWorld(_options.dataDir, match.Clock(std::make_unique<Engine::WallClock>()), refusal);
   if (!world) return refusal;
   world->Audio().SetOutput(OpenAlAudioOutput::Open(world->Log()));
-  world->Application().SetUrlOpener([](const std::string& url) { return SDL_OpenURL(url.c_str()) == 0; });
+  world->Application().SetUrlOpener([](const std::string& url) { return OpenInSystemBrowser(url); });
   int width = _options.width;
   int height = _options.height;
   PixelRect viewport = PortraitViewport(width, height);

@@ -168,7 +168,7 @@ std::optional<InputTape> InputTape::Read(const std::filesystem::path& path, std:
       if (!headed) {
         headed = true;
         const json& kind = Field(line, "tape", std::string("\"") + Kind + "\"");
-        if (kind != Kind) throw Unexpected{std::string("\"tape\": \"") + Kind + "\""};
+        if (kind != Kind) throw Unexpected{std::string(R"("tape": ")") + Kind + "\""};
         if (Field(line, "version", "1") != Version) throw Unexpected{"\"version\": 1"};
         const std::uint64_t level = Whole(Field(line, "level", "a level number"), "\"level\": a level number from 1");
         if (level < 1 || level > 9999) throw Unexpected{"\"level\": a level number from 1"};
@@ -192,7 +192,7 @@ std::optional<InputTape> InputTape::Read(const std::filesystem::path& path, std:
     }
     if (!headed) {
       lineNumber = 1;
-      throw Unexpected{"the heading line {\"tape\": \"ravlin input\", ...}"};
+      throw Unexpected{R"(the heading line {"tape": "ravlin input", ...})"};
     }
     if (!ended) {
       ++lineNumber;

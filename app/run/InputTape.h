@@ -23,7 +23,7 @@ struct InputTape {
   static constexpr const char* Kind = "ravlin input";
   static constexpr int Version = 1;
   /// The longest line a tape may hold: far beyond a frame with every key and touch of a person's hands.
-  static constexpr std::size_t MostLineBytes = 1024 * 1024;
+  static constexpr std::size_t MostLineBytes = std::size_t{1024} * 1024;
   /// The most frames a tape may play: a week at 60 frames a second.
   static constexpr std::uint64_t MostFrames = 7ULL * 24 * 60 * 60 * 60;
 

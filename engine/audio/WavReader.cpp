@@ -113,7 +113,7 @@ AudioSamples WavReader::Read(const std::filesystem::path& file) {
       if (cursor.U16("the bits per sample") != 16) cursor.Fail(body + 14, "16 bits per sample");
       format = std::move(parsed);
     } else if (tag == "data") {
-      if (!format) cursor.Fail(chunkStart, "the \"fmt \" chunk before the \"data\" chunk");
+      if (!format) cursor.Fail(chunkStart, R"(the "fmt " chunk before the "data" chunk)");
       const std::size_t frameBytes = 2u * static_cast<std::size_t>(format->channels);
       const std::size_t count = (size / frameBytes) * frameBytes / 2u;
       format->samples.resize(count);

@@ -17,7 +17,7 @@ public:
 class WavReader {
 public:
   /// Files larger than this are refused before they are read.
-  static constexpr std::uintmax_t MaximumBytes = 64u * 1024u * 1024u;
+  static constexpr std::uintmax_t MaximumBytes = std::uintmax_t{64} * 1024 * 1024;
 
   static AudioSamples Read(const std::filesystem::path& file);
 };

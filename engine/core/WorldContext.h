@@ -26,8 +26,8 @@ public:
   /// The world this context belongs to; null for a thread's context outside every world.
   World* Owner() const { return _owner; }
 
-  static WorldContext& Current();
-  void MakeCurrent();
+  static WorldContext& Current() { return _current != nullptr ? *_current : OutsideEveryWorld(); }
+  void MakeCurrent() { _current = this; }
   /// Makes this context current while its world goes away; once it is gone, the context current before is
   /// current again (the world that replaced a test's world stays the one the test reaches).
   void MakeCurrentUntilDestroyed();
@@ -35,8 +35,8 @@ public:
   /// Makes a context current for its lifetime, then restores the one before.
   class Enter {
   public:
-    explicit Enter(WorldContext& context);
-    ~Enter();
+    explicit Enter(WorldContext& context) : _previous(_current) { _current = &context; }
+    ~Enter() { _current = _previous; }
     Enter(const Enter&) = delete;
     Enter& operator=(const Enter&) = delete;
 
@@ -57,6 +57,9 @@ public:
   static std::size_t NewSlotIndex();
 
 private:
+  /// This thread's context outside every world.
+  static WorldContext& OutsideEveryWorld();
+
   struct Value {
     virtual ~Value() = default;
   };
@@ -64,6 +67,9 @@ private:
   struct Typed final : Value {
     T value{};
   };
+
+  /// Inline, so the manager and channel calls that read it on every frame cost no call.
+  static inline constinit thread_local WorldContext* _current = nullptr;
 
   World* _owner;
   WorldContext* _currentAfterDestruction = nullptr;

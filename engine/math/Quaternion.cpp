@@ -24,9 +24,15 @@ namespace {
 
 // Quaternion of the rotation matrix whose columns are the given orthonormal axes.
 Quaternion FromAxes(Vector3 right, Vector3 up, Vector3 forward) {
-  float m00 = right.x, m01 = up.x, m02 = forward.x;
-  float m10 = right.y, m11 = up.y, m12 = forward.y;
-  float m20 = right.z, m21 = up.z, m22 = forward.z;
+  const float m00 = right.x;
+  const float m01 = up.x;
+  const float m02 = forward.x;
+  const float m10 = right.y;
+  const float m11 = up.y;
+  const float m12 = forward.y;
+  const float m20 = right.z;
+  const float m21 = up.z;
+  const float m22 = forward.z;
   float trace = m00 + m11 + m22;
   Quaternion q;
   if (trace > 0.0f) {
@@ -82,7 +88,8 @@ Quaternion Quaternion::SlerpUnclamped(Quaternion a, Quaternion b, float t) {
     b = {-b.x, -b.y, -b.z, -b.w};
     cosine = -cosine;
   }
-  float wa, wb;
+  float wa = 0.0f;
+  float wb = 0.0f;
   if (cosine > 0.9995f) {
     wa = 1.0f - t;
     wb = t;
@@ -118,7 +125,8 @@ Vector3 Quaternion::EulerAngles() const {
   float m12 = 2.0f * (q.y * q.z - q.w * q.x);
   float sinX = std::clamp(-m12, -1.0f, 1.0f);
   float ex = std::asin(sinX);
-  float ey, ez;
+  float ey = 0.0f;
+  float ez = 0.0f;
   if (std::fabs(sinX) < 0.99999f) {
     float m02 = 2.0f * (q.x * q.z + q.w * q.y);
     float m22 = 1.0f - 2.0f * (q.x * q.x + q.y * q.y);

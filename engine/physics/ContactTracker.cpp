@@ -74,6 +74,7 @@ void ContactTracker::Forget(Collider& collider, bool report) {
   std::erase_if(_current, involves);
   // Taken out of the member, as an end handler may switch off another collider and forget again.
   std::vector<Pair> ended = std::move(_ended);
+  _ended.clear();
   ended.clear();
   for (const Pair& pair : _active) {
     if (!involves(pair) || !pair.begun) continue;

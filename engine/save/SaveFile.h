@@ -36,7 +36,7 @@ public:
   enum class Report { Always, UnlessInUseElsewhere };
 
   /// A passive checkpoint after a frame once the log holds more than this.
-  static constexpr long LogLimitBytes = 1024 * 1024;
+  static constexpr long LogLimitBytes = long{1024} * 1024;
   /// How long an open or a save waits for another holder of the file to let go.
   static constexpr int BusyTimeoutMilliseconds = 100;
 

@@ -2,12 +2,10 @@
 
 #include <cstddef>
 
-namespace Engine {
-
 /// Memory for routines that is handed back for the next routine instead of freed: a routine's coroutine frame
 /// and its scheduler's record come from here, so starting a routine allocates nothing once one of its size has
 /// ended before. Blocks are kept per size class, per thread, and freed when the thread ends.
-namespace RoutineMemory {
+namespace Engine::RoutineMemory {
 
 void* Take(std::size_t size);
 void Give(void* block, std::size_t size) noexcept;
@@ -32,6 +30,4 @@ struct Allocator {
   }
 };
 
-}  // namespace RoutineMemory
-
-}  // namespace Engine
+}  // namespace Engine::RoutineMemory

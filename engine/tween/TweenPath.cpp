@@ -48,7 +48,8 @@ void TweenPath::Build(PathType type, std::span<const Vector3> points, int subdiv
         const Vector3 before = i > 0 ? points[i - 1] : points[0] * 2.0f - points[1];
         const Vector3 after = i + 2 <= last ? points[i + 2] : points[last] * 2.0f - points[last - 1];
         for (int piece = 1; piece < pieces; ++piece) {
-          Add(CatmullRom(before, points[i], points[i + 1], after, static_cast<float>(piece) / pieces));
+          Add(CatmullRom(before, points[i], points[i + 1], after,
+                         static_cast<float>(piece) / static_cast<float>(pieces)));
         }
         Add(points[i + 1]);
       }
@@ -57,7 +58,8 @@ void TweenPath::Build(PathType type, std::span<const Vector3> points, int subdiv
       for (std::size_t i = 0; i < last; i += 3) {
         auto point = [&](std::size_t k) { return points[std::min(k, last)]; };
         for (int piece = 1; piece < pieces; ++piece) {
-          Add(CubicBezier(points[i], point(i + 1), point(i + 2), point(i + 3), static_cast<float>(piece) / pieces));
+          Add(CubicBezier(points[i], point(i + 1), point(i + 2), point(i + 3),
+                          static_cast<float>(piece) / static_cast<float>(pieces)));
         }
         Add(point(i + 3));
       }

@@ -20,9 +20,10 @@ public:
   StoreValueSimple(T initValue, Callback onValueChangedCallback)
       : _value(std::move(initValue)), _onValueChangedCallback(std::move(onValueChangedCallback)) {}
   /// A template, so a lambda picks this constructor rather than converting to a `T` such as bool.
+  // Constrained to callables of a T, so it never stands in for the copy or move constructor.
   template <class F>
   requires std::is_invocable_v<F&, T>
-  explicit StoreValueSimple(F&& onValueChangedCallback)
+  explicit StoreValueSimple(F&& onValueChangedCallback)  // NOLINT(bugprone-forwarding-reference-overload)
       : _onValueChangedCallback(std::forward<F>(onValueChangedCallback)) {}
 
   StoreValueSimple(const StoreValueSimple&) = delete;

@@ -100,6 +100,8 @@ void FirstLevelHint::OnFrame() {
     Show(Step::Off);
     return;
   }
+  // The pause menu's title lies where the text does; the arrow and the beacon stay in the world behind it.
+  if (panel && _step != Step::Off) panel->SetActive(!Paused());
   const Vector3 at = _player->GetTransform().Position();
   const BridgeSystem::Bridge* bridge = _collected ? NearestBridge(at) : nullptr;
   if (bridge != nullptr && _player->CurrentNumber() >= NextPrice(*bridge)) {
@@ -118,11 +120,13 @@ void FirstLevelHint::OnFrame() {
   }
 }
 
+bool FirstLevelHint::Paused() const { return World().Time().TimeScale() == 0.0f; }
+
 void FirstLevelHint::Show(Step step) {
   if (step == _step) return;
   _step = step;
   const bool showing = step != Step::Off;
-  if (panel) panel->SetActive(showing);
+  if (panel) panel->SetActive(showing && !Paused());
   _arrow->SetActive(showing);
   _beacon->SetActive(showing);
   if (!showing) return;

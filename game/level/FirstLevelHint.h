@@ -66,6 +66,7 @@ private:
   /// Builds the arrow and the beacon and follows the player; false when there is no player to follow.
   bool Begin();
   void Show(Step step);
+  bool Paused() const;
   /// The nearest shown token the player may take and that adds to its number; null when there is none.
   const PickupSystem::NumberPickup* NearestToken(Engine::Vector3 from) const;
   /// The nearest bridge leaving the player's stage; null when there is none.

@@ -110,6 +110,22 @@ TEST(HeadlessMatchTest, ASeedPlaysTheSameMatchAndARecordingPlaysItBack) {
   EXPECT_NE(Read(at("other")), first) << "another seed plays another match";
 }
 
+TEST(HeadlessMatchTest, AReplayEndsWithItsMatchWhateverItsClosingLineClaims) {
+  Testing::TempDir dir;
+  const std::filesystem::path tape = dir.Path() / "tape";
+  const App::GameRunner::Result recorded = Play({"--level", "1", "--seed", "5", "--record", tape.string()});
+  ASSERT_EQ(recorded.exitCode, 0) << recorded.summary;
+  std::string text = Read(tape);
+  const std::size_t end = text.rfind("{\"end\":");
+  ASSERT_NE(end, std::string::npos);
+  text.resize(end);
+  text += "{\"end\":36000000}\n";
+  std::ofstream(tape) << text;
+  const App::GameRunner::Result replayed = Play({"--replay", tape.string()});
+  ASSERT_EQ(replayed.exitCode, 0) << replayed.summary;
+  EXPECT_EQ(replayed.summary, recorded.summary) << "decided, then the end menu's 2 s, as the recorded run";
+}
+
 TEST(HeadlessMatchTest, DebugModeIsOffInTheShippedSettingsAndOnWithTheDebugOption) {
   Testing::TempDir dir;
   for (const bool debug : {false, true}) {

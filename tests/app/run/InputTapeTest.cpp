@@ -18,7 +18,7 @@ using Engine::InputReport;
 using Engine::Key;
 
 std::filesystem::path Write(const Testing::TempDir& dir, const std::string& text) {
-  const std::filesystem::path path = dir.Path() / "run.tape";
+  std::filesystem::path path = dir.Path() / "run.tape";
   std::ofstream(path) << text;
   return path;
 }

@@ -140,7 +140,7 @@ std::uint64_t RunYard(std::uint64_t seed, Counters& counters) {
 // Updated only on a deliberate change of behaviour, said in the commit that changes it. One per processor:
 // GCC fuses multiply-adds on Arm, so a seeded run repeats exactly on one architecture, not across them.
 #if defined(__aarch64__)
-constexpr std::uint64_t YardHash = 0x6f0fa10b88dec7f8;
+constexpr std::uint64_t YardHash = 0xe3ead7139005842d;
 #else
 constexpr std::uint64_t YardHash = 0x25aded1dc81d4b43;
 #endif

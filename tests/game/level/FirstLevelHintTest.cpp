@@ -133,6 +133,18 @@ TEST_F(FirstLevelHintTest, ShowsNothingOnceThePlayerHasPaidOrOnAnotherLevel) {
   }
 }
 
+TEST_F(FirstLevelHintTest, ItsTextMakesWayForThePauseMenuAndComesBackOnResume) {
+  FirstLevelHint& hint = StartHint();
+  ASSERT_TRUE(PanelShows());
+  world.World().Time().SetTimeScale(0.0f);
+  world.Frames(1);
+  EXPECT_FALSE(PanelShows());
+  EXPECT_EQ(hint.CurrentStep(), Step::Collect) << "the hint itself goes on";
+  world.World().Time().SetTimeScale(1.0f);
+  world.Frames(1);
+  EXPECT_TRUE(PanelShows());
+}
+
 TEST_F(FirstLevelHintTest, HidesWhileThePlayerFallsAndComesBackAfter) {
   FirstLevelHint& hint = StartHint();
   ASSERT_EQ(hint.CurrentStep(), Step::Collect);
