@@ -10,6 +10,8 @@
 #include "app/platform/PortraitViewport.h"
 #include "app/render/FrameRenderer.h"
 #include "app/render/Screenshot.h"
+#include "app/run/MatchSession.h"
+#include "game/player/PlayerBot.h"
 #include "tests/app/OffscreenPicture.h"
 #include "tests/app/game/GameFixture.h"
 
@@ -48,6 +50,18 @@ protected:
     game->Build();
     game->test->Frames(3);
     renderer.emplace(RAVLIN_FONT_FILE, "content/sprites");
+  }
+
+  /// The player bot plays the level until the player has won, within a minute of game time, and the end menu has
+  /// come in, as long as a headless match goes on after its decision.
+  void PlayToTheWin() {
+    Ravlin::Player::PlayerBot bot(1);
+    for (int frame = 0; frame < 60 * 60 && game->State() != Velkor::GameLoopSystem::GameLoopState::Win; ++frame) {
+      bot.Drive(game->World());
+      game->World().Frame();
+    }
+    ASSERT_EQ(game->State(), Velkor::GameLoopSystem::GameLoopState::Win);
+    game->test->Seconds(App::MatchSession::AfterDecision);
   }
 
   /// Draws the frame into the picture.

@@ -19,7 +19,6 @@
 #include "game/core/Character.h"
 #include "game/core/LevelManager.h"
 #include "game/numbers/CharacterNumberController.h"
-#include "game/player/PlayerBot.h"
 #include "tests/app/game/GamePicture.h"
 
 namespace {
@@ -149,14 +148,8 @@ TEST_P(GamePicturesTest, AfterTheFirstDragThePlayerIsInTheMiddleUnderTheLevelsNu
 }
 
 TEST_P(GamePicturesTest, AfterTheBotsWinTheWinMenuLeavesTheWinnerInView) {
-  Ravlin::Player::PlayerBot bot(1);
-  for (int frame = 0; frame < 60 * 60 && game->State() != GameLoopState::Win; ++frame) {
-    bot.Drive(game->World());
-    game->World().Frame();
-  }
-  ASSERT_EQ(game->State(), GameLoopState::Win);
-  // As long as a headless match goes on after its decision: the menu has come in and counted the pay up.
-  game->test->Seconds(App::MatchSession::AfterDecision);
+  PlayToTheWin();
+  if (HasFatalFailure()) return;
   Draw();
   const App::UiItem& title = Text("You win!");
   EXPECT_LT(title.rect.y + title.rect.height, viewport.height / 3.0f) << "at the top";

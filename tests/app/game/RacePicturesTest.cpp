@@ -7,14 +7,12 @@
 #include <vector>
 
 #include "app/render/SceneReader.h"
-#include "app/run/MatchSession.h"
 #include "engine/animation/Animator.h"
 #include "game/core/Character.h"
 #include "game/core/LevelManager.h"
 #include "game/level/LevelLook.h"
 #include "game/numbers/CharacterItem.h"
 #include "game/numbers/CharacterNumberController.h"
-#include "game/player/PlayerBot.h"
 #include "tests/app/game/GamePicture.h"
 
 namespace {
@@ -226,13 +224,8 @@ TEST_P(RacePicturesTest, ADropOffTheLevelKeepsTheViewOnTheLevel) {
 }
 
 TEST_P(RacePicturesTest, AfterAWinTheWinnerStandsInTheUpperMiddleOfThePicture) {
-  Ravlin::Player::PlayerBot bot(1);
-  for (int frame = 0; frame < 60 * 60 && game->State() != GameLoopState::Win; ++frame) {
-    bot.Drive(game->World());
-    game->World().Frame();
-  }
-  ASSERT_EQ(game->State(), GameLoopState::Win);
-  game->test->Seconds(App::MatchSession::AfterDecision);
+  PlayToTheWin();
+  if (HasFatalFailure()) return;
   Draw("won");
   // The player's body, from its feet to the top of its digits, between the title and the button.
   const Vector3 feet = Player().GetTransform().Position();
