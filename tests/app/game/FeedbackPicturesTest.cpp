@@ -26,9 +26,8 @@ namespace {
 using Engine::Vector3;
 using Ravlin::LevelSystem::FirstLevelHint;
 
-/// The player's and the first rival's team colours, as the game's materials give them.
-constexpr Engine::Color PlayerColor{1.0f, 0.72f, 0.1f};
-constexpr Engine::Color RivalColor{0.9f, 0.26f, 0.24f};
+using Testing::PlayerColor;
+using Testing::RivalColor;
 
 class FeedbackPicturesTest : public Testing::GamePicture {
 protected:

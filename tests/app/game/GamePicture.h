@@ -17,6 +17,11 @@
 
 namespace Testing {
 
+/// The teams' colours as the game's materials give them: the player's, the first rival's and the second's.
+constexpr Engine::Color PlayerColor{1.0f, 0.72f, 0.1f};
+constexpr Engine::Color RivalColor{0.9f, 0.26f, 0.24f};
+constexpr Engine::Color SecondRivalColor{0.3f, 0.78f, 0.35f};
+
 /// A window size the game is drawn in.
 struct WindowShape {
   const char* name;

@@ -26,8 +26,8 @@ namespace {
 using Velkor::GameLoopSystem::GameLoopState;
 
 /// The player's team colour, as the game's materials give it.
-constexpr Engine::Color PlayerColor{1.0f, 0.72f, 0.1f};
-constexpr std::array<Engine::Color, 2> RivalColors{{{0.9f, 0.26f, 0.24f}, {0.3f, 0.78f, 0.35f}}};
+using Testing::PlayerColor;
+constexpr std::array<Engine::Color, 2> RivalColors{Testing::RivalColor, Testing::SecondRivalColor};
 
 class GamePicturesTest : public Testing::GamePicture {
 protected:

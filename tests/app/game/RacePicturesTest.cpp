@@ -20,8 +20,8 @@ namespace {
 using Engine::Vector3;
 using Velkor::GameLoopSystem::GameLoopState;
 
-constexpr Engine::Color PlayerColor{1.0f, 0.72f, 0.1f};
-constexpr Engine::Color RivalColor{0.9f, 0.26f, 0.24f};
+using Testing::PlayerColor;
+using Testing::RivalColor;
 
 class RacePicturesTest : public Testing::GamePicture {
 protected:
