@@ -22,9 +22,9 @@
 #include "game/enemies/RivalBuilder.h"
 #include "game/level/Level.h"
 #include "game/level/LevelBuilder.h"
-#include "game/level/NumberPickup.h"
 #include "game/level/PickupArea.h"
 #include "game/level/Stage.h"
+#include "game/numbers/NumberPickup.h"
 #include "game/player/CharacterBuilder.h"
 
 namespace {

@@ -19,10 +19,10 @@
 #include "game/level/Level.h"
 #include "game/level/LevelBuilder.h"
 #include "game/level/LevelData.h"
-#include "game/level/NumberPickup.h"
 #include "game/level/NumberPickupIdle.h"
 #include "game/level/PickupArea.h"
 #include "game/level/Stage.h"
+#include "game/numbers/NumberPickup.h"
 
 namespace Ravlin::LevelSystem::LevelFile {
 

@@ -31,13 +31,13 @@
 #include "game/level/LevelUI.h"
 #include "game/level/NumberPickupIdle.h"
 #include "game/level/PickupArea.h"
-#include "game/level/PickupItem.h"
 #include "game/level/RacingCamera.h"
 #include "game/level/ShopItemPickup.h"
 #include "game/level/Stage.h"
 #include "game/level/StageMarkerRow.h"
 #include "game/numbers/CharacterNumber.h"
 #include "game/numbers/NumberBody.h"
+#include "game/numbers/PickupItem.h"
 
 namespace Ravlin {
 

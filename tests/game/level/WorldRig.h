@@ -8,10 +8,10 @@
 #include "game/enemies/EnemyAI.h"
 #include "game/enemies/RivalBuilder.h"
 #include "game/level/LevelBuilder.h"
-#include "game/level/NumberPickup.h"
 #include "game/level/PickupArea.h"
 #include "game/level/Stage.h"
 #include "game/numbers/CharacterNumberController.h"
+#include "game/numbers/NumberPickup.h"
 #include "tests/game/LevelFixture.h"
 
 namespace Testing {

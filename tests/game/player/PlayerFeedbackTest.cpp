@@ -15,8 +15,8 @@
 #include "game/level/BridgeStep.h"
 #include "game/level/FloatingTexts.h"
 #include "game/level/LevelBuilder.h"
-#include "game/level/NumberPickup.h"
 #include "game/level/PickupArea.h"
+#include "game/numbers/NumberPickup.h"
 #include "game/numbers/TeamData.h"
 #include "tests/game/level/WorldRig.h"
 
