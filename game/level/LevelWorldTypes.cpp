@@ -9,12 +9,9 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/TextLabel.h"
-#include "game/core/CharacterTrip.h"
 #include "game/core/OneWayCollider.h"
 #include "game/core/PoolManager.h"
-#include "game/core/Projectile.h"
 #include "game/core/Shredder.h"
-#include "game/core/Weapon.h"
 #include "game/enemies/Enemy.h"
 #include "game/enemies/EnemyAI.h"
 #include "game/enemies/EnemyEquation.h"
@@ -36,8 +33,11 @@
 #include "game/level/Stage.h"
 #include "game/level/StageMarkerRow.h"
 #include "game/numbers/CharacterNumber.h"
+#include "game/numbers/CharacterTrip.h"
 #include "game/numbers/NumberBody.h"
 #include "game/numbers/PickupItem.h"
+#include "game/weapons/Projectile.h"
+#include "game/weapons/Weapon.h"
 
 namespace Ravlin {
 

@@ -11,10 +11,10 @@
 #include "game/core/Health.h"
 #include "game/core/OneWayCollider.h"
 #include "game/core/PoolManager.h"
-#include "game/core/Projectile.h"
 #include "game/core/Shredder.h"
-#include "game/core/Weapon.h"
 #include "game/enemies/RivalBuilder.h"
+#include "game/weapons/Projectile.h"
+#include "game/weapons/Weapon.h"
 #include "tests/game/level/WorldRig.h"
 
 namespace {
