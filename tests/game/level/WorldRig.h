@@ -5,9 +5,9 @@
 #include <vector>
 
 #include "engine/feedback/FeedbackSequence.h"
+#include "game/LevelBuilder.h"
+#include "game/RivalBuilder.h"
 #include "game/enemies/EnemyAI.h"
-#include "game/enemies/RivalBuilder.h"
-#include "game/level/LevelBuilder.h"
 #include "game/level/PickupArea.h"
 #include "game/level/Stage.h"
 #include "game/numbers/CharacterNumberController.h"

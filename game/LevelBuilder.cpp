@@ -1,4 +1,4 @@
-#include "game/level/LevelBuilder.h"
+#include "game/LevelBuilder.h"
 
 #include <string>
 #include <vector>

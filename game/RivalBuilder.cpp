@@ -1,4 +1,4 @@
-#include "game/enemies/RivalBuilder.h"
+#include "game/RivalBuilder.h"
 
 #include "engine/core/SceneObject.h"
 #include "engine/physics/SphereCollider.h"
