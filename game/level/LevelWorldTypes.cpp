@@ -9,6 +9,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/TextLabel.h"
+#include "game/LevelFileLoader.h"
 #include "game/core/OneWayCollider.h"
 #include "game/core/PoolManager.h"
 #include "game/core/Shredder.h"
@@ -24,7 +25,6 @@
 #include "game/level/FloatingTexts.h"
 #include "game/level/Goal.h"
 #include "game/level/Level.h"
-#include "game/level/LevelLoader.h"
 #include "game/level/LevelUI.h"
 #include "game/level/NumberPickupIdle.h"
 #include "game/level/PickupArea.h"
@@ -50,7 +50,7 @@ void RegisterLevelWorldTypes(Engine::Registry& registry) {
   components.Add<LevelSystem::FloatingTexts>("FloatingTexts");
   components.Add<LevelSystem::FirstLevelHint>("FirstLevelHint");
   components.Add<LevelSystem::BlockBurst>("BlockBurst");
-  components.Add<LevelSystem::LevelLoader>("LevelLoader");
+  components.Add<LevelFileLoader>("LevelLoader");
   components.Add<LevelSystem::StageMarkerRow>("StageMarkerRow");
   components.Add<LevelSystem::RacingCamera>("RacingCamera");
   components.Add<PickupSystem::NumberPickup>("NumberPickup");

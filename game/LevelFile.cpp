@@ -1,4 +1,4 @@
-#include "game/level/LevelFile.h"
+#include "game/LevelFile.h"
 
 #include <algorithm>
 #include <string>
