@@ -217,6 +217,8 @@ ParsedRunOptions RunOptions::Parse(int argc, const char* const* argv) {
     options.headless = true;
     options.level = number;
     options.seed = options.replay->seed;
+    // The tape holds the input; the skill only says who played it.
+    options.skill.name = options.replay->skill;
   }
   return {options, 0, {}};
 }
