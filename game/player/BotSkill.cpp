@@ -95,7 +95,8 @@ bool BotSkill::Reads(std::string_view text) const {
 bool BotSkill::Human() const {
   const BotSkill expert;
   return reactionSeconds.y > 0.0f || aimWanderDegrees > 0.0f || stickPush.x < 1.0f ||
-         sightMetres < expert.sightMetres || !plansWholeBridge || wrongTurnChance > 0.0f;
+         sightMetres < expert.sightMetres || !plansWholeBridge || gateOperators != expert.gateOperators ||
+         largestGateNumber != expert.largestGateNumber || wrongTurnChance > 0.0f;
 }
 
 }  // namespace Ravlin::Player

@@ -405,7 +405,7 @@ PlayerBot::StepsAhead PlayerBot::Ahead(const BridgeSystem::Bridge& bridge, float
   StepsAhead ahead;
   bool first = true;
   for (const auto& step : bridge.allSteps) {
-    if (!step || (!step->IsLocked() && step->TeamType() == Core::TeamType::Player)) continue;
+    if (!step || PlayerHolds(*step)) continue;
     const float stepAlong = Vector3::Dot(step->GetTransform().Position() - place.Position(), forward);
     if (stepAlong <= along) continue;
     ahead.total += step->Cost();
@@ -418,12 +418,16 @@ PlayerBot::StepsAhead PlayerBot::Ahead(const BridgeSystem::Bridge& bridge, float
   return ahead;
 }
 
+bool PlayerBot::PlayerHolds(const BridgeSystem::BridgeStep& step) {
+  return !step.IsLocked() && step.TeamType() == Core::TeamType::Player;
+}
+
 int PlayerBot::PriceToSetOff(const BridgeSystem::Bridge& bridge, Vector3 at) const {
   const StepsAhead ahead = Ahead(bridge, -std::numeric_limits<float>::infinity());
   if (_skill.plansWholeBridge) return ahead.total;
   int seen = 0;
   for (const auto& step : bridge.allSteps) {
-    if (!step || (!step->IsLocked() && step->TeamType() == Core::TeamType::Player)) continue;
+    if (!step || PlayerHolds(*step)) continue;
     if (InSight(at, step->GetTransform().Position())) seen += step->Cost();
   }
   return std::max(seen, ahead.next);

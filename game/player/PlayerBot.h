@@ -20,7 +20,8 @@ class World;
 }  // namespace Engine
 namespace Ravlin::BridgeSystem {
 class Bridge;
-}
+class BridgeStep;
+}  // namespace Ravlin::BridgeSystem
 namespace Ravlin::EquationSystem {
 class EquationGate;
 }
@@ -94,6 +95,7 @@ private:
     float nextAlong = 0.0f;
   };
   StepsAhead Ahead(const BridgeSystem::Bridge& bridge, float along) const;
+  static bool PlayerHolds(const BridgeSystem::BridgeStep& step);
   /// What the player counts before setting off for the bridge: every step it does not hold, or for a person who
   /// does not plan the whole way, those in sight (and at least the first).
   int PriceToSetOff(const BridgeSystem::Bridge& bridge, Engine::Vector3 at) const;
