@@ -15,7 +15,7 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/ui/OnScreenJoystick.h"
 #include "engine/world/World.h"
-#include "framework/core/GameManager.h"
+#include "framework/gameloop/GameManager.h"
 #include "game/core/Character.h"
 #include "game/core/LevelManager.h"
 #include "game/enemies/EnemyAI.h"

@@ -9,7 +9,7 @@
 #include "engine/render/Camera.h"
 #include "engine/ui/OnScreenJoystick.h"
 #include "engine/world/World.h"
-#include "framework/core/GameManager.h"
+#include "framework/gameloop/GameManager.h"
 #include "game/core/Directions.h"
 #include "game/core/LevelManager.h"
 #include "game/core/WorldLookup.h"

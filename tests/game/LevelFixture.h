@@ -16,7 +16,7 @@
 #include "game/core/LevelManager.h"
 #include "game/numbers/TeamManager.h"
 #include "game/player/CharacterBuilder.h"
-#include "tests/framework/core/GameLoopFixture.h"
+#include "tests/framework/gameloop/GameLoopFixture.h"
 
 namespace Testing {
 
