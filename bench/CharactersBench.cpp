@@ -15,10 +15,10 @@
 #include "engine/ui/OnScreenJoystick.h"
 #include "engine/world/World.h"
 #include "framework/core/GameManager.h"
+#include "game/CharacterBuilder.h"
 #include "game/core/Character.h"
 #include "game/core/LevelManager.h"
 #include "game/numbers/CharacterNumberController.h"
-#include "game/player/CharacterBuilder.h"
 
 namespace {
 

@@ -16,16 +16,16 @@
 #include "engine/ui/OnScreenJoystick.h"
 #include "engine/world/World.h"
 #include "framework/core/GameManager.h"
+#include "game/CharacterBuilder.h"
+#include "game/LevelBuilder.h"
+#include "game/RivalBuilder.h"
 #include "game/core/Character.h"
 #include "game/core/LevelManager.h"
 #include "game/enemies/EnemyAI.h"
-#include "game/enemies/RivalBuilder.h"
 #include "game/level/Level.h"
-#include "game/level/LevelBuilder.h"
-#include "game/level/NumberPickup.h"
 #include "game/level/PickupArea.h"
 #include "game/level/Stage.h"
-#include "game/player/CharacterBuilder.h"
+#include "game/numbers/NumberPickup.h"
 
 namespace {
 

@@ -4,8 +4,8 @@
 
 #include "engine/core/SceneObject.h"
 #include "engine/world/World.h"
-#include "game/level/NumberPickup.h"
 #include "game/level/Stage.h"
+#include "game/numbers/NumberPickup.h"
 #include "game/numbers/TeamManager.h"
 
 namespace Ravlin::PickupSystem {

@@ -8,8 +8,8 @@
 #include "game/core/Character.h"
 #include "game/core/LevelManager.h"
 #include "game/core/MatchState.h"
-#include "game/level/PickupItem.h"
 #include "game/numbers/CharacterNumberController.h"
+#include "game/numbers/PickupItem.h"
 
 namespace Ravlin::PickupSystem {
 

@@ -12,10 +12,10 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/OnScreenJoystick.h"
 #include "engine/ui/ScreenRect.h"
+#include "game/CharacterBuilder.h"
 #include "game/core/Character.h"
 #include "game/core/LevelManager.h"
 #include "game/numbers/TeamManager.h"
-#include "game/player/CharacterBuilder.h"
 #include "tests/framework/core/GameLoopFixture.h"
 
 namespace Testing {

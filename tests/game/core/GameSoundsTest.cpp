@@ -8,11 +8,11 @@
 
 #include "engine/audio/NullAudioOutput.h"
 #include "engine/core/SceneObject.h"
+#include "game/LevelFile.h"
 #include "game/level/Bridge.h"
 #include "game/level/BridgeStep.h"
 #include "game/level/EquationGate.h"
 #include "game/level/Level.h"
-#include "game/level/LevelFile.h"
 #include "tests/framework/sound/RecordAudio.h"
 #include "tests/game/level/WorldRig.h"
 

@@ -7,14 +7,14 @@
 #include "engine/physics/PhysicsBody.h"
 #include "engine/physics/SphereCollider.h"
 #include "engine/pool/ObjectPool.h"
+#include "game/RivalBuilder.h"
 #include "game/core/Character.h"
 #include "game/core/Health.h"
 #include "game/core/OneWayCollider.h"
 #include "game/core/PoolManager.h"
-#include "game/core/Projectile.h"
 #include "game/core/Shredder.h"
-#include "game/core/Weapon.h"
-#include "game/enemies/RivalBuilder.h"
+#include "game/weapons/Projectile.h"
+#include "game/weapons/Weapon.h"
 #include "tests/game/level/WorldRig.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "game/level/LevelFile.h"
+#include "game/LevelFile.h"
 
 #include <gtest/gtest.h>
 
@@ -21,11 +21,11 @@
 #include "game/level/EquationGate.h"
 #include "game/level/Goal.h"
 #include "game/level/Level.h"
-#include "game/level/NumberPickup.h"
 #include "game/level/NumberPickupIdle.h"
 #include "game/level/PickupArea.h"
 #include "game/level/Stage.h"
 #include "game/numbers/CharacterNumberController.h"
+#include "game/numbers/NumberPickup.h"
 #include "tests/game/LevelFixture.h"
 
 namespace {

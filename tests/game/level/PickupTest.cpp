@@ -9,8 +9,8 @@
 #include "engine/render/MeshRenderer.h"
 #include "game/core/Character.h"
 #include "game/level/NumberPickupIdle.h"
-#include "game/level/PickupItem.h"
 #include "game/numbers/CharacterItem.h"
+#include "game/numbers/PickupItem.h"
 #include "game/numbers/TeamData.h"
 #include "tests/game/level/WorldRig.h"
 

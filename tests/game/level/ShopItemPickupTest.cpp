@@ -7,8 +7,8 @@
 
 #include "engine/animation/Animator.h"
 #include "engine/core/SceneObject.h"
-#include "game/level/PickupItem.h"
 #include "game/numbers/CharacterItem.h"
+#include "game/numbers/PickupItem.h"
 #include "tests/game/EconomyRig.h"
 
 namespace {

@@ -5,13 +5,13 @@
 #include <vector>
 
 #include "engine/feedback/FeedbackSequence.h"
+#include "game/LevelBuilder.h"
+#include "game/RivalBuilder.h"
 #include "game/enemies/EnemyAI.h"
-#include "game/enemies/RivalBuilder.h"
-#include "game/level/LevelBuilder.h"
-#include "game/level/NumberPickup.h"
 #include "game/level/PickupArea.h"
 #include "game/level/Stage.h"
 #include "game/numbers/CharacterNumberController.h"
+#include "game/numbers/NumberPickup.h"
 #include "tests/game/LevelFixture.h"
 
 namespace Testing {

@@ -1,10 +1,10 @@
-#include "game/core/Weapon.h"
+#include "game/weapons/Weapon.h"
 
 #include "engine/core/SceneObject.h"
 #include "engine/pool/ObjectPool.h"
 #include "engine/world/World.h"
 #include "game/core/PoolManager.h"
-#include "game/core/Projectile.h"
+#include "game/weapons/Projectile.h"
 
 namespace Ravlin::WeaponSystem {
 

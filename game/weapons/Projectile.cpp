@@ -1,4 +1,4 @@
-#include "game/core/Projectile.h"
+#include "game/weapons/Projectile.h"
 
 #include "engine/core/SceneObject.h"
 #include "engine/physics/Collider.h"

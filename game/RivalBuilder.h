@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "engine/core/Ref.h"
-#include "game/player/CharacterBuilder.h"
+#include "game/CharacterBuilder.h"
 
 namespace Ravlin::EquationSystem {
 class EquationGate;

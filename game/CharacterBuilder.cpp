@@ -1,4 +1,4 @@
-#include "game/player/CharacterBuilder.h"
+#include "game/CharacterBuilder.h"
 
 #include <string>
 

@@ -1,19 +1,38 @@
-#include "game/level/LevelWorldTypes.h"
+#include "game/GameTypes.h"
 
 #include <gtest/gtest.h>
 
+#include "engine/core/Registry.h"
 #include "engine/core/SceneObject.h"
 #include "game/level/Bridge.h"
 #include "game/level/BridgeStep.h"
+#include "game/player/PlayerController.h"
 #include "tests/game/level/WorldRig.h"
 
 namespace {
+
+TEST(GameTypesTest, DesignerFilesCanNameEveryCharacterType) {
+  Engine::Registry registry;
+  Ravlin::RegisterGameTypes(registry);
+  for (const char* name :
+       {"Character", "Health", "LevelManager", "WorldCanvas", "TeamManager", "CharacterNumberController",
+        "CharacterNumber", "NumberBody", "CharacterItem", "BlockModelPose", "PlayerInputs", "PlayerController",
+        "PlayerNumber", "JoystickRotator", "PlayerWorldCanvas"}) {
+    SCOPED_TRACE(name);
+    const std::unique_ptr<Engine::Component> made = registry.Components().Make(name);
+    ASSERT_NE(made, nullptr);
+    ASSERT_NE(registry.Components().NameOf(*made), nullptr);
+    EXPECT_EQ(*registry.Components().NameOf(*made), name);
+  }
+  EXPECT_NE(dynamic_cast<Ravlin::Player::PlayerController*>(registry.Components().Make("PlayerController").get()),
+            nullptr);
+}
 
 using LevelWorldTypesTest = Testing::WorldRig;
 
 TEST_F(LevelWorldTypesTest, ABridgeIsReadFromASceneFile) {
   Engine::World& engine = world.World();
-  Ravlin::RegisterLevelWorldTypes(engine.Types());
+  Ravlin::RegisterGameTypes(engine.Types());
   Engine::Scene& scene = engine.CreateScene("Bridges");
   engine.SceneFiles().BuildSceneText("Bridges.json", R"({"objects": [
     {"name": "Bridge", "components": [{"type": "Bridge", "allSteps": ["Step 1", "Step 2"], "lastStep": "Step 2"}],

@@ -1,4 +1,4 @@
-#include "game/level/PickupItem.h"
+#include "game/numbers/PickupItem.h"
 
 #include "engine/core/SceneObject.h"
 #include "engine/physics/Collider.h"

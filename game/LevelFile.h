@@ -5,7 +5,7 @@
 #include <string_view>
 
 #include "engine/core/Ref.h"
-#include "game/player/CharacterBuilder.h"
+#include "game/CharacterBuilder.h"
 
 namespace Engine {
 class Log;

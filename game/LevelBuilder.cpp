@@ -1,4 +1,4 @@
-#include "game/level/LevelBuilder.h"
+#include "game/LevelBuilder.h"
 
 #include <string>
 #include <vector>
@@ -19,10 +19,10 @@
 #include "game/level/Goal.h"
 #include "game/level/Level.h"
 #include "game/level/LevelLook.h"
-#include "game/level/NumberPickup.h"
 #include "game/level/NumberPickupIdle.h"
 #include "game/level/PickupArea.h"
 #include "game/level/Stage.h"
+#include "game/numbers/NumberPickup.h"
 
 namespace Ravlin::LevelSystem::LevelBuilder {
 

@@ -1,4 +1,4 @@
-#include "game/level/LevelFile.h"
+#include "game/LevelFile.h"
 
 #include <algorithm>
 #include <string>
@@ -10,19 +10,19 @@
 #include "engine/core/SceneObject.h"
 #include "engine/log/Log.h"
 #include "engine/world/World.h"
+#include "game/LevelBuilder.h"
+#include "game/RivalBuilder.h"
 #include "game/core/Character.h"
 #include "game/core/LevelManager.h"
 #include "game/enemies/EnemyAI.h"
 #include "game/enemies/EnemyEquation.h"
-#include "game/enemies/RivalBuilder.h"
 #include "game/level/EquationGate.h"
 #include "game/level/Level.h"
-#include "game/level/LevelBuilder.h"
 #include "game/level/LevelData.h"
-#include "game/level/NumberPickup.h"
 #include "game/level/NumberPickupIdle.h"
 #include "game/level/PickupArea.h"
 #include "game/level/Stage.h"
+#include "game/numbers/NumberPickup.h"
 
 namespace Ravlin::LevelSystem::LevelFile {
 

@@ -1,4 +1,4 @@
-#include "game/core/CharacterTrip.h"
+#include "game/numbers/CharacterTrip.h"
 
 #include "engine/core/SceneObject.h"
 #include "engine/physics/Collider.h"

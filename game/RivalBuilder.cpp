@@ -1,15 +1,15 @@
-#include "game/enemies/RivalBuilder.h"
+#include "game/RivalBuilder.h"
 
 #include "engine/core/SceneObject.h"
 #include "engine/physics/SphereCollider.h"
 #include "engine/world/World.h"
-#include "game/core/CharacterTrip.h"
 #include "game/enemies/Enemy.h"
 #include "game/enemies/EnemyAI.h"
 #include "game/enemies/EnemyEquation.h"
 #include "game/level/EquationGate.h"
 #include "game/level/NumberPickupIdle.h"
 #include "game/numbers/CharacterNumberController.h"
+#include "game/numbers/CharacterTrip.h"
 
 namespace Ravlin::EnemySystem::RivalBuilder {
 

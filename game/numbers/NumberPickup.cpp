@@ -1,4 +1,4 @@
-#include "game/level/NumberPickup.h"
+#include "game/numbers/NumberPickup.h"
 
 #include "engine/core/SceneObject.h"
 #include "engine/render/MeshRenderer.h"
