@@ -8,7 +8,7 @@
 #include "engine/log/Log.h"
 #include "game/level/LevelAudit.h"
 #include "game/level/LevelData.h"
-#include "game/level/LevelFile.h"
+#include "game/LevelFile.h"
 
 namespace App {
 

@@ -12,7 +12,7 @@
 #include "engine/log/Log.h"
 #include "game/level/GateReach.h"
 #include "game/level/LevelData.h"
-#include "game/level/LevelFile.h"
+#include "game/LevelFile.h"
 #include "tests/support/TestWorld.h"
 
 namespace {
