@@ -52,8 +52,8 @@ std::string Subject(std::string_view name) { return "level \"" + std::string(nam
 
 /// Reads the file into `data`, every problem an error line in `log`; the file's name in error lines once it has
 /// been read whole, nothing when something is missing or it could not be read.
-std::optional<std::string> Read(Engine::Log& log, const std::filesystem::path& folder, std::string_view name,
-                                LevelData& data) {
+std::optional<std::string> ReadRecords(Engine::Log& log, const std::filesystem::path& folder, std::string_view name,
+                                       LevelData& data) {
   // The name picks a file of the folder, never one elsewhere.
   if (name.empty() || name.front() == '.' || name.find_first_of("/\\") != std::string_view::npos) {
     log.Error("Level name \"" + std::string(name) + "\" is not a plain file name; no level file is read");
@@ -229,13 +229,12 @@ BuiltLevel Construct(Engine::World& world, const LevelData& data, std::string_vi
 
 }  // namespace
 
-std::optional<BuiltLevel> Build(Engine::World& world, const std::filesystem::path& folder, std::string_view name,
-                                const LevelContext& context) {
-  // Every line goes to the world's log; any error among them means nothing is built.
+std::optional<LevelData> Read(Engine::Log& log, const std::filesystem::path& folder, std::string_view name) {
+  // Every line goes to `log`; any error among them means there is no level.
   Engine::Log staging(false);
   const Engine::LogCapture& lines = staging.Capture();
   LevelData data;
-  const std::optional<std::string> file = Read(staging, folder, name, data);
+  const std::optional<std::string> file = ReadRecords(staging, folder, name, data);
   // Sense is checked once every value has its type: a value that has not would only mislead the checks.
   if (file && !HasErrors(lines)) {
     const std::string subject = Subject(name);
@@ -250,22 +249,29 @@ std::optional<BuiltLevel> Build(Engine::World& world, const std::filesystem::pat
     if (line.level == Engine::LogLevel::Error && ++errors > MostErrorLines) continue;
     switch (line.level) {
       case Engine::LogLevel::Info:
-        world.Log().Info(line.text);
+        log.Info(line.text);
         break;
       case Engine::LogLevel::Warning:
-        world.Log().Warning(line.text);
+        log.Warning(line.text);
         break;
       case Engine::LogLevel::Error:
-        world.Log().Error(line.text);
+        log.Error(line.text);
         break;
     }
   }
   if (errors > MostErrorLines) {
-    world.Log().Error((folder / (std::string(name) + ".json")).string() + ": " +
-                      std::to_string(errors - MostErrorLines) + " more error lines like these");
+    log.Error((folder / (std::string(name) + ".json")).string() + ": " + std::to_string(errors - MostErrorLines) +
+              " more error lines like these");
   }
   if (HasErrors(lines)) return std::nullopt;
-  return Construct(world, data, name, context);
+  return data;
+}
+
+std::optional<BuiltLevel> Build(Engine::World& world, const std::filesystem::path& folder, std::string_view name,
+                                const LevelContext& context) {
+  const std::optional<LevelData> data = Read(world.Log(), folder, name);
+  if (!data) return std::nullopt;
+  return Construct(world, *data, name, context);
 }
 
 }  // namespace Ravlin::LevelFile
