@@ -8,6 +8,7 @@
 #include "game/CharacterBuilder.h"
 
 namespace Engine {
+class Log;
 class OnScreenJoystick;
 class Transform;
 class World;
@@ -17,8 +18,11 @@ class LevelManager;
 }
 
 namespace Ravlin::LevelSystem {
-
 class Level;
+struct LevelData;
+}
+
+namespace Ravlin {
 
 /// What a level's characters need from the scene they are built into.
 struct LevelContext {
@@ -34,8 +38,8 @@ struct LevelContext {
 
 /// What was built from one level file.
 struct BuiltLevel {
-  Level* level = nullptr;
-  Player::BuiltCharacter player;
+  LevelSystem::Level* level = nullptr;
+  BuiltCharacter player;
 };
 
 /// A level file is a compact JSON record (comments allowed) of designer data, positions in world units with y up:
@@ -59,6 +63,10 @@ struct BuiltLevel {
 /// Rivals first gather at the world origin, so the first stage holds it.
 namespace LevelFile {
 
+/// Reads "{folder}/{name}.json" and checks it whole, as `Build` does, without building anything: the level, or
+/// nullopt after error lines in `log` naming the file and the field.
+std::optional<LevelSystem::LevelData> Read(Engine::Log& log, const std::filesystem::path& folder, std::string_view name);
+
 /// Reads "{folder}/{name}.json" (folder e.g. "content/levels", name e.g. "Level3"), checks it whole, then builds it
 /// into the world's active scene. Nothing is built and nullopt is returned after error lines naming the file and the
 /// field (and line/column where the JSON reader gives them) when the file is missing, malformed or says something
@@ -68,4 +76,4 @@ std::optional<BuiltLevel> Build(Engine::World& world, const std::filesystem::pat
 
 }  // namespace LevelFile
 
-}  // namespace Ravlin::LevelSystem
+}  // namespace Ravlin

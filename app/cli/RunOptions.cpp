@@ -1,15 +1,14 @@
 #include "app/cli/RunOptions.h"
 
 #include <CLI/CLI.hpp>
-#include <charconv>
 #include <cmath>
-#include <fstream>
 #include <limits>
 #include <string_view>
 #include <system_error>
 #include <tuple>
 #include <vector>
 
+#include "app/cli/ParseWhole.h"
 #include "app/cli/RunFiles.h"
 #include "engine/application/Application.h"
 #include "engine/log/Log.h"
@@ -18,14 +17,6 @@
 namespace App {
 
 namespace {
-
-/// A whole number in decimal that fits `T`, with nothing before or after it.
-template <class T>
-bool ParseWhole(std::string_view text, T& value) {
-  const char* end = text.data() + text.size();
-  const auto [stop, error] = std::from_chars(text.data(), end, value);
-  return !text.empty() && error == std::errc() && stop == end;
-}
 
 template <class T>
 std::string WholeNumberProblem(const std::string& option, const std::string& text) {
@@ -49,28 +40,10 @@ bool ParseSize(std::string_view text, int& width, int& height) {
   return true;
 }
 
-/// The data directory must exist as a folder we can write to, or be creatable.
-std::string CheckDataDir(const std::filesystem::path& dir) {
-  std::error_code error;
-  if (std::filesystem::exists(dir, error) && !std::filesystem::is_directory(dir, error)) {
-    return "--data-dir: " + dir.string() + " is not a directory";
-  }
-  std::filesystem::create_directories(dir, error);
-  if (error) return "--data-dir: cannot create " + dir.string() + ": " + error.message();
-  const std::filesystem::path probe = dir / ".ravlin-write-check";
-  {
-    std::ofstream file(probe);
-    if (!file) return "--data-dir: cannot write in " + dir.string();
-  }
-  std::filesystem::remove(probe, error);
-  return {};
-}
-
 /// A level number whose file is there.
 std::string CheckLevel(const std::string& text, int& level) {
   if (!ParseWhole(text, level) || level < 1) return "--level: expected a level number from 1, got \"" + text + "\"";
-  const std::filesystem::path file =
-      std::filesystem::path(RunOptions::LevelsFolder) / ("Level" + std::to_string(level) + ".json");
+  const std::filesystem::path file = RunOptions::LevelFile(level);
   std::error_code error;
   if (!std::filesystem::is_regular_file(file, error))
     return "--level: there is no level " + text + " (" + file.string() + ")";
@@ -90,6 +63,10 @@ std::optional<Ravlin::Player::BotSkill> FindSkill(const std::string& name, std::
 }
 
 }  // namespace
+
+std::filesystem::path RunOptions::LevelFile(int level) {
+  return std::filesystem::path(LevelsFolder) / ("Level" + std::to_string(level) + ".json");
+}
 
 ParsedRunOptions RunOptions::Parse(int argc, const char* const* argv) {
   RunOptions options;
@@ -175,7 +152,8 @@ ParsedRunOptions RunOptions::Parse(int argc, const char* const* argv) {
   }
   if (!dataDir.empty()) {
     options.dataDir = dataDir;
-    if (std::string problem = CheckDataDir(options.dataDir); !problem.empty()) return {std::nullopt, 2, problem};
+    if (std::string problem = RunFiles::CheckFolder({"--data-dir", options.dataDir}); !problem.empty())
+      return {std::nullopt, 2, problem};
   }
   std::vector<NamedFile> outputs;
   if (!screenshot.empty()) {

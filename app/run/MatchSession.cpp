@@ -2,7 +2,7 @@
 
 #include "engine/time/Clock.h"
 #include "engine/world/World.h"
-#include "framework/core/GameManager.h"
+#include "framework/gameloop/GameManager.h"
 
 namespace App {
 

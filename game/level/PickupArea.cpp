@@ -28,7 +28,7 @@ void PickupArea::Initialize() {
   for (const Engine::Ref<NumberPickup>& pickup : pickups) {
     if (pickup) unassigned.push_back(pickup.Get());
   }
-  const int perTeam = static_cast<int>(pickups.size() / 3);
+  const int perTeam = static_cast<int>(DealtToEachRival(pickups.size()));
   SetupTeam(_teamManager->PlayerTeamData(), perTeam, unassigned);
   SetupTeam(_teamManager->Team1Data(), perTeam, unassigned);
   SetupTeam(_teamManager->Team2Data(), perTeam, unassigned);

@@ -11,7 +11,7 @@
 #include "engine/ui/OnScreenJoystick.h"
 #include "engine/ui/TextLabel.h"
 #include "engine/world/World.h"
-#include "framework/core/GameManager.h"
+#include "framework/gameloop/GameManager.h"
 #include "game/core/Directions.h"
 #include "game/core/LevelManager.h"
 #include "game/core/WorldLookup.h"
