@@ -51,7 +51,7 @@ MatchResult MatchResult::FromTrace(const MatchJob& job, std::istream& trace) {
       }
     } else if (kind == "refused" && player) {
       ++result.bridgeRefusals;
-    } else if (kind == "gate" && player && event.value("opened", true) == false) {
+    } else if (kind == "gate" && player && !event.value("opened", true)) {
       ++result.gateRefusals;
     } else if (kind == "death" && player) {
       ++result.deaths;

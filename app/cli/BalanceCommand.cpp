@@ -36,8 +36,8 @@ int AvailableCores() {
 
 /// "3" or "2-7", within the shipped levels.
 std::string ParseLevels(const std::string& text, int shipped, Balance::BalancePlan& plan) {
-  const std::string expected = "--levels: expected a level or a range of levels such as 1-" + std::to_string(shipped) +
-                               " within the " + std::to_string(shipped) + " levels there are, got \"" + text + "\"";
+  std::string expected = "--levels: expected a level or a range of levels such as 1-" + std::to_string(shipped) +
+                         " within the " + std::to_string(shipped) + " levels there are, got \"" + text + "\"";
   const auto dash = text.find('-');
   int first = 0;
   int last = 0;
@@ -94,13 +94,7 @@ Parsed<Balance::BalancePlan> Parse(int argc, const char* const* argv) {
   app.add_option("--skill", plan.skills, "The bot's skills to play with (default: expert)")->expected(1, -1);
   app.add_option("--jobs", jobs, "Matches played at once (default: every core, " + std::to_string(plan.jobs) + ")");
   auto* outOption = app.add_option("--out", out, "Folder for balance.csv and balance.png (default: this one)");
-  try {
-    app.parse(argc, argv);
-  } catch (const CLI::CallForHelp&) {
-    return {std::nullopt, 0, app.help()};
-  } catch (const CLI::ParseError& error) {
-    return {std::nullopt, 2, error.what()};
-  }
+  if (auto ending = ReadCommandLine<Balance::BalancePlan>(app, argc, argv)) return *ending;
   std::string problem;
   if (app.count("--levels") > 0) problem = ParseLevels(levels, shipped, plan);
   if (problem.empty() && app.count("--matches") > 0)

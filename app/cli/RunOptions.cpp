@@ -93,13 +93,7 @@ ParsedRunOptions RunOptions::Parse(int argc, const char* const* argv) {
   auto* replayOption = app.add_option("--replay", replay, "Play a recorded run back, headless, on its level and seed");
   replayOption->excludes(levelOption)->excludes(seedOption)->excludes(recordOption);
 
-  try {
-    app.parse(argc, argv);
-  } catch (const CLI::CallForHelp&) {
-    return {std::nullopt, 0, app.help()};
-  } catch (const CLI::ParseError& error) {
-    return {std::nullopt, 2, error.what()};
-  }
+  if (auto ending = ReadCommandLine<RunOptions>(app, argc, argv)) return *ending;
 
   if (framesOption->count() > 0) {
     std::int64_t count = 0;
