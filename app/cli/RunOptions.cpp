@@ -11,6 +11,8 @@
 #include "app/cli/ParseWhole.h"
 #include "app/cli/RunFiles.h"
 #include "engine/application/Application.h"
+#include "engine/log/Log.h"
+#include "game/player/BotSkills.h"
 
 namespace App {
 
@@ -48,6 +50,18 @@ std::string CheckLevel(const std::string& text, int& level) {
   return {};
 }
 
+/// The player bot's skill of that name, from the designer data; nullopt with `problem` naming the known ones.
+std::optional<Ravlin::Player::BotSkill> FindSkill(const std::string& name, std::string& problem) {
+  // What is wrong in the skills' file is written as the run's log would: on standard error.
+  Engine::Log log;
+  const Ravlin::Player::BotSkills skills = Ravlin::Player::BotSkills::Read(log, Ravlin::Player::BotSkills::Folder);
+  if (std::optional<Ravlin::Player::BotSkill> skill = skills.Find(name)) return skill;
+  std::string known;
+  for (const std::string& each : skills.Names()) known += (known.empty() ? "" : ", ") + each;
+  problem = "--skill: expected one of " + known + ", got \"" + name + "\"";
+  return std::nullopt;
+}
+
 }  // namespace
 
 std::filesystem::path RunOptions::LevelFile(int level) {
@@ -65,6 +79,7 @@ ParsedRunOptions RunOptions::Parse(int argc, const char* const* argv) {
                "Debug mode for developers: the service screen in the settings, and the game loop's log lines");
   std::string frames;
   std::string seed;
+  std::string skill{Ravlin::Player::BotSkill::Expert};
   double seconds = 0.0;
   std::string dataDir;
   std::string size;
@@ -80,6 +95,10 @@ ParsedRunOptions RunOptions::Parse(int argc, const char* const* argv) {
       app.add_option("--data-dir", dataDir,
                      "Folder of the save file (default: the user's data folder; headless: a fresh temporary one)");
   auto* seedOption = app.add_option("--seed", seed, "Seed of the random source and the autopilot");
+  auto* skillOption = app.add_option("--skill", skill,
+                                     "How well the player bot plays: expert (default), or a model of a person such "
+                                     "as casual or novice (" +
+                                         std::string(Ravlin::Player::BotSkills::Folder) + ")");
   app.add_option("--size", size, "Window or screenshot size WxH (default 540x960)");
   app.add_option("--screenshot", screenshot,
                  "Run headless and write the last frame to this PNG file (without --frames, --seconds or --level: "
@@ -91,7 +110,7 @@ ParsedRunOptions RunOptions::Parse(int argc, const char* const* argv) {
       app.add_option("--record", record, "Record the run's input to this file, to play it back with --replay");
   recordOption->needs(levelOption);
   auto* replayOption = app.add_option("--replay", replay, "Play a recorded run back, headless, on its level and seed");
-  replayOption->excludes(levelOption)->excludes(seedOption)->excludes(recordOption);
+  replayOption->excludes(levelOption)->excludes(seedOption)->excludes(recordOption)->excludes(skillOption);
 
   if (auto ending = ReadCommandLine<RunOptions>(app, argc, argv)) return *ending;
 
@@ -106,6 +125,12 @@ ParsedRunOptions RunOptions::Parse(int argc, const char* const* argv) {
   }
   if (seedOption->count() > 0 && !ParseWhole(seed, options.seed)) {
     return {std::nullopt, 2, WholeNumberProblem<std::uint64_t>("--seed", seed)};
+  }
+  if (skillOption->count() > 0) {
+    std::string problem;
+    std::optional<Ravlin::Player::BotSkill> found = FindSkill(skill, problem);
+    if (!found) return {std::nullopt, 2, problem};
+    options.skill = std::move(*found);
   }
   if (secondsOption->count() > 0) {
     if (!std::isfinite(seconds) || seconds < 0.0 || seconds > MostSeconds) {

@@ -7,6 +7,7 @@
 
 #include "app/cli/Parsed.h"
 #include "app/run/InputTape.h"
+#include "game/player/BotSkill.h"
 
 namespace App {
 
@@ -29,6 +30,8 @@ struct RunOptions {
   /// Empty: the user's own data directory.
   std::filesystem::path dataDir;
   std::uint64_t seed = 1;
+  /// How well the player bot plays (`--skill`): the bot itself, or a model of a person from the designer data.
+  Ravlin::Player::BotSkill skill;
   int width = 540;
   int height = 960;
   /// Empty: no screenshot. Otherwise the run is headless and its last frame is written here as a PNG.

@@ -37,18 +37,18 @@ protected:
 };
 
 TEST_F(MatchTraceTest, WritesEveryKindOfGameEventWithItsFrameAndTime) {
-  auto& levelObject = Ravlin::LevelSystem::LevelBuilder::BuildLevel(world.World(), "Level");
+  auto& levelObject = Ravlin::LevelBuilder::BuildLevel(world.World(), "Level");
   Ravlin::LevelSystem::Stage& stage =
       AddStage({0.0f, 0.0f, 0.0f}, {20.0f, 4.0f, 20.0f}, true, &levelObject.GetTransform());
   levelObject.stages.emplace_back(stage);
   AddBridge(&stage, {5.0f, 0.0f, 0.0f}, 1, {0.0f, 0.0f, 1.0f}, &levelObject.GetTransform());
   levelObject.Object().SetActive(true);
-  Ravlin::LevelSystem::EquationGateDescription gate;
+  Ravlin::EquationGateDescription gate;
   gate.position = {-5.0f, 0.0f, 0.0f};
-  Ravlin::LevelSystem::LevelBuilder::BuildEquationGate(world.World(), gate, &levelObject.GetTransform());
+  Ravlin::LevelBuilder::BuildEquationGate(world.World(), gate, &levelObject.GetTransform());
   // The player stands on the bridge's step with 3; a rival carrying 4 stands in the gate of 5.
   AddCharacter([] {
-    Ravlin::Player::CharacterDescription description;
+    Ravlin::CharacterDescription description;
     description.name = "Player";
     description.isPlayer = true;
     description.position = {5.0f, 0.0f, 0.5f};
