@@ -59,14 +59,16 @@ std::string ParseCount(const char* option, const std::string& text, int most, in
   return {};
 }
 
-/// Skill names are plain words (letters, digits, '-', '_'), each given once: they become CSV fields and the
-/// picture's legend.
+/// Skills of the designer data, each given once, whose names are plain words (letters, digits, '-', '_'): they
+/// become CSV fields and the picture's legend.
 std::string CheckSkills(const std::vector<std::string>& skills) {
   for (auto skill = skills.begin(); skill != skills.end(); ++skill) {
-    const bool plain = !skill->empty() && std::all_of(skill->begin(), skill->end(), [](char c) {
-      return (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-' || c == '_';
+    std::string problem;
+    if (!RunOptions::FindSkill(*skill, problem)) return problem;
+    const bool plain = std::all_of(skill->begin(), skill->end(), [](char c) {
+      return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '-' || c == '_';
     });
-    if (!plain) return "--skill: expected skill names such as expert or casual, got \"" + *skill + "\"";
+    if (!plain) return "--skill: expected a skill whose name is a plain word, got \"" + *skill + "\"";
     if (std::find(skills.begin(), skill, *skill) != skill) return "--skill: " + *skill + " is given twice";
   }
   return {};

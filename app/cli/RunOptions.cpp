@@ -50,8 +50,9 @@ std::string CheckLevel(const std::string& text, int& level) {
   return {};
 }
 
-/// The player bot's skill of that name, from the designer data; nullopt with `problem` naming the known ones.
-std::optional<Ravlin::Player::BotSkill> FindSkill(const std::string& name, std::string& problem) {
+}  // namespace
+
+std::optional<Ravlin::Player::BotSkill> RunOptions::FindSkill(const std::string& name, std::string& problem) {
   // What is wrong in the skills' file is written as the run's log would: on standard error.
   Engine::Log log;
   const Ravlin::Player::BotSkills skills = Ravlin::Player::BotSkills::Read(log, Ravlin::Player::BotSkills::Folder);
@@ -61,8 +62,6 @@ std::optional<Ravlin::Player::BotSkill> FindSkill(const std::string& name, std::
   problem = "--skill: expected one of " + known + ", got \"" + name + "\"";
   return std::nullopt;
 }
-
-}  // namespace
 
 std::filesystem::path RunOptions::LevelFile(int level) {
   return std::filesystem::path(LevelsFolder) / ("Level" + std::to_string(level) + ".json");
