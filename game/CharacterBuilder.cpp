@@ -26,12 +26,17 @@
 #include "game/player/PlayerInputs.h"
 #include "game/player/PlayerNumber.h"
 
-namespace Ravlin::Player {
+namespace Ravlin {
 
 namespace {
 
 using Engine::Vector3;
 using NumberSystem::CharacterNumberController;
+using Player::PlayerController;
+using Player::PlayerEarnings;
+using Player::PlayerFeedback;
+using Player::PlayerInputs;
+using Player::PlayerNumber;
 
 constexpr float CapsuleRadius = 0.45f;
 constexpr float CapsuleHeight = 1.4f;
@@ -183,4 +188,4 @@ BuiltCharacter CharacterBuilder::Build(Engine::World& world, const CharacterDesc
   return {&root, motor, &health, number};
 }
 
-}  // namespace Ravlin::Player
+}  // namespace Ravlin

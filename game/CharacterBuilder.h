@@ -23,7 +23,7 @@ namespace Ravlin::NumberSystem {
 class CharacterNumberController;
 }
 
-namespace Ravlin::Player {
+namespace Ravlin {
 
 /// The motor and number controller of a character, added to its object by a `CharacterDescription::makeParts`.
 struct CharacterParts {
@@ -74,4 +74,4 @@ public:
                               Engine::Transform* parent = nullptr);
 };
 
-}  // namespace Ravlin::Player
+}  // namespace Ravlin

@@ -96,7 +96,7 @@ void RegisterGameTypes(Engine::Registry& registry) {
   components.Add<PickupSystem::NumberPickupIdle>("NumberPickupIdle");
   components.Add<PickupSystem::PickupArea>("PickupArea");
   components.Add<PickupSystem::PickupItem>("PickupItem");
-  components.Add<PickupSystem::ShopItemPickup>("ShopItemPickup");
+  components.Add<LevelSystem::ShopItemPickup>("ShopItemPickup");
   components.Add<BridgeSystem::Bridge>("Bridge");
   components.Add<BridgeSystem::BridgeStep>("BridgeStep");
   components.Add<BridgeSystem::BridgeGate>("BridgeGate");

@@ -24,11 +24,19 @@
 #include "game/level/Stage.h"
 #include "game/numbers/NumberPickup.h"
 
-namespace Ravlin::LevelSystem::LevelBuilder {
+namespace Ravlin::LevelBuilder {
 
 namespace {
 
 using Engine::Vector3;
+using LevelSystem::Goal;
+using LevelSystem::Level;
+using LevelSystem::RailPiece;
+using LevelSystem::Stage;
+using LevelSystem::StageEdges::RailHeight;
+using LevelSystem::StageEdges::RailThickness;
+namespace LevelLook = LevelSystem::LevelLook;
+namespace StageEdges = LevelSystem::StageEdges;
 
 constexpr float FloorThickness = 1.0f;
 constexpr float TokenRadius = 0.5f;
@@ -41,8 +49,6 @@ constexpr float LabelHeight = 1.5f;
 constexpr float PriceTextHeight = 0.6f;
 constexpr float StepPriceTextHeight = 0.35f;
 constexpr float EquationTextHeight = 0.9f;
-using StageEdges::RailHeight;
-using StageEdges::RailThickness;
 /// Confetti is thrown from this high over the goal's floor.
 constexpr float ConfettiHeight = 6.0f;
 
@@ -279,4 +285,4 @@ void BuildWall(Engine::World& world, Vector3 centre, Vector3 size, int layer, En
   holder.SetActive(true);
 }
 
-}  // namespace Ravlin::LevelSystem::LevelBuilder
+}  // namespace Ravlin::LevelBuilder

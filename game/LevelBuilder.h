@@ -22,12 +22,13 @@ namespace Ravlin::PickupSystem {
 class NumberPickupIdle;
 class PickupArea;
 }  // namespace Ravlin::PickupSystem
-
 namespace Ravlin::LevelSystem {
-
 class Goal;
 class Level;
 class Stage;
+}  // namespace Ravlin::LevelSystem
+
+namespace Ravlin {
 
 /// A stage: a trigger volume of `size` standing on a floor whose top is at the centre's height.
 struct StageDescription {
@@ -40,7 +41,7 @@ struct StageDescription {
   int groundLayer = 0;
   /// Low rails along every edge of the floor, open only at `openings`, so nobody walks off by accident.
   bool rails = false;
-  std::span<const StageOpening> openings;
+  std::span<const LevelSystem::StageOpening> openings;
 };
 
 /// A number token: where it stands (world position of its foot) and what it is worth.
@@ -91,23 +92,25 @@ struct GoalDescription {
 namespace LevelBuilder {
 
 /// A level whose object is left inactive: build its stages under it, list them in `stages`, then activate it.
-Level& BuildLevel(Engine::World& world, std::string name, Engine::Transform* parent = nullptr);
-Stage& BuildStage(Engine::World& world, const StageDescription& description, Engine::Transform* parent = nullptr);
+LevelSystem::Level& BuildLevel(Engine::World& world, std::string name, Engine::Transform* parent = nullptr);
+LevelSystem::Stage& BuildStage(Engine::World& world, const StageDescription& description,
+                               Engine::Transform* parent = nullptr);
 /// The stage's pickup area with a token at each position (world positions), each worth `number`.
-PickupSystem::PickupArea& BuildPickupArea(Engine::World& world, Stage& stage,
+PickupSystem::PickupArea& BuildPickupArea(Engine::World& world, LevelSystem::Stage& stage,
                                           std::span<const Engine::Vector3> positions, int number = 1);
 /// The same with a value of its own for each token.
-PickupSystem::PickupArea& BuildPickupAreaWithValues(Engine::World& world, Stage& stage,
+PickupSystem::PickupArea& BuildPickupAreaWithValues(Engine::World& world, LevelSystem::Stage& stage,
                                                     std::span<const TokenDescription> tokens);
 /// A free-standing token of `team`, shown from the start.
 PickupSystem::NumberPickupIdle& BuildIdleToken(Engine::World& world, const TokenDescription& description,
                                                Core::TeamType team, Engine::Transform* parent = nullptr);
 /// The bridge, also listed in `stage`'s bridges when a stage is given.
-BridgeSystem::Bridge& BuildBridge(Engine::World& world, const BridgeDescription& description, Stage* stage,
+BridgeSystem::Bridge& BuildBridge(Engine::World& world, const BridgeDescription& description, LevelSystem::Stage* stage,
                                   Engine::Transform* parent = nullptr);
 EquationSystem::EquationGate& BuildEquationGate(Engine::World& world, const EquationGateDescription& description,
                                                 Engine::Transform* parent = nullptr);
-Goal& BuildGoal(Engine::World& world, const GoalDescription& description, Engine::Transform* parent = nullptr);
+LevelSystem::Goal& BuildGoal(Engine::World& world, const GoalDescription& description,
+                             Engine::Transform* parent = nullptr);
 /// A solid box of `size` centred on `centre` (world position) on `layer`, drawn as a box: a wall, a rail, or a
 /// walkway when its top is level with the floors and `layer` is theirs.
 void BuildWall(Engine::World& world, Engine::Vector3 centre, Engine::Vector3 size, int layer,
@@ -115,4 +118,4 @@ void BuildWall(Engine::World& world, Engine::Vector3 centre, Engine::Vector3 siz
 
 }  // namespace LevelBuilder
 
-}  // namespace Ravlin::LevelSystem
+}  // namespace Ravlin

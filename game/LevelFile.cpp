@@ -24,11 +24,22 @@
 #include "game/level/Stage.h"
 #include "game/numbers/NumberPickup.h"
 
-namespace Ravlin::LevelSystem::LevelFile {
+namespace Ravlin::LevelFile {
 
 namespace {
 
 using Engine::Ref;
+using LevelSystem::AreaTokenData;
+using LevelSystem::BridgeData;
+using LevelSystem::FreeTokenData;
+using LevelSystem::GateData;
+using LevelSystem::Level;
+using LevelSystem::LevelData;
+using LevelSystem::RivalData;
+using LevelSystem::RivalKind;
+using LevelSystem::Stage;
+using LevelSystem::StageData;
+using LevelSystem::WallData;
 
 /// A level is a few hundred pieces; nesting goes no deeper than a position inside a token inside a stage.
 constexpr Engine::JsonFile::Limits LevelFileLimits{std::uintmax_t{1} * 1024 * 1024, 16, "a level file"};
@@ -85,9 +96,9 @@ bool HasErrors(const Engine::LogCapture& lines) {
                      [](const Engine::LogLine& line) { return line.level == Engine::LogLevel::Error; });
 }
 
-Player::CharacterDescription Describe(std::string name, Core::TeamType team, Engine::Vector3 position, int startValue,
-                                      const LevelContext& context) {
-  Player::CharacterDescription description;
+CharacterDescription Describe(std::string name, Core::TeamType team, Engine::Vector3 position, int startValue,
+                              const LevelContext& context) {
+  CharacterDescription description;
   description.name = std::move(name);
   description.team = team;
   description.position = position;
@@ -169,13 +180,13 @@ Level& BuildWorld(Engine::World& world, const LevelData& data, std::string_view 
 /// The rival as described, listed in the match.
 void BuildRival(Engine::World& world, const RivalData& rival, int rank, const LevelContext& context,
                 const std::vector<Ref<EquationSystem::EquationGate>>& gates, const std::vector<TeamToken>& freeTokens) {
-  Player::CharacterDescription description = Describe(rival.name.empty() ? "Rival " + std::to_string(rank) : rival.name,
-                                                      rival.team, rival.position, rival.startValue, context);
+  CharacterDescription description = Describe(rival.name.empty() ? "Rival " + std::to_string(rank) : rival.name,
+                                              rival.team, rival.position, rival.startValue, context);
   // Distinct ranks, so rivals that meet push each other aside instead of standing against each other.
   description.priority = rank;
   Core::Character* motor = nullptr;
   if (rival.kind == RivalKind::Bridge) {
-    EnemySystem::EnemyAI& racer = EnemySystem::RivalBuilder::BuildBridgeRacer(world, description, context.parent);
+    EnemySystem::EnemyAI& racer = RivalBuilder::BuildBridgeRacer(world, description, context.parent);
     racer.isActive = rival.isActive;
     racer.moveSpeed = rival.moveSpeed;
     racer.rotateSpeed = rival.rotateSpeed;
@@ -186,7 +197,7 @@ void BuildRival(Engine::World& world, const RivalData& rival, int rank, const Le
       if (token.team == rival.team) own.push_back(token.token);
     }
     EnemySystem::EnemyEquation& wanderer =
-        EnemySystem::RivalBuilder::BuildEquationRival(world, description, own, gates, context.parent);
+        RivalBuilder::BuildEquationRival(world, description, own, gates, context.parent);
     wanderer.moveSpeed = rival.moveSpeed;
     wanderer.rotateSpeed = rival.rotateSpeed;
     wanderer.SetEnabled(rival.isActive);
@@ -201,13 +212,13 @@ BuiltLevel Construct(Engine::World& world, const LevelData& data, std::string_vi
   BuiltLevel built;
   built.level = &BuildWorld(world, data, name, context, gates, freeTokens);
 
-  Player::CharacterDescription player =
+  CharacterDescription player =
       Describe("Player", Core::TeamType::Player, data.player.position, data.player.startValue, context);
   player.isPlayer = true;
   player.joystick = context.joystick;
   player.sounds = context.sounds;
-  built.player = Player::CharacterBuilder::Build(world, player, context.parent);
-  EnemySystem::RivalBuilder::AddTrip(world, built.player);
+  built.player = CharacterBuilder::Build(world, player, context.parent);
+  RivalBuilder::AddTrip(world, built.player);
   if (context.match != nullptr) context.match->allCharacters.emplace_back(built.player.motor);
 
   for (std::size_t r = 0; r < data.rivals.size(); ++r) {
@@ -263,4 +274,4 @@ std::optional<BuiltLevel> Build(Engine::World& world, const std::filesystem::pat
   return Construct(world, *data, name, context);
 }
 
-}  // namespace Ravlin::LevelSystem::LevelFile
+}  // namespace Ravlin::LevelFile

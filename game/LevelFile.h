@@ -18,9 +18,11 @@ class LevelManager;
 }
 
 namespace Ravlin::LevelSystem {
-
 class Level;
 struct LevelData;
+}
+
+namespace Ravlin {
 
 /// What a level's characters need from the scene they are built into.
 struct LevelContext {
@@ -36,8 +38,8 @@ struct LevelContext {
 
 /// What was built from one level file.
 struct BuiltLevel {
-  Level* level = nullptr;
-  Player::BuiltCharacter player;
+  LevelSystem::Level* level = nullptr;
+  BuiltCharacter player;
 };
 
 /// A level file is a compact JSON record (comments allowed) of designer data, positions in world units with y up:
@@ -74,4 +76,4 @@ std::optional<BuiltLevel> Build(Engine::World& world, const std::filesystem::pat
 
 }  // namespace LevelFile
 
-}  // namespace Ravlin::LevelSystem
+}  // namespace Ravlin

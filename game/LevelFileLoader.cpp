@@ -7,9 +7,9 @@
 namespace Ravlin {
 
 std::optional<LevelFileLoader::Built> LevelFileLoader::BuildFile(const std::string& name) {
-  LevelSystem::LevelContext context{joystick, match.Get(), &GetTransform()};
+  LevelContext context{joystick, match.Get(), &GetTransform()};
   context.sounds = Core::GameSounds::Load(World().Assets());
-  const std::optional<LevelSystem::BuiltLevel> built = LevelSystem::LevelFile::Build(World(), folder, name, context);
+  const std::optional<BuiltLevel> built = LevelFile::Build(World(), folder, name, context);
   if (!built) return std::nullopt;
   return Built{built->level, built->player.number};
 }

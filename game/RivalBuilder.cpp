@@ -11,15 +11,19 @@
 #include "game/numbers/CharacterNumberController.h"
 #include "game/numbers/CharacterTrip.h"
 
-namespace Ravlin::EnemySystem::RivalBuilder {
+namespace Ravlin::RivalBuilder {
 
 namespace {
+
+using EnemySystem::Enemy;
+using EnemySystem::EnemyAI;
+using EnemySystem::EnemyEquation;
 
 /// Reaches a little beyond the capsule, so two characters meet their trip volumes before they touch.
 constexpr float TripRadius = 0.6f;
 constexpr float TripHeight = 0.7f;
 
-Player::CharacterParts BridgeRacerParts(Engine::SceneObject& object) {
+CharacterParts BridgeRacerParts(Engine::SceneObject& object) {
   auto& motor = object.AddComponent<Enemy>();
   auto& number = object.AddComponent<EnemyAI>();
   number.enemy = motor;
@@ -27,7 +31,7 @@ Player::CharacterParts BridgeRacerParts(Engine::SceneObject& object) {
 }
 
 /// A plain motor and number controller with the equation rival's steering beside them.
-Player::CharacterParts EquationRivalParts(Engine::SceneObject& object) {
+CharacterParts EquationRivalParts(Engine::SceneObject& object) {
   auto& motor = object.AddComponent<Core::Character>();
   auto& number = object.AddComponent<NumberSystem::CharacterNumberController>();
   auto& rival = object.AddComponent<EnemyEquation>();
@@ -38,7 +42,7 @@ Player::CharacterParts EquationRivalParts(Engine::SceneObject& object) {
 
 }  // namespace
 
-void AddTrip(Engine::World& world, const Player::BuiltCharacter& built) {
+void AddTrip(Engine::World& world, const BuiltCharacter& built) {
   Engine::SceneObject& trip = world.CreateObject("Trip", &built.object->GetTransform());
   trip.SetLayer(built.object->Layer());
   trip.GetTransform().SetLocalPosition({0.0f, TripHeight, 0.0f});
@@ -50,21 +54,21 @@ void AddTrip(Engine::World& world, const Player::BuiltCharacter& built) {
   component.numberController = built.number;
 }
 
-EnemyAI& BuildBridgeRacer(Engine::World& world, Player::CharacterDescription description, Engine::Transform* parent) {
+EnemyAI& BuildBridgeRacer(Engine::World& world, CharacterDescription description, Engine::Transform* parent) {
   description.isPlayer = false;
   description.makeParts = &BridgeRacerParts;
-  const Player::BuiltCharacter built = Player::CharacterBuilder::Build(world, description, parent);
+  const BuiltCharacter built = CharacterBuilder::Build(world, description, parent);
   AddTrip(world, built);
   return static_cast<EnemyAI&>(*built.number);
 }
 
-EnemyEquation& BuildEquationRival(Engine::World& world, Player::CharacterDescription description,
+EnemyEquation& BuildEquationRival(Engine::World& world, CharacterDescription description,
                                   const std::vector<Engine::Ref<PickupSystem::NumberPickupIdle>>& pickups,
                                   const std::vector<Engine::Ref<EquationSystem::EquationGate>>& gates,
                                   Engine::Transform* parent) {
   description.isPlayer = false;
   description.makeParts = &EquationRivalParts;
-  const Player::BuiltCharacter built = Player::CharacterBuilder::Build(world, description, parent);
+  const BuiltCharacter built = CharacterBuilder::Build(world, description, parent);
   AddTrip(world, built);
   // Read from its first frame on.
   auto& rival = *built.object->Get<EnemyEquation>();
@@ -73,4 +77,4 @@ EnemyEquation& BuildEquationRival(Engine::World& world, Player::CharacterDescrip
   return rival;
 }
 
-}  // namespace Ravlin::EnemySystem::RivalBuilder
+}  // namespace Ravlin::RivalBuilder

@@ -13,9 +13,11 @@ class NumberPickupIdle;
 }
 
 namespace Ravlin::EnemySystem {
-
 class EnemyAI;
 class EnemyEquation;
+}  // namespace Ravlin::EnemySystem
+
+namespace Ravlin {
 
 /// Rivals built on the character builder: the bridge racer (an `Enemy` motor with an `EnemyAI`) and the
 /// equation rival (a plain character with an `EnemyEquation` beside it). Every racer also carries its trip
@@ -23,16 +25,16 @@ class EnemyEquation;
 namespace RivalBuilder {
 
 /// A bridge-racing rival of `description.team`.
-EnemyAI& BuildBridgeRacer(Engine::World& world, Player::CharacterDescription description,
-                          Engine::Transform* parent = nullptr);
+EnemySystem::EnemyAI& BuildBridgeRacer(Engine::World& world, CharacterDescription description,
+                                       Engine::Transform* parent = nullptr);
 /// An equation rival wandering between `pickups` and trying `gates`.
-EnemyEquation& BuildEquationRival(Engine::World& world, Player::CharacterDescription description,
-                                  const std::vector<Engine::Ref<PickupSystem::NumberPickupIdle>>& pickups,
-                                  const std::vector<Engine::Ref<EquationSystem::EquationGate>>& gates,
-                                  Engine::Transform* parent = nullptr);
+EnemySystem::EnemyEquation& BuildEquationRival(Engine::World& world, CharacterDescription description,
+                                               const std::vector<Engine::Ref<PickupSystem::NumberPickupIdle>>& pickups,
+                                               const std::vector<Engine::Ref<EquationSystem::EquationGate>>& gates,
+                                               Engine::Transform* parent = nullptr);
 /// Gives a built character its trip volume, on the character's own layer.
-void AddTrip(Engine::World& world, const Player::BuiltCharacter& built);
+void AddTrip(Engine::World& world, const BuiltCharacter& built);
 
 }  // namespace RivalBuilder
 
-}  // namespace Ravlin::EnemySystem
+}  // namespace Ravlin

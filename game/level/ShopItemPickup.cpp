@@ -11,7 +11,7 @@
 #include "game/numbers/CharacterNumberController.h"
 #include "game/numbers/PickupItem.h"
 
-namespace Ravlin::PickupSystem {
+namespace Ravlin::LevelSystem {
 
 namespace {
 
@@ -74,4 +74,4 @@ void ShopItemPickup::Wear() {
   number->PickItem(*pickup);
 }
 
-}  // namespace Ravlin::PickupSystem
+}  // namespace Ravlin::LevelSystem

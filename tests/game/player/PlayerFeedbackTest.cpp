@@ -66,9 +66,8 @@ TEST_F(PlayerFeedbackTest, ATakenTokenShowsItsChangeRisingAndFadingInABurstOfIts
     x += 10.0f;
     const Vector3 spot = {x, 0.0f, 0.0f};
     Ravlin::LevelSystem::Stage& place = AddStage(spot, {6.0f, 4.0f, 6.0f});
-    auto& token = *Ravlin::LevelSystem::LevelBuilder::BuildPickupArea(world.World(), place, std::vector<Vector3>{spot},
-                                                                      item.value)
-                       .pickups[0];
+    auto& token =
+        *Ravlin::LevelBuilder::BuildPickupArea(world.World(), place, std::vector<Vector3>{spot}, item.value).pickups[0];
     token.canPickAnyTeam = true;
     token.InitializePickup(nullptr, teams->Team1Data());
     token.SetActive(true, true);
@@ -111,8 +110,7 @@ TEST_F(PlayerFeedbackTest, ATakenTokenShowsItsChangeRisingAndFadingInABurstOfIts
 TEST_F(PlayerFeedbackTest, WithHapticsOffAPickUpIsSilentToTheHand) {
   world.World().Haptics().SetEnabled(false);
   Ravlin::LevelSystem::Stage& place = AddStage({}, {6.0f, 4.0f, 6.0f});
-  auto& token =
-      *Ravlin::LevelSystem::LevelBuilder::BuildPickupArea(world.World(), place, std::vector<Vector3>{{}}).pickups[0];
+  auto& token = *Ravlin::LevelBuilder::BuildPickupArea(world.World(), place, std::vector<Vector3>{{}}).pickups[0];
   token.InitializePickup(nullptr, teams->PlayerTeamData());
   token.SetActive(true, true);
   auto& player = *AddPlayer().number;

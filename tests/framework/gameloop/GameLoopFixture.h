@@ -6,8 +6,8 @@
 
 #include "engine/core/SceneObject.h"
 #include "framework/core/GameActionEvent.h"
-#include "framework/core/GameManager.h"
-#include "framework/core/PauseManager.h"
+#include "framework/gameloop/GameManager.h"
+#include "framework/gameloop/PauseManager.h"
 #include "tests/framework/FrameworkWorld.h"
 
 namespace Testing {

@@ -1,4 +1,4 @@
-#include "framework/ui/UIManager.h"
+#include "framework/ui/widgets/UIManager.h"
 
 #include "engine/core/SceneObject.h"
 

@@ -31,7 +31,7 @@
 namespace {
 
 using Engine::Vector3;
-using Ravlin::LevelSystem::BuiltLevel;
+using Ravlin::BuiltLevel;
 using Velkor::GameLoopSystem::GameLoopState;
 
 constexpr const char* ShippedLevels = "content/levels";
@@ -45,12 +45,12 @@ protected:
   }
 
   std::optional<BuiltLevel> Build(const std::filesystem::path& folder, std::string_view name) {
-    Ravlin::LevelSystem::LevelContext context;
+    Ravlin::LevelContext context;
     context.joystick = joystick;
     context.match = level;
     context.groundLayer = GroundLayer;
     context.characterLayer = CharacterLayer;
-    return Ravlin::LevelSystem::LevelFile::Build(world.World(), folder, name, context);
+    return Ravlin::LevelFile::Build(world.World(), folder, name, context);
   }
 
   /// Starts the match and runs it without any input for at most 180 s of game time. When it is lost, runs 3 s

@@ -1,4 +1,4 @@
-#include "framework/core/GameManager.h"
+#include "framework/gameloop/GameManager.h"
 
 #include "engine/core/SceneObject.h"
 #include "engine/feedback/FeedbackSequence.h"
@@ -6,8 +6,8 @@
 #include "engine/world/World.h"
 #include "framework/core/EngineSettings.h"
 #include "framework/core/GameActionEvent.h"
-#include "framework/core/PauseManager.h"
 #include "framework/core/VelkorSettings.h"
+#include "framework/gameloop/PauseManager.h"
 #include "framework/progression/LevelsManager.h"
 #include "framework/scene/SceneLoader.h"
 

@@ -1,10 +1,10 @@
-#include "framework/core/PauseManager.h"
+#include "framework/gameloop/PauseManager.h"
 
 #include <gtest/gtest.h>
 
 #include <vector>
 
-#include "tests/framework/core/GameLoopFixture.h"
+#include "tests/framework/gameloop/GameLoopFixture.h"
 
 namespace {
 

@@ -1,12 +1,12 @@
-#include "framework/core/PauseManager.h"
+#include "framework/gameloop/PauseManager.h"
 
 #include "engine/core/SceneObject.h"
 #include "engine/world/World.h"
 #include "framework/core/EngineSettings.h"
 #include "framework/core/GameActionEvent.h"
-#include "framework/core/GameManager.h"
 #include "framework/core/VelkorSettings.h"
 #include "framework/core/VelkorTimeManager.h"
+#include "framework/gameloop/GameManager.h"
 
 namespace Velkor::GameLoopSystem {
 

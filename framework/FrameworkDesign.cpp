@@ -1,4 +1,4 @@
-#include "framework/core/FrameworkDesign.h"
+#include "framework/FrameworkDesign.h"
 
 #include "engine/audio/AudioClip.h"
 #include "framework/progression/Item.h"

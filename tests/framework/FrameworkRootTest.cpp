@@ -1,4 +1,4 @@
-#include "framework/core/FrameworkRoot.h"
+#include "framework/FrameworkRoot.h"
 
 #include <gtest/gtest.h>
 
@@ -8,7 +8,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/ScreenRect.h"
 #include "engine/ui/TextLabel.h"
-#include "framework/core/FrameworkDesign.h"
+#include "framework/FrameworkDesign.h"
 #include "framework/core/VelkorManager.h"
 #include "framework/core/VelkorTimeManager.h"
 #include "framework/progression/Item.h"

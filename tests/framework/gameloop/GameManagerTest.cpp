@@ -1,4 +1,4 @@
-#include "framework/core/GameManager.h"
+#include "framework/gameloop/GameManager.h"
 
 #include <gtest/gtest.h>
 
@@ -12,7 +12,7 @@
 #include "framework/scene/SceneLoader.h"
 #include "tests/framework/EngineManagerRig.h"
 #include "tests/framework/FrameworkWorld.h"
-#include "tests/framework/core/GameLoopFixture.h"
+#include "tests/framework/gameloop/GameLoopFixture.h"
 
 namespace {
 
