@@ -12,7 +12,7 @@
 #include "app/platform/PortraitViewport.h"
 #include "app/run/DebugMode.h"
 #include "engine/time/Clock.h"
-#include "framework/core/FrameworkTypes.h"
+#include "framework/FrameworkTypes.h"
 #include "framework/progression/LevelsManager.h"
 
 namespace App {
