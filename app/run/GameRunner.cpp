@@ -17,7 +17,7 @@
 #include "app/run/MatchSession.h"
 #include "app/run/TemporaryFolder.h"
 #include "engine/assets/Assets.h"
-#include "framework/core/FrameworkTypes.h"
+#include "framework/FrameworkTypes.h"
 #include "framework/core/VelkorSettings.h"
 
 namespace App {

@@ -2,7 +2,7 @@
 
 #include "engine/time/Clock.h"
 #include "engine/world/World.h"
-#include "framework/core/GameManager.h"
+#include "framework/gameloop/GameManager.h"
 
 namespace App {
 
@@ -10,7 +10,7 @@ MatchSession::MatchSession(const RunOptions& options, bool botPlays, std::string
   if (options.replay) {
     _player.emplace(*options.replay);
   } else if (botPlays) {
-    _autopilot.emplace(options.seed);
+    _autopilot.emplace(options.seed, options.skill);
   }
   _oneMatch = options.level.has_value();
   if (!options.record.empty()) {

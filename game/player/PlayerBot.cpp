@@ -3,13 +3,14 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <utility>
 
 #include "engine/core/SceneObject.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/OnScreenJoystick.h"
 #include "engine/world/World.h"
-#include "framework/core/GameManager.h"
+#include "framework/gameloop/GameManager.h"
 #include "game/core/Directions.h"
 #include "game/core/LevelManager.h"
 #include "game/core/WorldLookup.h"
@@ -18,10 +19,10 @@
 #include "game/level/EquationGate.h"
 #include "game/level/Goal.h"
 #include "game/level/Level.h"
-#include "game/level/NumberPickup.h"
 #include "game/level/NumberPickupIdle.h"
 #include "game/level/PickupArea.h"
 #include "game/level/Stage.h"
+#include "game/numbers/NumberPickup.h"
 #include "game/player/PlayerController.h"
 #include "game/player/PlayerInputs.h"
 #include "game/player/PlayerNumber.h"
@@ -85,7 +86,7 @@ bool SegmentMeetsBox(Vector3 a, Vector3 b, Vector3 centre, Vector3 forward, floa
 
 }  // namespace
 
-PlayerBot::PlayerBot(std::uint64_t seed) : _random(seed) {
+PlayerBot::PlayerBot(std::uint64_t seed, BotSkill skill) : _skill(std::move(skill)), _random(seed) {
   // A person takes a moment to put a thumb on the screen.
   _startAfter = static_cast<double>(_random.Range(0.3f, 1.0f));
 }

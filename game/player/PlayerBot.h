@@ -6,6 +6,7 @@
 #include "engine/core/Ref.h"
 #include "engine/math/Random.h"
 #include "engine/math/Vector3.h"
+#include "game/player/BotSkill.h"
 #include "game/player/BotStick.h"
 #include "game/player/NumberPlan.h"
 
@@ -45,7 +46,10 @@ class PlayerNumber;
 /// (when it first moves, which of equally priced bridges it builds) are seeded, so a seed plays the same way.
 class PlayerBot {
 public:
-  explicit PlayerBot(std::uint64_t seed);
+  /// `skill`: how well it plays; the default is the bot itself.
+  explicit PlayerBot(std::uint64_t seed, BotSkill skill = {});
+
+  const BotSkill& Skill() const { return _skill; }
 
   /// Looks at the match and sets the pointer for the next frame; call it before every frame. It lets go of the
   /// stick once the match is decided.
@@ -111,6 +115,7 @@ private:
                                                    const EquationSystem::EquationGate* allowed) const;
 
   Engine::World* _world = nullptr;
+  BotSkill _skill;
   Engine::Random _random;
   BotStick _stick;
   NumberPlan _plan{0, 99};

@@ -4,8 +4,8 @@
 #include <string>
 
 #include "engine/assets/Assets.h"
-#include "framework/core/FrameworkDesign.h"
-#include "framework/core/FrameworkRoot.h"
+#include "framework/FrameworkDesign.h"
+#include "framework/FrameworkRoot.h"
 #include "framework/progression/Item.h"
 #include "framework/progression/ScoreData.h"
 #include "framework/progression/Shop.h"

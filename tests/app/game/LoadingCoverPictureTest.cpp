@@ -4,7 +4,7 @@
 #include "app/render/SceneReader.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
-#include "framework/core/FrameworkDesign.h"
+#include "framework/FrameworkDesign.h"
 #include "framework/scene/SceneLoader.h"
 #include "tests/app/OffscreenPicture.h"
 #include "tests/app/game/GameFixture.h"

@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "engine/scene/SceneManager.h"
-#include "framework/core/FrameworkDesign.h"
-#include "framework/core/FrameworkRoot.h"
+#include "framework/FrameworkDesign.h"
+#include "framework/FrameworkRoot.h"
 #include "framework/core/GameActionEvent.h"
 #include "framework/core/GameLoopEvent.h"
 #include "framework/core/VelkorTimeManager.h"
