@@ -55,7 +55,7 @@ std::size_t CheckFile(const std::filesystem::path& file, std::ostream& out) {
   Engine::Log log(false);
   const Engine::LogCapture& lines = log.Capture();
   const std::optional<Ravlin::LevelSystem::LevelData> level =
-      Ravlin::LevelSystem::LevelFile::Read(log, file.parent_path(), file.stem().string());
+      Ravlin::LevelFile::Read(log, file.parent_path(), file.stem().string());
   std::size_t faults = 0;
   for (const Engine::LogLine& line : lines.Lines()) {
     if (line.level != Engine::LogLevel::Error) continue;

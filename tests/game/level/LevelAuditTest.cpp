@@ -47,7 +47,7 @@ constexpr const char* SoundLevel = R"({
 std::optional<LevelData> ReadLevel(const std::string& text, Engine::Log& log) {
   Testing::TempDir folder;
   std::ofstream(folder.Path() / "Level.json") << text;
-  return Ravlin::LevelSystem::LevelFile::Read(log, folder.Path(), "Level");
+  return Ravlin::LevelFile::Read(log, folder.Path(), "Level");
 }
 
 struct FaultCase {

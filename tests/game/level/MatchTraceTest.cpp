@@ -98,7 +98,7 @@ TEST_F(MatchTraceTest, WritesEveryKindOfGameEventWithItsFrameAndTime) {
 }
 
 TEST_F(MatchTraceTest, WritesRefusalsDeathsAndArrivalsAtTheGoal) {
-  auto& levelObject = Ravlin::LevelSystem::LevelBuilder::BuildLevel(world.World(), "Level");
+  auto& levelObject = Ravlin::LevelBuilder::BuildLevel(world.World(), "Level");
   Ravlin::LevelSystem::Stage& stage =
       AddStage({0.0f, 0.0f, 0.0f}, {20.0f, 4.0f, 20.0f}, true, &levelObject.GetTransform());
   levelObject.stages.emplace_back(stage);
@@ -107,13 +107,13 @@ TEST_F(MatchTraceTest, WritesRefusalsDeathsAndArrivalsAtTheGoal) {
   levelObject.Object().SetActive(true);
   bridge.allSteps[0]->Setup(9);
   const Vector3 points[] = {{-5.0f, 0.0f, 7.0f}};
-  Ravlin::LevelSystem::GoalDescription goal;
+  Ravlin::GoalDescription goal;
   goal.position = {-5.0f, 0.0f, 5.0f};
   goal.finishingPoints = points;
   goal.groundLayer = GroundLayer;
-  Ravlin::LevelSystem::LevelBuilder::BuildGoal(world.World(), goal, &levelObject.GetTransform());
+  Ravlin::LevelBuilder::BuildGoal(world.World(), goal, &levelObject.GetTransform());
   // The player with 3 stands on a step of 9; a rival stands in the goal; another rival dies.
-  Ravlin::Player::CharacterDescription player;
+  Ravlin::CharacterDescription player;
   player.name = "Player";
   player.isPlayer = true;
   player.position = {5.0f, 0.0f, 0.5f};
