@@ -14,11 +14,11 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/ui/OnScreenJoystick.h"
 #include "engine/world/World.h"
-#include "framework/core/GameManager.h"
+#include "framework/gameloop/GameManager.h"
+#include "game/CharacterBuilder.h"
 #include "game/core/Character.h"
 #include "game/core/LevelManager.h"
 #include "game/numbers/CharacterNumberController.h"
-#include "game/player/CharacterBuilder.h"
 
 namespace {
 
@@ -33,7 +33,7 @@ constexpr float RivalSpeed = 4.0f;
 struct Race {
   Bench::LevelWorld base{"characters"};
   Engine::World* world = base.world.get();
-  std::vector<Ravlin::Player::BuiltCharacter> racers;
+  std::vector<Ravlin::BuiltCharacter> racers;
   int frame = 0;
 
   explicit Race(int count) {
@@ -46,7 +46,7 @@ struct Race {
     int side = 1;
     while (side * side < count) ++side;
     for (int i = 0; i < count; ++i) {
-      Ravlin::Player::CharacterDescription description;
+      Ravlin::CharacterDescription description;
       description.name = i == 0 ? "Player" : "Rival " + std::to_string(i);
       description.isPlayer = i == 0;
       description.joystick = &joystick;
@@ -57,7 +57,7 @@ struct Race {
       const int column = i % side - side / 2;
       const int row = i / side;
       description.position = {static_cast<float>(column) * Spacing, 0.0f, static_cast<float>(row) * Spacing};
-      racers.push_back(Ravlin::Player::CharacterBuilder::Build(*world, description));
+      racers.push_back(Ravlin::CharacterBuilder::Build(*world, description));
       base.level->allCharacters.emplace_back(racers.back().motor);
     }
     Velkor::GameLoopSystem::GameManager::Instance()->StartGame();

@@ -16,8 +16,8 @@
 #include "app/game/GameScene.h"
 #include "bench/support/AllocationCounter.h"
 #include "engine/world/World.h"
-#include "framework/core/FrameworkTypes.h"
-#include "framework/core/GameManager.h"
+#include "framework/FrameworkTypes.h"
+#include "framework/gameloop/GameManager.h"
 #include "game/player/PlayerBot.h"
 
 namespace {

@@ -15,17 +15,17 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/ui/OnScreenJoystick.h"
 #include "engine/world/World.h"
-#include "framework/core/GameManager.h"
+#include "framework/gameloop/GameManager.h"
+#include "game/CharacterBuilder.h"
+#include "game/LevelBuilder.h"
+#include "game/RivalBuilder.h"
 #include "game/core/Character.h"
 #include "game/core/LevelManager.h"
 #include "game/enemies/EnemyAI.h"
-#include "game/enemies/RivalBuilder.h"
 #include "game/level/Level.h"
-#include "game/level/LevelBuilder.h"
-#include "game/level/NumberPickup.h"
 #include "game/level/PickupArea.h"
 #include "game/level/Stage.h"
-#include "game/player/CharacterBuilder.h"
+#include "game/numbers/NumberPickup.h"
 
 namespace {
 
@@ -49,7 +49,7 @@ struct Race {
 
     BuildStage();
     for (int i = 0; i < 7; ++i) {
-      Ravlin::Player::CharacterDescription description;
+      Ravlin::CharacterDescription description;
       description.name = i == 0 ? "Player" : "Rival " + std::to_string(i);
       description.isPlayer = i == 0;
       description.joystick = &joystick;
@@ -61,12 +61,12 @@ struct Race {
       description.layer = CharacterLayer;
       description.position = {-9.0f + 3.0f * static_cast<float>(i), 0.0f, -12.0f};
       if (i == 0) {
-        Ravlin::Player::BuiltCharacter built = Ravlin::Player::CharacterBuilder::Build(*world, description);
-        Ravlin::EnemySystem::RivalBuilder::AddTrip(*world, built);
+        Ravlin::BuiltCharacter built = Ravlin::CharacterBuilder::Build(*world, description);
+        Ravlin::RivalBuilder::AddTrip(*world, built);
         player = built.object;
         base.level->allCharacters.emplace_back(built.motor);
       } else {
-        auto& rival = Ravlin::EnemySystem::RivalBuilder::BuildBridgeRacer(*world, description);
+        auto& rival = Ravlin::RivalBuilder::BuildBridgeRacer(*world, description);
         base.level->allCharacters.emplace_back(rival.character);
       }
     }
@@ -74,10 +74,10 @@ struct Race {
   }
 
   void BuildStage() {
-    namespace Builder = Ravlin::LevelSystem::LevelBuilder;
+    namespace Builder = Ravlin::LevelBuilder;
     Ravlin::LevelSystem::Level& levelObject = Builder::BuildLevel(*world, "Level");
     Engine::Transform* root = &levelObject.GetTransform();
-    Ravlin::LevelSystem::StageDescription stageDescription;
+    Ravlin::StageDescription stageDescription;
     stageDescription.size = {StageSize, 0.3f, StageSize};
     stageDescription.isFirstStage = true;
     stageDescription.groundLayer = GroundLayer;
@@ -93,7 +93,7 @@ struct Race {
     Ravlin::PickupSystem::PickupArea& area = Builder::BuildPickupArea(*world, stage, spots);
     for (const auto& token : area.pickups) token->respawnDelay = 4.0f;
     for (float x : {-10.0f, 10.0f}) {
-      Ravlin::LevelSystem::BridgeDescription bridge;
+      Ravlin::BridgeDescription bridge;
       bridge.start = {x, 0.0f, StageSize / 2.0f};
       bridge.steps = 20;
       bridge.width = 6.0f;
@@ -105,7 +105,7 @@ struct Race {
     stageDescription.centre = {0.0f, 0.0f, StageSize + 20.0f};
     levelObject.stages.emplace_back(stage);
     levelObject.stages.emplace_back(Builder::BuildStage(*world, stageDescription, root));
-    Ravlin::LevelSystem::EquationGateDescription gate;
+    Ravlin::EquationGateDescription gate;
     gate.position = {-17.0f, 0.0f, 15.0f};
     Builder::BuildEquationGate(*world, gate, root);
     levelObject.Object().SetActive(true);

@@ -6,6 +6,7 @@ RAVLIN_PACKAGES=(
   libgtest-dev libgmock-dev libbenchmark-dev
   libsdl2-dev libsdl2-ttf-dev fonts-dejavu-core libgles-dev libegl-dev libegl-mesa0 libgl1-mesa-dri libopenal-dev
   libbullet-dev libsqlite3-dev nlohmann-json3-dev libspdlog-dev libfmt-dev libstb-dev libcli11-dev libglm-dev
+  gnuplot-nox
 )
 
 # What `./check arm64` needs on top: the cross compiler, qemu to run its programs, and the arm64 builds of the

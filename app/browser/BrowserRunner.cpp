@@ -11,7 +11,7 @@
 #include "app/audio/OpenAlAudioOutput.h"
 #include "app/platform/PortraitViewport.h"
 #include "engine/time/Clock.h"
-#include "framework/core/FrameworkTypes.h"
+#include "framework/FrameworkTypes.h"
 #include "framework/progression/LevelsManager.h"
 
 namespace App {

@@ -3,6 +3,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <fstream>
 #include <system_error>
 
 namespace App::RunFiles {
@@ -64,6 +65,23 @@ std::string CheckOutput(const NamedFile& output, const std::vector<std::filesyst
 }
 
 }  // namespace
+
+std::string CheckFolder(const NamedFile& folder) {
+  const std::filesystem::path& dir = folder.path;
+  std::error_code error;
+  if (std::filesystem::exists(dir, error) && !std::filesystem::is_directory(dir, error)) {
+    return folder.option + ": " + dir.string() + " is not a directory";
+  }
+  std::filesystem::create_directories(dir, error);
+  if (error) return folder.option + ": cannot create " + dir.string() + ": " + error.message();
+  const std::filesystem::path probe = dir / ".ravlin-write-check";
+  {
+    std::ofstream file(probe);
+    if (!file) return folder.option + ": cannot write in " + dir.string();
+  }
+  std::filesystem::remove(probe, error);
+  return {};
+}
 
 std::string CheckInput(const NamedFile& input) {
   std::error_code error;

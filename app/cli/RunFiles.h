@@ -18,6 +18,8 @@ struct NamedFile {
 /// option and saying why not.
 namespace RunFiles {
 
+/// A folder to write in: one that exists as a folder we can write to, or that can be made.
+std::string CheckFolder(const NamedFile& folder);
 /// A file to read: a regular file (a pipe or a device could block or never end).
 std::string CheckInput(const NamedFile& input);
 /// Files to write: each a new or a regular file, outside every folder of `dataFolders` (where the save file lives),

@@ -1,29 +1,22 @@
 #include "app/cli/RunOptions.h"
 
 #include <CLI/CLI.hpp>
-#include <charconv>
 #include <cmath>
-#include <fstream>
 #include <limits>
 #include <string_view>
 #include <system_error>
 #include <tuple>
 #include <vector>
 
+#include "app/cli/ParseWhole.h"
 #include "app/cli/RunFiles.h"
 #include "engine/application/Application.h"
+#include "engine/log/Log.h"
+#include "game/player/BotSkills.h"
 
 namespace App {
 
 namespace {
-
-/// A whole number in decimal that fits `T`, with nothing before or after it.
-template <class T>
-bool ParseWhole(std::string_view text, T& value) {
-  const char* end = text.data() + text.size();
-  const auto [stop, error] = std::from_chars(text.data(), end, value);
-  return !text.empty() && error == std::errc() && stop == end;
-}
 
 template <class T>
 std::string WholeNumberProblem(const std::string& option, const std::string& text) {
@@ -47,28 +40,10 @@ bool ParseSize(std::string_view text, int& width, int& height) {
   return true;
 }
 
-/// The data directory must exist as a folder we can write to, or be creatable.
-std::string CheckDataDir(const std::filesystem::path& dir) {
-  std::error_code error;
-  if (std::filesystem::exists(dir, error) && !std::filesystem::is_directory(dir, error)) {
-    return "--data-dir: " + dir.string() + " is not a directory";
-  }
-  std::filesystem::create_directories(dir, error);
-  if (error) return "--data-dir: cannot create " + dir.string() + ": " + error.message();
-  const std::filesystem::path probe = dir / ".ravlin-write-check";
-  {
-    std::ofstream file(probe);
-    if (!file) return "--data-dir: cannot write in " + dir.string();
-  }
-  std::filesystem::remove(probe, error);
-  return {};
-}
-
 /// A level number whose file is there.
 std::string CheckLevel(const std::string& text, int& level) {
   if (!ParseWhole(text, level) || level < 1) return "--level: expected a level number from 1, got \"" + text + "\"";
-  const std::filesystem::path file =
-      std::filesystem::path(RunOptions::LevelsFolder) / ("Level" + std::to_string(level) + ".json");
+  const std::filesystem::path file = RunOptions::LevelFile(level);
   std::error_code error;
   if (!std::filesystem::is_regular_file(file, error))
     return "--level: there is no level " + text + " (" + file.string() + ")";
@@ -77,16 +52,33 @@ std::string CheckLevel(const std::string& text, int& level) {
 
 }  // namespace
 
+std::optional<Ravlin::Player::BotSkill> RunOptions::FindSkill(const std::string& name, std::string& problem) {
+  // What is wrong in the skills' file is written as the run's log would: on standard error.
+  Engine::Log log;
+  const Ravlin::Player::BotSkills skills = Ravlin::Player::BotSkills::Read(log, Ravlin::Player::BotSkills::Folder);
+  if (std::optional<Ravlin::Player::BotSkill> skill = skills.Find(name)) return skill;
+  std::string known;
+  for (const std::string& each : skills.Names()) known += (known.empty() ? "" : ", ") + each;
+  problem = "--skill: expected one of " + known + ", got \"" + name + "\"";
+  return std::nullopt;
+}
+
+std::filesystem::path RunOptions::LevelFile(int level) {
+  return std::filesystem::path(LevelsFolder) / ("Level" + std::to_string(level) + ".json");
+}
+
 ParsedRunOptions RunOptions::Parse(int argc, const char* const* argv) {
   RunOptions options;
   CLI::App app{"Ravlin: the number race. Plays in a window, or headless on a virtual clock."};
   app.add_flag("--headless", options.headless, "Run without a window, on the virtual clock");
-  app.add_flag("--autopilot", options.autopilot,
-               "In the window, let the seeded autopilot (the player bot) play until the first key or touch (headless: always)");
+  app.add_flag(
+      "--autopilot", options.autopilot,
+      "In the window, let the seeded autopilot (the player bot) play until the first key or touch (headless: always)");
   app.add_flag("--debug", options.debug,
                "Debug mode for developers: the service screen in the settings, and the game loop's log lines");
   std::string frames;
   std::string seed;
+  std::string skill{Ravlin::Player::BotSkill::Expert};
   double seconds = 0.0;
   std::string dataDir;
   std::string size;
@@ -102,6 +94,10 @@ ParsedRunOptions RunOptions::Parse(int argc, const char* const* argv) {
       app.add_option("--data-dir", dataDir,
                      "Folder of the save file (default: the user's data folder; headless: a fresh temporary one)");
   auto* seedOption = app.add_option("--seed", seed, "Seed of the random source and the autopilot");
+  auto* skillOption = app.add_option("--skill", skill,
+                                     "How well the player bot plays: expert (default), or a model of a person such "
+                                     "as casual or novice (" +
+                                         std::string(Ravlin::Player::BotSkills::Folder) + ")");
   app.add_option("--size", size, "Window or screenshot size WxH (default 540x960)");
   app.add_option("--screenshot", screenshot,
                  "Run headless and write the last frame to this PNG file (without --frames, --seconds or --level: "
@@ -113,15 +109,9 @@ ParsedRunOptions RunOptions::Parse(int argc, const char* const* argv) {
       app.add_option("--record", record, "Record the run's input to this file, to play it back with --replay");
   recordOption->needs(levelOption);
   auto* replayOption = app.add_option("--replay", replay, "Play a recorded run back, headless, on its level and seed");
-  replayOption->excludes(levelOption)->excludes(seedOption)->excludes(recordOption);
+  replayOption->excludes(levelOption)->excludes(seedOption)->excludes(recordOption)->excludes(skillOption);
 
-  try {
-    app.parse(argc, argv);
-  } catch (const CLI::CallForHelp&) {
-    return {std::nullopt, 0, app.help()};
-  } catch (const CLI::ParseError& error) {
-    return {std::nullopt, 2, error.what()};
-  }
+  if (auto ending = ReadCommandLine<RunOptions>(app, argc, argv)) return *ending;
 
   if (framesOption->count() > 0) {
     std::int64_t count = 0;
@@ -134,6 +124,12 @@ ParsedRunOptions RunOptions::Parse(int argc, const char* const* argv) {
   }
   if (seedOption->count() > 0 && !ParseWhole(seed, options.seed)) {
     return {std::nullopt, 2, WholeNumberProblem<std::uint64_t>("--seed", seed)};
+  }
+  if (skillOption->count() > 0) {
+    std::string problem;
+    std::optional<Ravlin::Player::BotSkill> found = FindSkill(skill, problem);
+    if (!found) return {std::nullopt, 2, problem};
+    options.skill = std::move(*found);
   }
   if (secondsOption->count() > 0) {
     if (!std::isfinite(seconds) || seconds < 0.0 || seconds > MostSeconds) {
@@ -149,7 +145,8 @@ ParsedRunOptions RunOptions::Parse(int argc, const char* const* argv) {
   }
   if (!dataDir.empty()) {
     options.dataDir = dataDir;
-    if (std::string problem = CheckDataDir(options.dataDir); !problem.empty()) return {std::nullopt, 2, problem};
+    if (std::string problem = RunFiles::CheckFolder({"--data-dir", options.dataDir}); !problem.empty())
+      return {std::nullopt, 2, problem};
   }
   std::vector<NamedFile> outputs;
   if (!screenshot.empty()) {
@@ -191,6 +188,8 @@ ParsedRunOptions RunOptions::Parse(int argc, const char* const* argv) {
     options.headless = true;
     options.level = number;
     options.seed = options.replay->seed;
+    // The tape holds the input; the skill only says who played it.
+    options.skill.name = options.replay->skill;
   }
   return {options, 0, {}};
 }

@@ -5,11 +5,14 @@
 #include <optional>
 #include <string>
 
+#include "app/cli/Parsed.h"
 #include "app/run/InputTape.h"
+#include "game/player/BotSkill.h"
 
 namespace App {
 
-struct ParsedRunOptions;
+struct RunOptions;
+using ParsedRunOptions = Parsed<RunOptions>;
 
 /// How one run of the game goes, as the command line asks for it.
 struct RunOptions {
@@ -27,6 +30,8 @@ struct RunOptions {
   /// Empty: the user's own data directory.
   std::filesystem::path dataDir;
   std::uint64_t seed = 1;
+  /// How well the player bot plays (`--skill`): the bot itself, or a model of a person from the designer data.
+  Ravlin::Player::BotSkill skill;
   int width = 540;
   int height = 960;
   /// Empty: no screenshot. Otherwise the run is headless and its last frame is written here as a PNG.
@@ -50,16 +55,14 @@ struct RunOptions {
   static constexpr std::int64_t MostFrames = static_cast<std::int64_t>(InputTape::MostFrames);
   /// Where the level files are.
   static constexpr const char* LevelsFolder = "content/levels";
+  /// The player bot's skill of that name, from the designer data; nullopt with `problem` naming the option and the
+  /// known skills.
+  static std::optional<Ravlin::Player::BotSkill> FindSkill(const std::string& name, std::string& problem);
+  /// The file of level `level` (from 1) in `LevelsFolder`.
+  static std::filesystem::path LevelFile(int level);
 
   /// Reads the command line. Every bad value gives a one-line message naming the option and a non-zero code.
   static ParsedRunOptions Parse(int argc, const char* const* argv);
-};
-
-/// Either options to run with, or the exit code and message of a run that ends here (help, or an error).
-struct ParsedRunOptions {
-  std::optional<RunOptions> options;
-  int exitCode = 0;
-  std::string message;
 };
 
 }  // namespace App

@@ -11,22 +11,20 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/ScreenRect.h"
 #include "engine/world/World.h"
-#include "framework/core/FrameworkDesign.h"
-#include "framework/core/FrameworkRoot.h"
-#include "framework/core/GameManager.h"
+#include "framework/FrameworkDesign.h"
+#include "framework/FrameworkRoot.h"
 #include "framework/core/VelkorManager.h"
+#include "framework/gameloop/GameManager.h"
 #include "framework/progression/LevelsManager.h"
 #include "framework/ui/buttons/ActionButton.h"
 #include "framework/ui/menus/Menu.h"
+#include "game/GameTypes.h"
 #include "game/core/Character.h"
 #include "game/core/Health.h"
 #include "game/core/LevelManager.h"
 #include "game/level/Goal.h"
 #include "game/level/LevelLoader.h"
-#include "game/level/LevelWorldTypes.h"
 #include "game/numbers/CharacterNumberController.h"
-#include "game/player/CharacterTypes.h"
-#include "game/ui/UiTypes.h"
 
 namespace App {
 
@@ -77,9 +75,7 @@ bool GameScene::Build(Engine::World& world, std::string& problem) {
   if (!problem.empty()) return false;
   _world = &world;
   Lumora::RegisterAnimationTypes(world.Types());
-  Ravlin::Player::RegisterCharacterTypes(world.Types());
-  Ravlin::RegisterLevelWorldTypes(world.Types());
-  Ravlin::UI::RegisterUiTypes(world.Types());
+  Ravlin::RegisterGameTypes(world.Types());
 
   if (_level) {
     // Read by the level counter as it is set up below, and by the level loader through it.
@@ -87,8 +83,8 @@ bool GameScene::Build(Engine::World& world, std::string& problem) {
   }
   // The framework's root starts at once among the objects kept across loads, so its modules are set up before
   // any scene of the game starts, the first one as every reloaded one.
-  if (auto* design = world.Assets().Load<Velkor::Core::FrameworkDesign>(FrameworkAssetName)) {
-    Velkor::Core::FrameworkRoot::Build(world.KeptScene(), *design);
+  if (auto* design = world.Assets().Load<Velkor::FrameworkDesign>(FrameworkAssetName)) {
+    Velkor::FrameworkRoot::Build(world.KeptScene(), *design);
   }
   if (const Velkor::Core::VelkorManager* manager = Velkor::Core::VelkorManager::Instance()) {
     const std::int32_t finished = manager->GameStatus()->CurrentSessionCount();

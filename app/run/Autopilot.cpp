@@ -2,7 +2,7 @@
 
 #include "app/run/RunnableScene.h"
 #include "engine/world/World.h"
-#include "framework/core/GameManager.h"
+#include "framework/gameloop/GameManager.h"
 
 namespace App {
 

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <utility>
 
 #include "engine/math/Vector2.h"
 #include "game/player/PlayerBot.h"
@@ -24,7 +25,7 @@ public:
   /// How long a tap that changed nothing waits before the next one, in real seconds.
   static constexpr double TapAgainAfter = 1.0;
 
-  explicit Autopilot(std::uint64_t seed) : _bot(seed) {}
+  Autopilot(std::uint64_t seed, Ravlin::Player::BotSkill skill) : _bot(seed, std::move(skill)) {}
 
   /// Sets the keys and the pointer for the next frame; call it before every frame. `scene` says where its buttons
   /// are.

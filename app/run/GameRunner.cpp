@@ -17,7 +17,7 @@
 #include "app/run/MatchSession.h"
 #include "app/run/TemporaryFolder.h"
 #include "engine/assets/Assets.h"
-#include "framework/core/FrameworkTypes.h"
+#include "framework/FrameworkTypes.h"
 #include "framework/core/VelkorSettings.h"
 
 namespace App {
@@ -197,9 +197,11 @@ GameRunner::Result GameRunner::Finish(Engine::World& world, FrameRenderer* rende
                    static_cast<int>(viewport.height), width, height);
     }
   }
-  std::string summary = "Played " + std::to_string(world.Time().FrameCount()) + " frames, " +
-                        Seconds(world.Time().RealTime()) + " s " + clock + " with seed " +
-                        std::to_string(_options.seed) + ". " + _scene->Summary();
+  std::string summary =
+      "Played " + std::to_string(world.Time().FrameCount()) + " frames, " + Seconds(world.Time().RealTime()) + " s " +
+      clock + " with seed " + std::to_string(_options.seed) +
+      (_options.skill.name == Ravlin::Player::BotSkill::Expert ? "" : ", skill " + _options.skill.name) + ". " +
+      _scene->Summary();
   return {0, summary};
 }
 

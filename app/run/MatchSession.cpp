@@ -2,7 +2,7 @@
 
 #include "engine/time/Clock.h"
 #include "engine/world/World.h"
-#include "framework/core/GameManager.h"
+#include "framework/gameloop/GameManager.h"
 
 namespace App {
 
@@ -10,11 +10,11 @@ MatchSession::MatchSession(const RunOptions& options, bool botPlays, std::string
   if (options.replay) {
     _player.emplace(*options.replay);
   } else if (botPlays) {
-    _autopilot.emplace(options.seed);
+    _autopilot.emplace(options.seed, options.skill);
   }
   _oneMatch = options.level.has_value();
   if (!options.record.empty()) {
-    _recorder.emplace(options.record, options.level.value_or(1), options.seed);
+    _recorder.emplace(options.record, options.level.value_or(1), options.seed, options.skill.name);
     if (!_recorder->Problem().empty()) problem = _recorder->Problem();
   }
   if (!options.trace.empty()) {

@@ -12,7 +12,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Material.h"
 #include "engine/world/World.h"
-#include "framework/core/GameManager.h"
+#include "framework/gameloop/GameManager.h"
 #include "game/core/LevelManager.h"
 #include "game/numbers/TeamManager.h"
 

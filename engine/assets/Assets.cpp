@@ -122,6 +122,10 @@ void Assets::LoadFiles(const std::vector<SourceFile>& files) {
                                        {},         [](std::string_view key) { return key == "type" || key == "name"; }};
     JsonFieldReader reader(*item.fields, "", place);
     reader.ReadRecord([&item](FieldVisitor& visitor) { item.asset->Fields(visitor); });
+    item.asset->CheckFields([&](const std::string& field, std::string_view expected, const std::string& found) {
+      _log->Error(*item.file + ": asset \"" + name + "\", field " + field + ": expected " + std::string(expected) +
+                  ", found " + found);
+    });
   }
   if (_world == nullptr) return;
   for (const Pending& item : pending) item.asset->OnLoaded(*_world);

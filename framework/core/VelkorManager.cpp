@@ -5,7 +5,7 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/world/World.h"
 #include "framework/core/GameActionEvent.h"
-#include "framework/scene/SceneLoader.h"
+#include "framework/core/ISceneReloader.h"
 
 namespace Velkor::Core {
 
@@ -86,13 +86,13 @@ void VelkorManager::ResetAllGameData() {
   SetupSaves();
   SetupSetups();
   World().Log().Info("All preferences and save files are <color=yellow>Deleted</color>");
-  SceneLoaderSystem::SceneLoader* loader = SceneLoaderSystem::SceneLoader::Instance();
+  ISceneReloader* loader = ISceneReloader::Instance();
   if (loader == nullptr) {
     World().Log().Error("VelkorManager on " + Object().Name() +
                         ": no SceneLoader is set up below the manager, so the scene is not reloaded");
     return;
   }
-  loader->ReloadCurrentScene();
+  loader->ReloadActiveScene();
 }
 
 void VelkorManager::OnEnabled() {

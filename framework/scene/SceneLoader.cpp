@@ -19,6 +19,7 @@ constexpr float LoadedProgress = 0.9f;
 
 void SceneLoader::Setup(Core::VelkorManager&) {
   _instance = this;
+  Register(this);
   _animationHandler = Get<ISceneLoaderAnimationHandler>();
   if (!_animationHandler) {
     World().Log().Error("SceneLoader on " + Object().Name() +

@@ -11,6 +11,7 @@
 #include "engine/time/Routine.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/TextLabel.h"
+#include "framework/core/ISceneReloader.h"
 #include "framework/core/ISetup.h"
 #include "framework/scene/ISceneLoaderAnimationHandler.h"
 
@@ -18,7 +19,7 @@ namespace Velkor::SceneLoaderSystem {
 
 /// Reloads the active scene behind a cover, showing a progress bar and text for at least a minimum time.
 /// Every step runs on real time, so a load works while the game is paused.
-class SceneLoader final : public Engine::Component, public Core::ISetup {
+class SceneLoader final : public Engine::Component, public Core::ISetup, public Core::ISceneReloader {
 public:
   static SceneLoader* Instance() { return _instance.Get(); }
 
@@ -34,6 +35,7 @@ public:
 
   /// Abandons a reload in progress and reloads the active scene; `onComplete` runs when activation is allowed.
   void ReloadCurrentScene(std::function<void()> onComplete = {});
+  void ReloadActiveScene() override { ReloadCurrentScene(); }
 
   void Fields(Engine::FieldVisitor& visitor) override {
     visitor("loadingSlider", loadingSlider);

@@ -1,16 +1,16 @@
 #include "framework/ui/UiBuilder.h"
 
-#include "engine/world/World.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/ScreenGroup.h"
-#include "framework/ui/UIManager.h"
+#include "engine/world/World.h"
 #include "framework/ui/buttons/ActionButton.h"
 #include "framework/ui/buttons/ButtonAnimation.h"
 #include "framework/ui/menus/GameLoopUI.h"
 #include "framework/ui/menus/MenuAnimation.h"
 #include "framework/ui/menus/MenuManager.h"
 #include "framework/ui/menus/PopupAnimation.h"
+#include "framework/ui/widgets/UIManager.h"
 #include "framework/ui/widgets/WidgetAnimation.h"
 #include "framework/ui/widgets/WidgetManager.h"
 

@@ -2,7 +2,7 @@
 
 #include "engine/world/World.h"
 #include "framework/core/GameActionEvent.h"
-#include "framework/core/GameManager.h"
+#include "framework/gameloop/GameManager.h"
 #include "game/core/Character.h"
 
 namespace Ravlin::Core {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "framework/core/GameLoopState.h"
-#include "framework/core/GameManager.h"
+#include "framework/gameloop/GameManager.h"
 
 namespace Ravlin::Core {
 

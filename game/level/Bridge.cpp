@@ -18,7 +18,6 @@ namespace Ravlin::BridgeSystem {
 namespace {
 constexpr Engine::Vector3 LabelPunchStrength = {0.25f, 0.25f, 0.25f};
 constexpr float TintSeconds = 0.2f;
-constexpr int StepsPerPriceRise = 10;
 
 /// 0, 1 and 2 for the racing teams; -1 for a team without a step list.
 int RacingTeamIndex(Core::TeamType team) {
@@ -42,12 +41,17 @@ void Bridge::Fields(Engine::FieldVisitor& visitor) {
   visitor("toColorMeshes", toColorMeshes);
 }
 
+int Bridge::PriceOf(int steps) {
+  int price = 0;
+  for (int position = 1; position <= steps; ++position) price += PriceOfStep(position);
+  return price;
+}
+
 void Bridge::OnCreate() {
   for (auto& steps : _stepsPerTeam) steps.reserve(allSteps.size());
   _unlockedSteps.reserve(allSteps.size());
-  int price = 1;
   for (std::size_t i = 0; i < allSteps.size(); ++i) {
-    if ((i + 1) % StepsPerPriceRise == 0) ++price;
+    const int price = PriceOfStep(static_cast<int>(i) + 1);
     _maxCost += price;
     if (allSteps[i]) allSteps[i]->Setup(price);
   }

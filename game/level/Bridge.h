@@ -34,6 +34,11 @@ public:
 
   void Fields(Engine::FieldVisitor& visitor) override;
 
+  /// The price of the step at `position` (counted from 1): 1 for steps 1 to 9, 2 for 10 to 19, ...
+  static int PriceOfStep(int position) { return 1 + position / StepsPerPriceRise; }
+  /// What all steps of a bridge of `steps` steps cost together.
+  static int PriceOf(int steps);
+
   BridgeStep* LastStep() const { return lastStep.Get(); }
   /// The team holding strictly more steps than each other team; `None` on any tie for the top.
   Core::TeamType GetMainTeamType() const;
@@ -50,6 +55,8 @@ protected:
   void OnDisabled() override;
 
 private:
+  static constexpr int StepsPerPriceRise = 10;
+
   /// The list of a racing team, or null for a team that has none.
   std::vector<BridgeStep*>* StepsOf(Core::TeamType team);
   void RefreshLabels();

@@ -15,10 +15,10 @@
 #include "game/level/Level.h"
 #include "game/level/LevelLoader.h"
 #include "game/level/LevelLook.h"
-#include "game/level/NumberPickup.h"
 #include "game/level/PickupArea.h"
 #include "game/level/Stage.h"
 #include "game/numbers/CharacterNumberController.h"
+#include "game/numbers/NumberPickup.h"
 #include "game/numbers/TeamData.h"
 
 namespace Ravlin::LevelSystem {

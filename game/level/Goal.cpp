@@ -27,6 +27,7 @@ void Goal::OnContactBegin(Engine::Collider& other) {
   auto* character = other.GetInParents<NumberSystem::CharacterNumberController>();
   if (character == nullptr || std::find(_arrived.begin(), _arrived.end(), character) != _arrived.end()) return;
   _arrived.emplace_back(character);
+  OnArrival.Raise(*character);
   character->Win();
   if (_arrived.size() == 1 && character->TeamType() == Core::TeamType::Player && confetti) {
     confetti->Burst(confetti->GetTransform().Position());

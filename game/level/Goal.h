@@ -4,6 +4,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
+#include "engine/events/Event.h"
 
 namespace Engine {
 class FeedbackSequence;
@@ -21,6 +22,9 @@ class BlockBurst;
 /// it and celebrates. Each character is handled once.
 class Goal final : public Engine::Component {
 public:
+  /// Raised once for each character, as it arrives, before its arrival decides anything.
+  Engine::Event<NumberSystem::CharacterNumberController&> OnArrival;
+
   /// Optional: thrown when the player's character is the first to arrive.
   Engine::Ref<BlockBurst> confetti;
   /// Played once, when the first character settles on its finishing point.

@@ -19,7 +19,7 @@ void Level::OnCreate() {
   OnCurrentStageIndexChanged.Raise(0);
 }
 
-void Level::OnPlayerEnterStage(Stage& stage, Player::PlayerController*) {
+void Level::OnPlayerEnterStage(Stage& stage, Core::Character*) {
   if (_currentStage.Get() == &stage) return;
   _currentStage = &stage;
   OnCurrentStageChanged.Raise(stage);

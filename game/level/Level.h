@@ -6,8 +6,8 @@
 #include "engine/core/Ref.h"
 #include "engine/events/Event.h"
 
-namespace Ravlin::Player {
-class PlayerController;
+namespace Ravlin::Core {
+class Character;
 }
 
 namespace Ravlin::LevelSystem {
@@ -32,8 +32,9 @@ public:
   int CurrentStageIndex() const { return _currentStageIndex; }
   int GetAllStagesCount() const { return static_cast<int>(stages.size()); }
 
-  /// The player's first entry into `stage` (the controller is not used).
-  void OnPlayerEnterStage(Stage& stage, Player::PlayerController* playerController);
+  /// The player's first entry into `stage`; `player` is the player's controller, seen as the motor it derives
+  /// from so the level needs nothing of the player's folder (it is not used).
+  void OnPlayerEnterStage(Stage& stage, Core::Character* player);
 
 protected:
   void OnCreate() override;

@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "engine/core/ShortestDecimal.h"
+#include "game/level/FloorGeometry.h"
 #include "game/numbers/NumberRange.h"
 
 namespace Ravlin::LevelSystem {
@@ -14,6 +15,13 @@ namespace Ravlin::LevelSystem {
 namespace {
 
 using Engine::Vector3;
+using FloorGeometry::AlongGround;
+using FloorGeometry::Beyond;
+using FloorGeometry::EdgeReach;
+using FloorGeometry::Flat;
+using FloorGeometry::Over;
+using FloorGeometry::OverStrip;
+using FloorGeometry::WalkwayStep;
 
 /// Beyond these a file is wrong, not ambitious: they keep a typing slip from building a huge world.
 constexpr int MostSteps = 100;
@@ -39,11 +47,7 @@ constexpr std::size_t FewestTokens = 3;
 
 std::string Text(float value) { return Engine::ShortestText(value); }
 
-std::string Text(Vector3 value) {
-  std::string text(1, '[');
-  text.append(Text(value.x)).append(", ").append(Text(value.y)).append(", ").append(Text(value.z)).append("]");
-  return text;
-}
+std::string Text(Vector3 value) { return FloorGeometry::PointText(value); }
 
 bool Positive(Vector3 size) {
   const auto fits = [](float part) { return part > 0.0f && part <= LargestSize; };
@@ -53,27 +57,6 @@ bool Between(float value, float above, float most) { return value > above && val
 bool Within(Vector3 point) {
   return std::abs(point.x) <= Farthest && std::abs(point.y) <= Farthest && std::abs(point.z) <= Farthest;
 }
-bool AlongGround(Vector3 direction) { return direction.x != 0.0f || direction.z != 0.0f; }
-/// Whether `point` stands over the floor of a box of `size` centred on `centre` (x and z alone).
-bool Over(Vector3 point, Vector3 centre, Vector3 size) {
-  return std::abs(point.x - centre.x) <= size.x / 2.0f && std::abs(point.z - centre.z) <= size.z / 2.0f;
-}
-/// Whether `point` stands over a strip `width` wide from `from` to `to` units along `direction` (on the ground)
-/// from `start`: a bridge's deck, a gate's passage.
-bool OverStrip(Vector3 point, Vector3 start, Vector3 direction, float from, float to, float width) {
-  const Vector3 forward = Vector3(direction.x, 0.0f, direction.z).Normalized();
-  const Vector3 right = Vector3::Cross(Vector3::Up(), forward);
-  const Vector3 offset = {point.x - start.x, 0.0f, point.z - start.z};
-  const float along = Vector3::Dot(offset, forward);
-  return along >= from && along <= to && std::abs(Vector3::Dot(offset, right)) <= width / 2.0f;
-}
-/// How far from a rail's line a bridge's end may lie and still be the rail's business.
-constexpr float EdgeReach = 0.6f;
-/// An opening leads where a point this far beyond its middle stands.
-constexpr float Beyond = 0.5f;
-/// A wall whose top is this close to a floor's is a walkway off it.
-constexpr float WalkwayStep = 0.25f;
-
 std::string EdgeName(StageEdge edge) {
   return std::string(Engine::EnumNames<StageEdge>::names.at(static_cast<std::size_t>(edge)));
 }
@@ -189,7 +172,7 @@ bool LevelData::Check(const std::function<void(const std::string& field, std::st
              "a step of the bridge, counted from 1 (0: the last)", std::to_string(bridge.lastStep));
       if (stepsInRange && AlongGround(bridge.direction)) {
         // One unit beyond its end, where a character steps off it.
-        const Vector3 forward = Vector3(bridge.direction.x, 0.0f, bridge.direction.z).Normalized();
+        const Vector3 forward = Flat(bridge.direction);
         const Vector3 beyond = bridge.start + forward * static_cast<float>(bridge.steps + 1);
         const bool last = s + 1 == stages.size();
         const bool leads =
@@ -338,7 +321,7 @@ void LevelData::CheckRails(const std::function<void(bool holds, const std::strin
     for (std::size_t b = 0; b < arriving.size(); ++b) {
       const BridgeData& bridge = arriving[b];
       if (!AlongGround(bridge.direction)) continue;
-      const Vector3 forward = Vector3(bridge.direction.x, 0.0f, bridge.direction.z).Normalized();
+      const Vector3 forward = Flat(bridge.direction);
       const Vector3 end = bridge.start + forward * static_cast<float>(bridge.steps);
       expect(!StageEdges::BlockedByRail(stage.centre, stage.size, stage.openings, end, EdgeReach), at + ".openings",
              "an opening where stages[" + std::to_string(s - 1) + "].bridges[" + std::to_string(b) + "] arrives",

@@ -184,12 +184,13 @@ struct LevelData {
   bool Check(const std::function<void(const std::string& field, std::string_view expected, const std::string& found)>&
                  expected) const;
 
+  /// Whether `point`, beyond an edge of stage `stage`, stands over another floor, a bridge, a gate or a walkway.
+  bool LeadsSomewhere(std::size_t stage, Engine::Vector3 point) const;
+
 private:
   /// Every opening of a railed stage leads onto something, and no bridge leaves or arrives through a rail.
   void CheckRails(const std::function<void(bool holds, const std::string& field, std::string_view expected,
                                            const std::string& found)>& expect) const;
-  /// Whether `point`, beyond an edge of stage `stage`, stands over another floor, a bridge, a gate or a walkway.
-  bool LeadsSomewhere(std::size_t stage, Engine::Vector3 point) const;
 };
 
 }  // namespace Ravlin::LevelSystem

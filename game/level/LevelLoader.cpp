@@ -8,7 +8,6 @@
 #include "framework/progression/LevelsManager.h"
 #include "game/core/LevelManager.h"
 #include "game/level/Level.h"
-#include "game/level/LevelFile.h"
 #include "game/numbers/CharacterNumberController.h"
 
 namespace Ravlin::LevelSystem {
@@ -59,12 +58,10 @@ void LevelLoader::OnCreate() {
 }
 
 bool LevelLoader::TryBuild(int number) {
-  LevelContext context{joystick, match.Get(), &GetTransform()};
-  context.sounds = Core::GameSounds::Load(World().Assets());
-  std::optional<LevelSystem::BuiltLevel> built = LevelFile::Build(World(), folder, FileName(number), context);
+  const std::optional<Built> built = BuildFile(FileName(number));
   if (!built) return false;
   _level = built->level;
-  _player = built->player.number;
+  _player = built->player;
   _levelNumber = number;
   return true;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "engine/core/Component.h"
@@ -24,7 +25,11 @@ class Level;
 /// no levels manager is set up yet). When that file does not load it plays the first level that does, after an
 /// error line. The level's objects go below the loader's object; its characters join `match` and the player
 /// steers with `joystick`.
-class LevelLoader final : public Engine::Component {
+///
+/// Which level to play and what was built live here, for the level's own pieces to read; how a file becomes the
+/// level's objects is `BuildFile`, given by the game's composition root (`Ravlin::LevelFileLoader`), which wires
+/// the pieces of every folder.
+class LevelLoader : public Engine::Component {
 public:
   /// Designer-set: the match manager every built character is listed in.
   Engine::Ref<Core::LevelManager> match;
@@ -46,6 +51,15 @@ public:
   void Fields(Engine::FieldVisitor& visitor) override;
 
 protected:
+  /// What building one level file gave: the level and the player's number controller.
+  struct Built {
+    Level* level = nullptr;
+    NumberSystem::CharacterNumberController* player = nullptr;
+  };
+
+  /// Builds level file `name` of `folder` below this object; nullopt, after error lines, when it does not load.
+  virtual std::optional<Built> BuildFile(const std::string& name) = 0;
+
   void OnCreate() override;
 
 private:

@@ -8,11 +8,13 @@
 #include "framework/core/EnumText.h"
 #include "framework/core/GameActionEvent.h"
 #include "game/core/Character.h"
+#include "game/core/Health.h"
 #include "game/core/LevelManager.h"
 #include "game/core/WorldLookup.h"
 #include "game/level/Bridge.h"
 #include "game/level/BridgeStep.h"
 #include "game/level/EquationGate.h"
+#include "game/level/Goal.h"
 #include "game/level/Level.h"
 #include "game/level/Stage.h"
 #include "game/numbers/CharacterNumberController.h"
@@ -62,15 +64,18 @@ void MatchTrace::OnActionTriggered(Velkor::Core::GameActionType gameActionType) 
 }
 
 void MatchTrace::Watch() {
-  WatchCharacters();
+  // The stages first: a refusal names its step's place, found while the stages are watched.
   WatchStages();
+  WatchCharacters();
   WatchGates();
+  WatchGoals();
 }
 
 void MatchTrace::Unwatch() {
   // The log's subscription, the first, stays for the whole trace.
   for (std::size_t i = 1; i < _unsubscribe.size(); ++i) _unsubscribe[i]();
   _unsubscribe.resize(1);
+  _stepPlaces.clear();
 }
 
 void MatchTrace::WatchCharacters() {
@@ -82,6 +87,23 @@ void MatchTrace::WatchCharacters() {
     _unsubscribe.push_back(Subscribe(*character, character->OnCurrentNumberChanged, [this, character](int number) {
       Write("number", {{"character", character->Object().Name()}, {"team", Team(*character)}, {"number", number}});
     }));
+    _unsubscribe.push_back(
+        Subscribe(*character, character->OnStepRefused, [this, character](BridgeSystem::BridgeStep& step) {
+          const auto place = _stepPlaces.find(&step);
+          if (place == _stepPlaces.end()) return;
+          Write("refused", {{"character", character->Object().Name()},
+                            {"team", Team(*character)},
+                            {"stage", place->second.stage},
+                            {"bridge", place->second.bridge},
+                            {"step", place->second.step},
+                            {"cost", step.Cost()},
+                            {"number", character->CurrentNumber()}});
+        }));
+    if (auto* health = motor->Get<Core::Health>()) {
+      _unsubscribe.push_back(Subscribe(*health, health->OnDie, [this, character] {
+        Write("death", {{"character", character->Object().Name()}, {"team", Team(*character)}});
+      }));
+    }
   }
 }
 
@@ -101,6 +123,7 @@ void MatchTrace::WatchStages() {
         for (std::size_t stepIndex = 0; stepIndex < bridge->allSteps.size(); ++stepIndex) {
           BridgeSystem::BridgeStep* step = bridge->allSteps[stepIndex].Get();
           if (step == nullptr) continue;
+          _stepPlaces[step] = {stageIndex, bridgeIndex, stepIndex + 1};
           _unsubscribe.push_back(Subscribe(*step, step->OnUnlockEvent, [=, this](bool) {
             Write("step", {{"stage", stageIndex},
                            {"bridge", bridgeIndex},
@@ -123,10 +146,20 @@ void MatchTrace::WatchGates() {
                     Write("gate", {{"gate", gateIndex},
                                    {"result", gate->result},
                                    {"character", character.Object().Name()},
+                                   {"team", Team(character)},
                                    {"number", character.CurrentNumber()},
                                    {"opened", opened}});
                   }));
     ++gateIndex;
+  }
+}
+
+void MatchTrace::WatchGoals() {
+  for (Goal* goal : Core::AllInWorld<Goal>(*_world)) {
+    _unsubscribe.push_back(
+        Subscribe(*goal, goal->OnArrival, [this](NumberSystem::CharacterNumberController& character) {
+          Write("goal", {{"character", character.Object().Name()}, {"team", Team(character)}});
+        }));
   }
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "game/core/TeamType.h"
-#include "game/level/NumberPickup.h"
+#include "game/numbers/NumberPickup.h"
 
 namespace Ravlin::PickupSystem {
 

@@ -4,8 +4,8 @@
 
 #include "engine/core/SceneObject.h"
 #include "engine/world/World.h"
-#include "game/level/NumberPickup.h"
 #include "game/level/Stage.h"
+#include "game/numbers/NumberPickup.h"
 #include "game/numbers/TeamManager.h"
 
 namespace Ravlin::PickupSystem {
@@ -28,7 +28,7 @@ void PickupArea::Initialize() {
   for (const Engine::Ref<NumberPickup>& pickup : pickups) {
     if (pickup) unassigned.push_back(pickup.Get());
   }
-  const int perTeam = static_cast<int>(pickups.size() / 3);
+  const int perTeam = static_cast<int>(DealtToEachRival(pickups.size()));
   SetupTeam(_teamManager->PlayerTeamData(), perTeam, unassigned);
   SetupTeam(_teamManager->Team1Data(), perTeam, unassigned);
   SetupTeam(_teamManager->Team2Data(), perTeam, unassigned);

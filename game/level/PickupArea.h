@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -33,6 +34,11 @@ public:
 
   LevelSystem::Stage* Stage() const { return _stage.Get(); }
   NumberSystem::TeamManager* TeamManager() const { return _teamManager.Get(); }
+
+  /// How many of `tokens` tokens the deal gives each rival team: a third, rounded down.
+  static std::size_t DealtToEachRival(std::size_t tokens) { return tokens / 3; }
+  /// How many the player's team gets: its third and the remainder.
+  static std::size_t DealtToPlayer(std::size_t tokens) { return tokens - 2 * DealtToEachRival(tokens); }
 
   /// Deals the tokens out, once: a third to each racing team, the remainder to the player's.
   void Initialize();

@@ -8,10 +8,10 @@
 #include "game/core/Character.h"
 #include "game/core/LevelManager.h"
 #include "game/core/MatchState.h"
-#include "game/level/PickupItem.h"
 #include "game/numbers/CharacterNumberController.h"
+#include "game/numbers/PickupItem.h"
 
-namespace Ravlin::PickupSystem {
+namespace Ravlin::LevelSystem {
 
 namespace {
 
@@ -74,4 +74,4 @@ void ShopItemPickup::Wear() {
   number->PickItem(*pickup);
 }
 
-}  // namespace Ravlin::PickupSystem
+}  // namespace Ravlin::LevelSystem

@@ -8,10 +8,11 @@ namespace Velkor::ItemSystem {
 class Item;
 class Shop;
 }  // namespace Velkor::ItemSystem
-
 namespace Ravlin::PickupSystem {
-
 class PickupItem;
+}
+
+namespace Ravlin::LevelSystem {
 
 /// Puts the shop's selected item on the player's character from the level's first frame on, so it shows behind the
 /// start menu: its item pickup takes the item's name, so the character wears its model of that name (`PickItem`).
@@ -22,7 +23,7 @@ public:
   /// Designer-set: the shop whose selection is worn, and the item pickup handed over, on an object of its own
   /// (the pickup is hidden once taken).
   Velkor::ItemSystem::Shop* shop = nullptr;
-  Engine::Ref<PickupItem> pickup;
+  Engine::Ref<PickupSystem::PickupItem> pickup;
 
   void OnActionTriggered(Velkor::Core::GameActionType gameActionType) override;
 
@@ -38,4 +39,4 @@ private:
   void OnSelectionChanged(Velkor::ItemSystem::Item* item);
 };
 
-}  // namespace Ravlin::PickupSystem
+}  // namespace Ravlin::LevelSystem

@@ -5,13 +5,13 @@
 #include "engine/core/SceneObject.h"
 #include "engine/physics/Collider.h"
 #include "engine/world/World.h"
+#include "game/core/Character.h"
 #include "game/core/LevelManager.h"
 #include "game/level/Bridge.h"
 #include "game/level/Level.h"
 #include "game/level/PickupArea.h"
 #include "game/numbers/CharacterNumberController.h"
 #include "game/numbers/TeamData.h"
-#include "game/player/PlayerController.h"
 
 namespace Ravlin::LevelSystem {
 
@@ -51,7 +51,7 @@ void Stage::OnContactBegin(Engine::Collider& other) {
   SetActive(true);
   if (character->TeamType() != Core::TeamType::Player) return;
   if (Level* level = GetInParents<Level>())
-    level->OnPlayerEnterStage(*this, character->Get<Player::PlayerController>());
+    level->OnPlayerEnterStage(*this, character->Get<Core::Character>());
 }
 
 BridgeSystem::Bridge* Stage::GetBridge(Core::TeamType teamType) {

@@ -13,11 +13,11 @@
 #include "engine/world/World.h"
 #include "game/core/Character.h"
 #include "game/core/Directions.h"
-#include "game/level/NumberPickup.h"
-#include "game/level/PickupItem.h"
 #include "game/numbers/CharacterItem.h"
 #include "game/numbers/CharacterNumber.h"
 #include "game/numbers/NumberBody.h"
+#include "game/numbers/NumberPickup.h"
+#include "game/numbers/PickupItem.h"
 #include "game/numbers/TeamManager.h"
 
 namespace Ravlin::NumberSystem {

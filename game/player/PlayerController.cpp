@@ -2,7 +2,7 @@
 
 #include "engine/core/SceneObject.h"
 #include "engine/world/World.h"
-#include "framework/core/GameManager.h"
+#include "framework/gameloop/GameManager.h"
 #include "game/core/Directions.h"
 #include "game/player/PlayerInputs.h"
 #include "game/player/PlayerNumber.h"

@@ -11,8 +11,8 @@
 #include "game/level/BridgeStep.h"
 #include "game/level/FloatingTexts.h"
 #include "game/level/LevelLook.h"
-#include "game/level/NumberPickup.h"
 #include "game/numbers/CharacterNumberController.h"
+#include "game/numbers/NumberPickup.h"
 #include "game/numbers/TeamData.h"
 
 namespace Ravlin::Player {

@@ -1,21 +1,29 @@
-# The include rules catch what they are for: a tree with one upward include in a source file of each layer (and
-# a service header that includes the world) fails, naming each of them, and the same tree without them passes.
+# The include rules catch what they are for. FAULTS says which: "upward", a tree with one upward include in a source
+# file of each layer (and a service header that includes the world) fails, naming each of them; "cycle", a tree whose
+# engine folders include each other in a loop fails, naming the loop's folders and one include for each step. The
+# same tree without the faults passes, though its world includes the services that include it back.
 # RULES: the rules' script; WORK_DIR: a folder to write the trees in.
-function(write_tree root with_faults)
+function(write_tree root faults)
   file(REMOVE_RECURSE ${root})
   file(WRITE ${root}/engine/core/Thing.h "#include \"engine/math/Vector3.h\"\n")
+  file(WRITE ${root}/engine/core/Thing.cpp "#include \"engine/world/World.h\"\n")
   file(WRITE ${root}/engine/ui/Widget.cpp "#include \"engine/world/World.h\"\n")
+  file(WRITE ${root}/engine/world/World.h "#include \"engine/core/Thing.h\"\n#include \"engine/ui/Widget.h\"\n")
   file(WRITE ${root}/framework/core/Manager.cpp "#include \"engine/core/Thing.h\"\n")
   file(WRITE ${root}/animation/loops/Loop.cpp "#include \"framework/core/Manager.h\"\n")
   file(WRITE ${root}/game/level/Stage.cpp "#include \"animation/loops/Loop.h\"\n")
   file(WRITE ${root}/app/game/Scene.cpp "#include \"game/level/Stage.h\"\n")
-  if(with_faults)
+  if(faults STREQUAL "upward")
     file(APPEND ${root}/engine/ui/Widget.cpp "#include \"framework/core/Manager.h\"\n")
     file(APPEND ${root}/framework/core/Manager.cpp "#include \"animation/loops/Loop.h\"\n")
     file(APPEND ${root}/animation/loops/Loop.cpp "#include \"game/level/Stage.h\"\n")
     file(APPEND ${root}/game/level/Stage.cpp "#include \"app/game/Scene.h\"\n")
     file(WRITE ${root}/engine/ui/Widget.h "#include \"engine/world/World.h\"\n")
     file(APPEND ${root}/engine/core/Thing.h "#include \"engine/ui/Widget.h\"\n")
+  elseif(faults STREQUAL "cycle")
+    file(APPEND ${root}/engine/ui/Widget.cpp "#include \"engine/tween/Tween.h\"\n")
+    file(WRITE ${root}/engine/tween/Tween.h "#include \"engine/input/Input.h\"\n")
+    file(WRITE ${root}/engine/input/Input.cpp "#include \"engine/ui/Widget.h\"\n")
   endif()
 endfunction()
 
@@ -26,23 +34,35 @@ function(check root)
   set(output "${output}" PARENT_SCOPE)
 endfunction()
 
-write_tree(${WORK_DIR}/clean OFF)
+write_tree(${WORK_DIR}/clean "")
 check(${WORK_DIR}/clean)
 if(NOT result EQUAL 0)
   message(FATAL_ERROR "A tree that keeps the rules was refused:\n${output}")
 endif()
 
-write_tree(${WORK_DIR}/faulty ON)
-check(${WORK_DIR}/faulty)
-if(result EQUAL 0)
-  message(FATAL_ERROR "A tree with upward includes passed")
+if(FAULTS STREQUAL "upward")
+  set(expected_lines
+      "engine/ui/Widget.cpp (engine) includes framework/core/Manager.h"
+      "framework/core/Manager.cpp (framework) includes animation/loops/Loop.h"
+      "animation/loops/Loop.cpp (animation) includes game/level/Stage.h"
+      "game/level/Stage.cpp (game) includes app/game/Scene.h"
+      "engine/ui/Widget.h (a service) includes the world"
+      "engine/core/Thing.h (object model) includes the service header engine/ui/Widget.h")
+elseif(FAULTS STREQUAL "cycle")
+  set(expected_lines
+      "folders of engine in a cycle: engine/input > engine/ui > engine/tween > engine/input"
+      "engine/input/Input.cpp includes engine/ui/Widget.h"
+      "engine/ui/Widget.cpp includes engine/tween/Tween.h"
+      "engine/tween/Tween.h includes engine/input/Input.h")
+else()
+  message(FATAL_ERROR "FAULTS is upward or cycle, not '${FAULTS}'")
 endif()
-foreach(expected "engine/ui/Widget.cpp (engine) includes framework/core/Manager.h"
-                 "framework/core/Manager.cpp (framework) includes animation/loops/Loop.h"
-                 "animation/loops/Loop.cpp (animation) includes game/level/Stage.h"
-                 "game/level/Stage.cpp (game) includes app/game/Scene.h"
-                 "engine/ui/Widget.h (a service) includes the world"
-                 "engine/core/Thing.h (object model) includes the service header engine/ui/Widget.h")
+write_tree(${WORK_DIR}/${FAULTS} ${FAULTS})
+check(${WORK_DIR}/${FAULTS})
+if(result EQUAL 0)
+  message(FATAL_ERROR "A tree with the faults (${FAULTS}) passed")
+endif()
+foreach(expected ${expected_lines})
   string(FIND "${output}" "${expected}" at)
   if(at EQUAL -1)
     message(FATAL_ERROR "Not reported: ${expected}\n${output}")

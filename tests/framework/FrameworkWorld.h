@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "framework/core/FrameworkTypes.h"
+#include "framework/FrameworkTypes.h"
 #include "tests/support/TestWorld.h"
 
 namespace Testing {

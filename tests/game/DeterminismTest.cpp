@@ -23,8 +23,8 @@ using Engine::Vector3;
 class DeterminismTest : public Testing::LevelFixture {
 protected:
   std::uint64_t Race() {
-    std::vector<Ravlin::Player::BuiltCharacter> racers = {
-        AddPlayer(), AddRival({3.0f, 0.0f, 2.0f}, 1), AddRival({-3.0f, 0.0f, 2.0f}, 0, Ravlin::Core::TeamType::Team2)};
+    std::vector<Ravlin::BuiltCharacter> racers = {AddPlayer(), AddRival({3.0f, 0.0f, 2.0f}, 1),
+                                                  AddRival({-3.0f, 0.0f, 2.0f}, 0, Ravlin::Core::TeamType::Team2)};
     Engine::Random random(2026);
     std::vector<Vector3> rivalWalks(racers.size());
     // Positions to a tenth of a millimetre.

@@ -12,11 +12,11 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/OnScreenJoystick.h"
 #include "engine/ui/ScreenRect.h"
+#include "game/CharacterBuilder.h"
 #include "game/core/Character.h"
 #include "game/core/LevelManager.h"
 #include "game/numbers/TeamManager.h"
-#include "game/player/CharacterBuilder.h"
-#include "tests/framework/core/GameLoopFixture.h"
+#include "tests/framework/gameloop/GameLoopFixture.h"
 
 namespace Testing {
 
@@ -59,24 +59,24 @@ protected:
   }
 
   /// Builds the character on the floor and lists it in the match manager.
-  Ravlin::Player::BuiltCharacter AddCharacter(Ravlin::Player::CharacterDescription description) {
+  Ravlin::BuiltCharacter AddCharacter(Ravlin::CharacterDescription description) {
     description.groundLayer = GroundMask;
     description.layer = CharacterLayer;
     if (description.isPlayer) description.joystick = joystick;
-    Ravlin::Player::BuiltCharacter built = Ravlin::Player::CharacterBuilder::Build(world.World(), description);
+    Ravlin::BuiltCharacter built = Ravlin::CharacterBuilder::Build(world.World(), description);
     level->allCharacters.emplace_back(built.motor);
     return built;
   }
-  Ravlin::Player::BuiltCharacter AddPlayer(Engine::Vector3 position = {}) {
-    Ravlin::Player::CharacterDescription description;
+  Ravlin::BuiltCharacter AddPlayer(Engine::Vector3 position = {}) {
+    Ravlin::CharacterDescription description;
     description.name = "Player";
     description.isPlayer = true;
     description.position = position;
     return AddCharacter(std::move(description));
   }
-  Ravlin::Player::BuiltCharacter AddRival(Engine::Vector3 position, int priority = 0,
-                                          Ravlin::Core::TeamType team = Ravlin::Core::TeamType::Team1) {
-    Ravlin::Player::CharacterDescription description;
+  Ravlin::BuiltCharacter AddRival(Engine::Vector3 position, int priority = 0,
+                                  Ravlin::Core::TeamType team = Ravlin::Core::TeamType::Team1) {
+    Ravlin::CharacterDescription description;
     description.name = "Rival";
     description.team = team;
     description.position = position;

@@ -26,25 +26,25 @@ protected:
     WorldRig::SetUp();
     // The fixture's floor stays under stage 1 only.
     floor->GetTransform().SetLocalScale({0.33f, 1.0f, 0.33f});
-    level_ = &Ravlin::LevelSystem::LevelBuilder::BuildLevel(world.World(), "Level");
+    level_ = &Ravlin::LevelBuilder::BuildLevel(world.World(), "Level");
     Engine::Transform* root = &level_->GetTransform();
     first = &AddStage({0.0f, 0.0f, 0.0f}, {20.0f, 4.0f, 20.0f}, true, root);
     second = &AddStage({0.0f, 0.0f, 26.0f}, {20.0f, 4.0f, 20.0f}, false, root);
     for (auto* stage : {first, second}) {
       const float z = stage->GetTransform().Position().z;
       const std::vector<Vector3> spots = Row({-8.0f, 0.0f, z - 5.0f}, {2.0f, 0.0f, 0.0f}, 9);
-      auto& area = Ravlin::LevelSystem::LevelBuilder::BuildPickupArea(world.World(), *stage, spots);
+      auto& area = Ravlin::LevelBuilder::BuildPickupArea(world.World(), *stage, spots);
       for (const auto& token : area.pickups) token->respawnDelay = 3.0f;
       level_->stages.emplace_back(stage);
     }
     crossing = &AddBridge(first, {0.0f, 0.0f, 10.0f}, 6, {0.0f, 0.0f, 1.0f}, root);
     finish = &AddBridge(second, {0.0f, 0.0f, 36.0f}, 4, {0.0f, 0.0f, 1.0f}, root);
     const Vector3 points[] = {{0.0f, 0.0f, 43.0f}, {2.0f, 0.0f, 43.0f}};
-    Ravlin::LevelSystem::GoalDescription description;
+    Ravlin::GoalDescription description;
     description.position = {0.0f, 0.0f, 42.0f};
     description.finishingPoints = points;
     description.groundLayer = GroundLayer;
-    goal = &Ravlin::LevelSystem::LevelBuilder::BuildGoal(world.World(), description, root);
+    goal = &Ravlin::LevelBuilder::BuildGoal(world.World(), description, root);
     level_->Object().SetActive(true);
   }
 

@@ -8,8 +8,8 @@
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/core/WorldInstance.h"
-#include "framework/ui/ISetupUI.h"
 #include "framework/ui/menus/Menu.h"
+#include "framework/ui/widgets/ISetupUI.h"
 
 namespace Engine {
 class Routine;

@@ -1,7 +1,7 @@
 #include "framework/ui/widgets/WidgetManager.h"
 
 #include "engine/core/SceneObject.h"
-#include "framework/ui/UIManager.h"
+#include "framework/ui/widgets/UIManager.h"
 
 namespace Velkor::UI::WidgetSystem {
 

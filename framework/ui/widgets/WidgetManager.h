@@ -7,7 +7,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/core/WorldInstance.h"
-#include "framework/ui/ISetupUI.h"
+#include "framework/ui/widgets/ISetupUI.h"
 #include "framework/ui/widgets/Widget.h"
 
 namespace Velkor::UI::WidgetSystem {

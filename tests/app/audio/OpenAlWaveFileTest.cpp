@@ -13,9 +13,9 @@
 #include "app/audio/OpenAlAudioOutput.h"
 #include "engine/audio/NullAudioOutput.h"
 #include "engine/world/World.h"
-#include "framework/core/FrameworkDesign.h"
-#include "framework/core/FrameworkRoot.h"
-#include "framework/core/FrameworkTypes.h"
+#include "framework/FrameworkDesign.h"
+#include "framework/FrameworkRoot.h"
+#include "framework/FrameworkTypes.h"
 #include "framework/save/SaveDataBool.h"
 #include "framework/sound/SoundManager.h"
 #include "tests/support/TestWorld.h"
@@ -82,12 +82,12 @@ protected:
     if (dynamic_cast<Engine::NullAudioOutput*>(output.get()) != nullptr) return false;
     world.Audio().SetOutput(std::move(output));
     const auto opened = std::chrono::steady_clock::now();
-    auto* design = world.Assets().Load<Velkor::Core::FrameworkDesign>("Framework");
+    auto* design = world.Assets().Load<Velkor::FrameworkDesign>("Framework");
     EXPECT_NE(design, nullptr);
     if (design == nullptr) return false;
     design->ambientClip = nullptr;  // only the effects track is listened to
     Engine::Scene& scene = world.CreateScene("Sound");
-    Velkor::Core::FrameworkRoot::Build(scene, *design);
+    Velkor::FrameworkRoot::Build(scene, *design);
     world.ActivateScene(scene);
     design->soundSettings->SetValue(effectsOn);
     world.Frame();

@@ -31,6 +31,8 @@ TEST(RunOptionsTest, DefaultsAreAWindowOfPortraitSizeWithNoLimit) {
   EXPECT_EQ(parsed.options->width, 540);
   EXPECT_EQ(parsed.options->height, 960);
   EXPECT_TRUE(parsed.options->screenshot.empty());
+  EXPECT_EQ(parsed.options->skill.name, "expert");
+  EXPECT_FALSE(parsed.options->skill.Human()) << "the bot itself";
 }
 
 TEST(RunOptionsTest, ReadsEveryOption) {
@@ -127,6 +129,9 @@ TEST(RunOptionsTest, BadValuesNameTheirOptionAndFail) {
       {{"--screenshot", "/dev/null"}, "--screenshot"},
       {{"--replay", "/dev/zero"}, "--replay"},
       {{"--replay", dir.Path().string()}, "--replay"},
+      {{"--skill", "pro"}, "--skill"},
+      {{"--skill", ""}, "--skill"},
+      {{"--replay", tape, "--skill", "casual"}, "--replay"},
   };
   for (const Case& item : cases) {
     auto parsed = Parse(item.arguments);
@@ -155,8 +160,21 @@ TEST(RunOptionsTest, AMatchNamesItsLevelAndAReplayBringsItsOwnLevelAndSeedHeadle
   EXPECT_TRUE(parsed.options->headless);
   EXPECT_EQ(parsed.options->level, 1);
   EXPECT_EQ(parsed.options->seed, 9u);
+  EXPECT_EQ(parsed.options->skill.name, "expert") << "a recording from before skills were kept";
   ASSERT_TRUE(parsed.options->replay);
   EXPECT_EQ(parsed.options->replay->frameCount, 60u);
+}
+
+TEST(RunOptionsTest, ASkillIsTakenFromTheDesignerDataAndAnUnknownOneNamesTheKnownOnes) {
+  auto parsed = Parse({"--skill", "casual"});
+  ASSERT_TRUE(parsed.options) << parsed.message;
+  EXPECT_EQ(parsed.options->skill.name, "casual");
+  EXPECT_TRUE(parsed.options->skill.Human());
+  EXPECT_GE(parsed.options->skill.reactionSeconds.x, 0.25f) << "as the shipped data has it";
+
+  parsed = Parse({"--skill", "Casual"});
+  ASSERT_FALSE(parsed.options);
+  EXPECT_EQ(parsed.message, "--skill: expected one of expert, casual, novice, got \"Casual\"");
 }
 
 TEST(RunOptionsTest, WholeNumbersTakeTheirRangeUpToAWeekOfPlay) {

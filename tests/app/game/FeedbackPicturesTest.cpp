@@ -15,9 +15,9 @@
 #include "game/level/Level.h"
 #include "game/level/LevelLook.h"
 #include "game/level/LevelUI.h"
-#include "game/level/NumberPickup.h"
 #include "game/level/Stage.h"
 #include "game/numbers/CharacterNumberController.h"
+#include "game/numbers/NumberPickup.h"
 #include "game/numbers/TeamData.h"
 #include "tests/app/game/GamePicture.h"
 

@@ -7,7 +7,7 @@
 
 #include "engine/haptics/Haptics.h"
 #include "engine/ui/TextLabel.h"
-#include "framework/core/PauseManager.h"
+#include "framework/gameloop/PauseManager.h"
 #include "framework/progression/CurrentLevelDisplay.h"
 #include "framework/progression/LevelsManager.h"
 #include "game/core/LevelManager.h"

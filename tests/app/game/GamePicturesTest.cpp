@@ -12,7 +12,7 @@
 #include "app/platform/SdlEventPump.h"
 #include "app/render/SceneReader.h"
 #include "app/run/MatchSession.h"
-#include "framework/core/PauseManager.h"
+#include "framework/gameloop/PauseManager.h"
 #include "framework/progression/Item.h"
 #include "framework/progression/ShopItemSlot.h"
 #include "framework/progression/ShopUI.h"

@@ -4,7 +4,7 @@
 // where the game clock stands still.
 #include "engine/ui/Image.h"
 #include "engine/ui/TextLabel.h"
-#include "framework/core/FrameworkDesign.h"
+#include "framework/FrameworkDesign.h"
 #include "framework/progression/ShopItemSlot.h"
 #include "framework/progression/ShopUI.h"
 #include "framework/ui/ask/AskManager.h"

@@ -12,14 +12,14 @@
 #include "app/game/GameScene.h"
 #include "engine/core/Component.h"
 #include "engine/world/World.h"
-#include "framework/core/FrameworkTypes.h"
+#include "framework/FrameworkTypes.h"
 #include "framework/core/GameActionEvent.h"
-#include "framework/core/GameManager.h"
 #include "framework/core/VelkorManager.h"
+#include "framework/gameloop/GameManager.h"
 #include "framework/progression/LevelsManager.h"
 #include "framework/progression/WalletsManager.h"
-#include "framework/ui/UIManager.h"
 #include "framework/ui/menus/MenuManager.h"
+#include "framework/ui/widgets/UIManager.h"
 #include "game/core/LevelManager.h"
 #include "game/level/MatchTrace.h"
 #include "game/numbers/TeamManager.h"
@@ -94,7 +94,8 @@ Seen Play(int level, std::uint64_t seed) {
     Check(Ravlin::Core::LevelManager::Instance(), world, "LevelManager", false, frame, foreign);
     Check(Ravlin::NumberSystem::TeamManager::Instnace(), world, "TeamManager", false, frame, foreign);
   }
-  if (const auto* levels = Velkor::LevelsSystem::LevelsManager::Instance()) seen.levelIndex = levels->CurrentLevelIndex();
+  if (const auto* levels = Velkor::LevelsSystem::LevelsManager::Instance())
+    seen.levelIndex = levels->CurrentLevelIndex();
   seen.storedLevelIndex = world.Store().Load("CurrentLevelIndexStoreKey", std::int32_t{0});
   Velkor::Core::GameActionEvent::RemoveListener(&journal);
   return seen;
@@ -114,8 +115,7 @@ TEST(SideBySideWorlds, TwoMatchesInTwoThreadsSeeOnlyTheirOwnWorldAndPlayAsEachDo
 
   for (const Seen* match : std::vector<const Seen*>{&firstAlone, &secondAlone, &first, &second}) {
     EXPECT_TRUE(match->foreign.empty()) << match->foreign.front();
-    EXPECT_NE(std::find(match->actions.begin(), match->actions.end(), GameActionType::StartGame),
-              match->actions.end());
+    EXPECT_NE(std::find(match->actions.begin(), match->actions.end(), GameActionType::StartGame), match->actions.end());
     EXPECT_EQ(match->storedLevelIndex, match->levelIndex);
   }
   EXPECT_EQ(first.levelIndex, firstAlone.levelIndex);

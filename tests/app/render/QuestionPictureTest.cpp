@@ -6,8 +6,8 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/ScreenRect.h"
-#include "framework/core/FrameworkDesign.h"
-#include "framework/core/FrameworkRoot.h"
+#include "framework/FrameworkDesign.h"
+#include "framework/FrameworkRoot.h"
 #include "framework/ui/ask/AskManager.h"
 #include "framework/ui/ask/AskPopup.h"
 #include "framework/ui/ask/AskPopupAnimation.h"
@@ -35,9 +35,9 @@ protected:
 TEST_F(QuestionPictureTest, AnOpenQuestionDimsTheScreenBehindItAndShowsItsAnswersInTheirColours) {
   Testing::FrameworkWorld world;
   world.World().Screen().SetWindowSize(PictureWidth, PictureHeight);
-  auto* design = world.World().Assets().Load<Velkor::Core::FrameworkDesign>("Framework");
+  auto* design = world.World().Assets().Load<Velkor::FrameworkDesign>("Framework");
   ASSERT_NE(design, nullptr);
-  Velkor::Core::FrameworkRoot::Build(world.GetScene(), *design);
+  Velkor::FrameworkRoot::Build(world.GetScene(), *design);
   Engine::SceneObject& screen = world.Create("Screen");
   auto& rect = screen.AddComponent<Engine::ScreenRect>();
   rect.anchorMin = {0.0f, 0.0f};

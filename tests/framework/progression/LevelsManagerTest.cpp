@@ -8,7 +8,7 @@
 
 #include "engine/save/KeyValueStore.h"
 #include "framework/core/GameActionEvent.h"
-#include "framework/core/GameManager.h"
+#include "framework/gameloop/GameManager.h"
 #include "tests/framework/EngineManagerRig.h"
 #include "tests/support/TestWorld.h"
 

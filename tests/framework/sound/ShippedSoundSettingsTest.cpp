@@ -3,8 +3,8 @@
 #include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"
 #include "engine/save/KeyValueStore.h"
-#include "framework/core/FrameworkDesign.h"
-#include "framework/core/FrameworkRoot.h"
+#include "framework/FrameworkDesign.h"
+#include "framework/FrameworkRoot.h"
 #include "framework/save/SaveDataBool.h"
 #include "framework/sound/SoundManager.h"
 #include "tests/framework/FrameworkWorld.h"
@@ -22,9 +22,9 @@ protected:
     Engine::World& engine = world.World();
     engine.Store().Save("MusicStoreDataKey", false);
     engine.Store().Save("HapticStoreDataKey", false);
-    design = engine.Assets().Load<Velkor::Core::FrameworkDesign>("Framework");
+    design = engine.Assets().Load<Velkor::FrameworkDesign>("Framework");
     engine.SceneManager().AddScene("Game", [this](Engine::Scene& scene) {
-      if (design != nullptr) Velkor::Core::FrameworkRoot::Build(scene, *design);
+      if (design != nullptr) Velkor::FrameworkRoot::Build(scene, *design);
     });
     engine.SceneManager().LoadScene(0);
     effectsMutedAtStart = engine.Audio().EffectsMuted();
@@ -34,7 +34,7 @@ protected:
 
   Testing::FrameworkWorld world;
   Engine::NullAudioOutput& output;
-  Velkor::Core::FrameworkDesign* design = nullptr;
+  Velkor::FrameworkDesign* design = nullptr;
   /// Before the first frame: the settings component started after the switches were loaded.
   bool effectsMutedAtStart = true;
 };

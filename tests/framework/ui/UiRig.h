@@ -4,7 +4,7 @@
 
 #include "engine/core/SceneObject.h"
 #include "engine/ui/ScreenRect.h"
-#include "framework/ui/UIManager.h"
+#include "framework/ui/widgets/UIManager.h"
 #include "framework/ui/widgets/WidgetManager.h"
 #include "tests/support/TestWorld.h"
 

@@ -8,11 +8,11 @@
 
 #include "engine/audio/NullAudioOutput.h"
 #include "engine/core/SceneObject.h"
+#include "game/LevelFile.h"
 #include "game/level/Bridge.h"
 #include "game/level/BridgeStep.h"
 #include "game/level/EquationGate.h"
 #include "game/level/Level.h"
-#include "game/level/LevelFile.h"
 #include "tests/framework/sound/RecordAudio.h"
 #include "tests/game/level/WorldRig.h"
 
@@ -25,7 +25,7 @@ class GameSoundsTest : public Testing::WorldRig {
 protected:
   /// The player's character, built with the game's sounds, standing at `position`.
   Ravlin::NumberSystem::CharacterNumberController& Player(Vector3 position, int startValue) {
-    Ravlin::Player::CharacterDescription description;
+    Ravlin::CharacterDescription description;
     description.name = "Player";
     description.isPlayer = true;
     description.position = position;
@@ -34,11 +34,11 @@ protected:
     return *AddCharacter(std::move(description)).number;
   }
   Ravlin::EquationSystem::EquationGate& Gate(Vector3 position) {
-    Ravlin::LevelSystem::EquationGateDescription description;
+    Ravlin::EquationGateDescription description;
     description.position = position;
     description.result = 5;
     description.sounds = sounds;
-    return Ravlin::LevelSystem::LevelBuilder::BuildEquationGate(world.World(), description);
+    return Ravlin::LevelBuilder::BuildEquationGate(world.World(), description);
   }
   /// The clips started since the last call, by asset name.
   std::vector<std::string> Played() {
@@ -70,8 +70,8 @@ TEST_F(GameSoundsTest, TheGamesEventsPlayTheirSounds) {
       {"the player takes a token",
        [this](float x) {
          Ravlin::LevelSystem::Stage& place = AddStage({x, 0.0f, 20.0f}, {6.0f, 4.0f, 6.0f});
-         auto& area = Ravlin::LevelSystem::LevelBuilder::BuildPickupArea(world.World(), place,
-                                                                         std::vector<Vector3>{{x, 0.0f, 20.0f}});
+         auto& area =
+             Ravlin::LevelBuilder::BuildPickupArea(world.World(), place, std::vector<Vector3>{{x, 0.0f, 20.0f}});
          area.pickups[0]->InitializePickup(nullptr, teams->PlayerTeamData());
          area.pickups[0]->SetActive(true, true);
          Player({x, 0.0f, 20.0f}, 1);
@@ -119,13 +119,13 @@ TEST_F(GameSoundsTest, TheGamesEventsPlayTheirSounds) {
 }
 
 TEST_F(GameSoundsTest, ALevelFileGivesItsSoundsToThePlayerAndTheGatesOnly) {
-  Ravlin::LevelSystem::LevelContext context;
+  Ravlin::LevelContext context;
   context.joystick = joystick;
   context.match = level;
   context.groundLayer = GroundLayer;
   context.characterLayer = CharacterLayer;
   context.sounds = Ravlin::Core::GameSounds::Load(world.World().Assets());
-  const auto built = Ravlin::LevelSystem::LevelFile::Build(world.World(), "content/levels", "Level4", context);
+  const auto built = Ravlin::LevelFile::Build(world.World(), "content/levels", "Level4", context);
   ASSERT_TRUE(built.has_value());
   auto clipOf = [](const Engine::Ref<Engine::FeedbackSequence>& feedback) {
     return feedback ? feedback->items.at(0).clip : nullptr;

@@ -7,14 +7,14 @@
 #include "engine/physics/PhysicsBody.h"
 #include "engine/physics/SphereCollider.h"
 #include "engine/pool/ObjectPool.h"
+#include "game/RivalBuilder.h"
 #include "game/core/Character.h"
 #include "game/core/Health.h"
 #include "game/core/OneWayCollider.h"
 #include "game/core/PoolManager.h"
-#include "game/core/Projectile.h"
 #include "game/core/Shredder.h"
-#include "game/core/Weapon.h"
-#include "game/enemies/RivalBuilder.h"
+#include "game/weapons/Projectile.h"
+#include "game/weapons/Weapon.h"
 #include "tests/game/level/WorldRig.h"
 
 namespace {
@@ -75,12 +75,12 @@ TEST_F(WorldHelpersTest, TheSmallerNumberTripsAndTheLargerIsKnockedBack) {
   for (const Case& item : cases) {
     SCOPED_TRACE(item.name);
     x += 12.0f;
-    Ravlin::Player::BuiltCharacter a = AddCharacter({"A", TeamType::Player, false, {}, {x, 0.0f, 0.0f}, item.a});
-    Ravlin::Player::BuiltCharacter b = AddCharacter({"B", TeamType::Team1, false, {}, {x + 1.0f, 0.0f, 0.0f}, item.b});
+    Ravlin::BuiltCharacter a = AddCharacter({"A", TeamType::Player, false, {}, {x, 0.0f, 0.0f}, item.a});
+    Ravlin::BuiltCharacter b = AddCharacter({"B", TeamType::Team1, false, {}, {x + 1.0f, 0.0f, 0.0f}, item.b});
     b.motor->canFall = item.bCanFall;
     b.motor->fallFor = 100.0f;
-    Ravlin::EnemySystem::RivalBuilder::AddTrip(world.World(), a);
-    Ravlin::EnemySystem::RivalBuilder::AddTrip(world.World(), b);
+    Ravlin::RivalBuilder::AddTrip(world.World(), a);
+    Ravlin::RivalBuilder::AddTrip(world.World(), b);
     Touch();
     EXPECT_EQ(a.number->CurrentNumber(), item.aAfter);
     EXPECT_EQ(b.number->CurrentNumber(), item.bAfter);

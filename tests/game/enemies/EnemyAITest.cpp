@@ -31,7 +31,7 @@ protected:
     WorldRig::SetUp();
     stage = &AddStage({0.0f, 0.0f, 0.0f}, {20.0f, 4.0f, 20.0f}, true);
     const std::vector<Vector3> spots = Row({-8.0f, 0.0f, -4.0f}, {2.0f, 0.0f, 0.0f}, 9);
-    auto& area = Ravlin::LevelSystem::LevelBuilder::BuildPickupArea(world.World(), *stage, spots);
+    auto& area = Ravlin::LevelBuilder::BuildPickupArea(world.World(), *stage, spots);
     for (const auto& token : area.pickups) token->respawnDelay = 1.0f;
     bridge = &AddBridge(stage, {0.0f, 0.0f, 10.0f}, 10);
     next = &AddStage({0.0f, 0.0f, 30.0f});

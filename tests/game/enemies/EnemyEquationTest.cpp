@@ -27,9 +27,9 @@ protected:
   void SetUp() override {
     WorldRig::SetUp();
     for (int i = 0; i < 5; ++i) pickups.emplace_back(&AddToken({-20.0f, 0.0f, -10.0f + 5.0f * static_cast<float>(i)}));
-    Ravlin::LevelSystem::EquationGateDescription description;
+    Ravlin::EquationGateDescription description;
     description.position = {0.0f, 0.0f, 10.0f};
-    gate = &Ravlin::LevelSystem::LevelBuilder::BuildEquationGate(world.World(), description);
+    gate = &Ravlin::LevelBuilder::BuildEquationGate(world.World(), description);
     gates.emplace_back(gate);
   }
   NumberPickupIdle& AddToken(Vector3 position) {
@@ -47,13 +47,13 @@ protected:
   }
   EnemyEquation& AddRival(int startValue, const std::vector<Engine::Ref<NumberPickupIdle>>& tokens,
                           const std::vector<Engine::Ref<EquationGate>>& tries) {
-    Ravlin::Player::CharacterDescription description;
+    Ravlin::CharacterDescription description;
     description.name = "Equation Rival";
     description.team = TeamType::Team1;
     description.startValue = startValue;
     description.groundLayer = GroundMask;
     description.layer = CharacterLayer;
-    return Ravlin::EnemySystem::RivalBuilder::BuildEquationRival(world.World(), description, tokens, tries);
+    return Ravlin::RivalBuilder::BuildEquationRival(world.World(), description, tokens, tries);
   }
 
   std::vector<Engine::Ref<NumberPickupIdle>> pickups;

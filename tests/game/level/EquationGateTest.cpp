@@ -20,9 +20,9 @@ using Ravlin::EquationSystem::EquationGate;
 class EquationGateTest : public Testing::WorldRig {
 protected:
   EquationGate& AddGate(Vector3 position) {
-    Ravlin::LevelSystem::EquationGateDescription description;
+    Ravlin::EquationGateDescription description;
     description.position = position;
-    EquationGate& gate = Ravlin::LevelSystem::LevelBuilder::BuildEquationGate(world.World(), description);
+    EquationGate& gate = Ravlin::LevelBuilder::BuildEquationGate(world.World(), description);
     gate.completeFeedbacks = &Feedback("Complete");
     gate.failFeedbacks = &Feedback("Fail");
     return gate;

@@ -11,10 +11,10 @@
 #include "game/level/Bridge.h"
 #include "game/level/BridgeStep.h"
 #include "game/level/Level.h"
-#include "game/level/NumberPickup.h"
 #include "game/level/PickupArea.h"
 #include "game/level/Stage.h"
 #include "game/numbers/CharacterNumberController.h"
+#include "game/numbers/NumberPickup.h"
 #include "tests/game/level/LevelLoaderRig.h"
 
 namespace {

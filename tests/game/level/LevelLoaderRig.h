@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/core/SceneObject.h"
-#include "game/level/LevelLoader.h"
+#include "game/LevelFileLoader.h"
 #include "tests/game/LevelFixture.h"
 
 namespace Testing {
@@ -18,7 +18,7 @@ protected:
   Ravlin::LevelSystem::LevelLoader& StartLoader(const std::string& folder = "content/levels") {
     Engine::SceneObject& object = world.Create("Level Loader");
     object.SetActive(false);
-    auto& loader = object.AddComponent<Ravlin::LevelSystem::LevelLoader>();
+    auto& loader = object.AddComponent<Ravlin::LevelFileLoader>();
     loader.match = level;
     loader.joystick = joystick;
     loader.folder = folder;

@@ -21,19 +21,19 @@ using Engine::Vector3;
 using LevelLookTest = Testing::WorldRig;
 
 TEST_F(LevelLookTest, EverySolidPieceIsDrawnWhereItCollides) {
-  Ravlin::LevelSystem::Level& built = Ravlin::LevelSystem::LevelBuilder::BuildLevel(world.World(), "Level");
+  Ravlin::LevelSystem::Level& built = Ravlin::LevelBuilder::BuildLevel(world.World(), "Level");
   Engine::Transform* root = &built.GetTransform();
   Ravlin::LevelSystem::Stage& stage = AddStage({0.0f, 0.0f, 0.0f}, {20.0f, 4.0f, 20.0f}, true, root);
   built.stages.emplace_back(&stage);
   AddBridge(&stage, {0.0f, 0.0f, 10.0f}, 4, {1.0f, 0.0f, 1.0f}, root);
-  Ravlin::LevelSystem::EquationGateDescription gate;
+  Ravlin::EquationGateDescription gate;
   gate.position = {5.0f, 0.0f, 0.0f};
-  Ravlin::LevelSystem::LevelBuilder::BuildEquationGate(world.World(), gate, root);
+  Ravlin::LevelBuilder::BuildEquationGate(world.World(), gate, root);
   const Vector3 points[] = {{0.0f, 0.0f, 31.0f}};
-  Ravlin::LevelSystem::GoalDescription goal;
+  Ravlin::GoalDescription goal;
   goal.position = {0.0f, 0.0f, 30.0f};
   goal.finishingPoints = points;
-  Ravlin::LevelSystem::LevelBuilder::BuildGoal(world.World(), goal, root);
+  Ravlin::LevelBuilder::BuildGoal(world.World(), goal, root);
   built.Object().SetActive(true);
 
   // Floors, the deck, every barrier: each solid box has a drawn box of its own size and place.
@@ -64,8 +64,8 @@ TEST_F(LevelLookTest, ATokenShowsItsValueAndBobsAndTurnsWhileItsTriggerStaysPut)
     SCOPED_TRACE(text);
     x += 6.0f;
     Ravlin::LevelSystem::Stage& place = AddStage({x, 0.0f, 20.0f}, {4.0f, 4.0f, 4.0f});
-    auto& area = Ravlin::LevelSystem::LevelBuilder::BuildPickupArea(world.World(), place,
-                                                                    std::vector<Vector3>{{x, 0.0f, 20.0f}}, value);
+    auto& area =
+        Ravlin::LevelBuilder::BuildPickupArea(world.World(), place, std::vector<Vector3>{{x, 0.0f, 20.0f}}, value);
     Ravlin::PickupSystem::NumberPickup& token = *area.pickups[0];
     token.InitializePickup(nullptr, teams->PlayerTeamData());
     token.SetActive(true, true);

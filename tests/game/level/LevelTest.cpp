@@ -33,7 +33,7 @@ protected:
   void SetUp() override {
     WorldRig::SetUp();
     floor->GetTransform().SetLocalScale({1.0f, 1.0f, 3.0f});
-    level_ = &Ravlin::LevelSystem::LevelBuilder::BuildLevel(world.World(), "Level");
+    level_ = &Ravlin::LevelBuilder::BuildLevel(world.World(), "Level");
     for (int i = 0; i < 3; ++i) {
       stages.push_back(&AddStage({0.0f, 0.0f, 25.0f * static_cast<float>(i)}, {20.0f, 4.0f, 20.0f}, i == 0,
                                  &level_->GetTransform()));
@@ -137,7 +137,7 @@ TEST_F(LevelTest, TheMarkersFollowTheLevelAfterTheOverlayIsEnabledAgain) {
 }
 
 TEST_F(LevelTest, ALevelWithoutStagesSaysSoAndDoesNothing) {
-  Level& empty = Ravlin::LevelSystem::LevelBuilder::BuildLevel(world.World(), "Empty Level");
+  Level& empty = Ravlin::LevelBuilder::BuildLevel(world.World(), "Empty Level");
   empty.Object().SetActive(true);
   EXPECT_EQ(empty.CurrentStage(), nullptr);
   EXPECT_TRUE(world.LogLines().Contains(Engine::LogLevel::Error, "Level on Empty Level: expected at least one stage"));
@@ -170,11 +170,11 @@ protected:
   void SetUp() override {
     WorldRig::SetUp();
     const Vector3 points[] = {{0.0f, 0.0f, 12.0f}, {3.0f, 0.0f, 12.0f}};
-    Ravlin::LevelSystem::GoalDescription description;
+    Ravlin::GoalDescription description;
     description.position = {0.0f, 0.0f, 10.0f};
     description.finishingPoints = points;
     description.groundLayer = GroundLayer;
-    goal = &Ravlin::LevelSystem::LevelBuilder::BuildGoal(world.World(), description);
+    goal = &Ravlin::LevelBuilder::BuildGoal(world.World(), description);
     goal->winFeedbacks = &Feedback("Win Feedbacks");
     game->StartGame();
   }

@@ -2,9 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
+#include "game/core/Health.h"
 #include "game/level/Bridge.h"
 #include "game/level/BridgeStep.h"
 #include "game/level/EquationGate.h"
@@ -35,18 +37,18 @@ protected:
 };
 
 TEST_F(MatchTraceTest, WritesEveryKindOfGameEventWithItsFrameAndTime) {
-  auto& levelObject = Ravlin::LevelSystem::LevelBuilder::BuildLevel(world.World(), "Level");
+  auto& levelObject = Ravlin::LevelBuilder::BuildLevel(world.World(), "Level");
   Ravlin::LevelSystem::Stage& stage =
       AddStage({0.0f, 0.0f, 0.0f}, {20.0f, 4.0f, 20.0f}, true, &levelObject.GetTransform());
   levelObject.stages.emplace_back(stage);
   AddBridge(&stage, {5.0f, 0.0f, 0.0f}, 1, {0.0f, 0.0f, 1.0f}, &levelObject.GetTransform());
   levelObject.Object().SetActive(true);
-  Ravlin::LevelSystem::EquationGateDescription gate;
+  Ravlin::EquationGateDescription gate;
   gate.position = {-5.0f, 0.0f, 0.0f};
-  Ravlin::LevelSystem::LevelBuilder::BuildEquationGate(world.World(), gate, &levelObject.GetTransform());
+  Ravlin::LevelBuilder::BuildEquationGate(world.World(), gate, &levelObject.GetTransform());
   // The player stands on the bridge's step with 3; a rival carrying 4 stands in the gate of 5.
   AddCharacter([] {
-    Ravlin::Player::CharacterDescription description;
+    Ravlin::CharacterDescription description;
     description.name = "Player";
     description.isPlayer = true;
     description.position = {5.0f, 0.0f, 0.5f};
@@ -66,7 +68,13 @@ TEST_F(MatchTraceTest, WritesEveryKindOfGameEventWithItsFrameAndTime) {
       {{"event", "stage"}, {"character", "Player"}, {"team", "Player"}, {"stage", 0}},
       {{"event", "number"}, {"character", "Player"}, {"team", "Player"}, {"number", 2}},
       {{"event", "step"}, {"stage", 0}, {"bridge", 0}, {"step", 1}, {"team", "Player"}, {"cost", 1}},
-      {{"event", "gate"}, {"gate", 0}, {"result", 5}, {"character", "Team1"}, {"number", 4}, {"opened", false}},
+      {{"event", "gate"},
+       {"gate", 0},
+       {"result", 5},
+       {"character", "Team1"},
+       {"team", "Team1"},
+       {"number", 4},
+       {"opened", false}},
       {{"event", "log"}, {"level", "error"}, {"text", "Something went wrong \"here\""}},
   };
   // Each expected event in this order, among the others: the step takes its price before it is unlocked.
@@ -86,6 +94,53 @@ TEST_F(MatchTraceTest, WritesEveryKindOfGameEventWithItsFrameAndTime) {
     EXPECT_GE(frame, lastFrame);
     EXPECT_NEAR(event["time"].get<double>(), static_cast<double>(frame) / 60.0, 0.0011) << line;
     lastFrame = frame;
+  }
+}
+
+TEST_F(MatchTraceTest, WritesRefusalsDeathsAndArrivalsAtTheGoal) {
+  auto& levelObject = Ravlin::LevelBuilder::BuildLevel(world.World(), "Level");
+  Ravlin::LevelSystem::Stage& stage =
+      AddStage({0.0f, 0.0f, 0.0f}, {20.0f, 4.0f, 20.0f}, true, &levelObject.GetTransform());
+  levelObject.stages.emplace_back(stage);
+  Ravlin::BridgeSystem::Bridge& bridge =
+      AddBridge(&stage, {5.0f, 0.0f, 0.0f}, 2, {0.0f, 0.0f, 1.0f}, &levelObject.GetTransform());
+  levelObject.Object().SetActive(true);
+  bridge.allSteps[0]->Setup(9);
+  const Vector3 points[] = {{-5.0f, 0.0f, 7.0f}};
+  Ravlin::GoalDescription goal;
+  goal.position = {-5.0f, 0.0f, 5.0f};
+  goal.finishingPoints = points;
+  goal.groundLayer = GroundLayer;
+  Ravlin::LevelBuilder::BuildGoal(world.World(), goal, &levelObject.GetTransform());
+  // The player with 3 stands on a step of 9; a rival stands in the goal; another rival dies.
+  Ravlin::CharacterDescription player;
+  player.name = "Player";
+  player.isPlayer = true;
+  player.position = {5.0f, 0.0f, 0.5f};
+  player.startValue = 3;
+  AddCharacter(player);
+  AddRacer(TeamType::Team1, {-5.0f, 0.0f, 5.0f}, 4);
+  auto& doomed = AddRacer(TeamType::Team2, {0.0f, 0.0f, -5.0f}, 2);
+
+  Ravlin::LevelSystem::MatchTrace trace(world.World(), [this](std::string_view line) { lines.emplace_back(line); });
+  game->StartGame();
+  Touch();
+  doomed.Get<Ravlin::Core::Health>()->ForceDie();
+
+  const std::vector<ordered_json> events = Events();
+  for (const ordered_json& expected : {
+           ordered_json{{"event", "refused"},
+                        {"character", "Player"},
+                        {"team", "Player"},
+                        {"stage", 0},
+                        {"bridge", 0},
+                        {"step", 1},
+                        {"cost", 9},
+                        {"number", 3}},
+           ordered_json{{"event", "goal"}, {"character", "Team1"}, {"team", "Team1"}},
+           ordered_json{{"event", "death"}, {"character", "Team2"}, {"team", "Team2"}},
+       }) {
+    EXPECT_NE(std::find(events.begin(), events.end(), expected), events.end()) << "missing: " << expected.dump();
   }
 }
 

@@ -9,8 +9,8 @@
 #include "engine/render/MeshRenderer.h"
 #include "game/core/Character.h"
 #include "game/level/NumberPickupIdle.h"
-#include "game/level/PickupItem.h"
 #include "game/numbers/CharacterItem.h"
+#include "game/numbers/PickupItem.h"
 #include "game/numbers/TeamData.h"
 #include "tests/game/level/WorldRig.h"
 
@@ -27,7 +27,7 @@ protected:
   PickupArea& AddArea(int count, int number = 1) {
     const std::vector<Vector3> positions = Row({2.0f, 0.0f, 5.0f}, {2.0f, 0.0f, 0.0f}, count);
     stage = &AddStage({0.0f, 0.0f, 0.0f});
-    return Ravlin::LevelSystem::LevelBuilder::BuildPickupArea(world.World(), *stage, positions, number);
+    return Ravlin::LevelBuilder::BuildPickupArea(world.World(), *stage, positions, number);
   }
   static int CountOf(const PickupArea& area, TeamType team) {
     int count = 0;
@@ -147,8 +147,8 @@ TEST_F(PickupTest, TouchingATokenTakesItOnlyWhenTheCharacterMay) {
     x += 10.0f;
     Ravlin::LevelSystem::Stage& place = AddStage({x - 30.0f, 0.0f, 20.0f}, {6.0f, 4.0f, 6.0f});
     const Vector3 spot = {x - 30.0f, 0.0f, 20.0f};
-    PickupArea& area = Ravlin::LevelSystem::LevelBuilder::BuildPickupArea(world.World(), place,
-                                                                          std::vector<Vector3>{spot}, item.value);
+    PickupArea& area =
+        Ravlin::LevelBuilder::BuildPickupArea(world.World(), place, std::vector<Vector3>{spot}, item.value);
     NumberPickup& token = *area.pickups[0];
     token.canPickAnyTeam = item.canPickAnyTeam;
     token.InitializePickup(nullptr, teams->Team1Data());
@@ -168,7 +168,7 @@ TEST_F(PickupTest, TouchingATokenTakesItOnlyWhenTheCharacterMay) {
 TEST_F(PickupTest, TheNearestShownTokenOfTheTeamWinsTiesInDesignerOrder) {
   stage = &AddStage({0.0f, 0.0f, 0.0f});
   const std::vector<Vector3> spots = {{5.0f, 0.0f, 0.0f}, {3.0f, 0.0f, 0.0f}, {-3.0f, 0.0f, 0.0f}, {1.0f, 0.0f, 0.0f}};
-  PickupArea& area = Ravlin::LevelSystem::LevelBuilder::BuildPickupArea(world.World(), *stage, spots);
+  PickupArea& area = Ravlin::LevelBuilder::BuildPickupArea(world.World(), *stage, spots);
   for (std::size_t i = 0; i < spots.size(); ++i) {
     area.pickups[i]->InitializePickup(nullptr, i == 3 ? teams->Team2Data() : teams->Team1Data());
     area.pickups[i]->SetActive(true, true);
@@ -187,7 +187,7 @@ TEST_F(PickupTest, TheNearestShownTokenOfTheTeamWinsTiesInDesignerOrder) {
     EXPECT_TRUE(spotX == 5.0f || spotX == 3.0f || spotX == -3.0f || spotX == 1.0f);
   }
 
-  PickupArea& empty = Ravlin::LevelSystem::LevelBuilder::BuildPickupArea(world.World(), *stage, {});
+  PickupArea& empty = Ravlin::LevelBuilder::BuildPickupArea(world.World(), *stage, {});
   empty.GetTransform().SetPosition({7.0f, 0.0f, 7.0f});
   EXPECT_EQ(empty.GetPickUpPositionNextTo(target, TeamType::Team1), Vector3(7.0f, 0.0f, 7.0f));
 }

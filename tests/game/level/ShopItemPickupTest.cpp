@@ -7,8 +7,8 @@
 
 #include "engine/animation/Animator.h"
 #include "engine/core/SceneObject.h"
-#include "game/level/PickupItem.h"
 #include "game/numbers/CharacterItem.h"
+#include "game/numbers/PickupItem.h"
 #include "tests/game/EconomyRig.h"
 
 namespace {
@@ -23,7 +23,7 @@ protected:
     // Wired before it starts, as a scene file does.
     Engine::SceneObject& object = world.Create("Shop Item");
     object.SetActive(false);
-    wearer = &object.AddComponent<Ravlin::PickupSystem::ShopItemPickup>();
+    wearer = &object.AddComponent<Ravlin::LevelSystem::ShopItemPickup>();
     wearer->shop = shop;
     wearer->pickup = &world.Create("Pickup", &object.GetTransform()).AddComponent<Ravlin::PickupSystem::PickupItem>();
     object.SetActive(true);
@@ -43,7 +43,7 @@ protected:
     game->StartGame();
   }
 
-  Ravlin::PickupSystem::ShopItemPickup* wearer = nullptr;
+  Ravlin::LevelSystem::ShopItemPickup* wearer = nullptr;
   Ravlin::NumberSystem::CharacterNumberController* rival = nullptr;
   Ravlin::NumberSystem::CharacterNumberController* player = nullptr;
 };

@@ -5,13 +5,13 @@
 #include <vector>
 
 #include "engine/feedback/FeedbackSequence.h"
+#include "game/LevelBuilder.h"
+#include "game/RivalBuilder.h"
 #include "game/enemies/EnemyAI.h"
-#include "game/enemies/RivalBuilder.h"
-#include "game/level/LevelBuilder.h"
-#include "game/level/NumberPickup.h"
 #include "game/level/PickupArea.h"
 #include "game/level/Stage.h"
 #include "game/numbers/CharacterNumberController.h"
+#include "game/numbers/NumberPickup.h"
 #include "tests/game/LevelFixture.h"
 
 namespace Testing {
@@ -32,23 +32,23 @@ class WorldRig : public LevelFixture {
 protected:
   Ravlin::LevelSystem::Stage& AddStage(Engine::Vector3 centre, Engine::Vector3 size = {20.0f, 4.0f, 20.0f},
                                        bool isFirstStage = false, Engine::Transform* parent = nullptr) {
-    Ravlin::LevelSystem::StageDescription description;
+    Ravlin::StageDescription description;
     description.name = "Stage " + std::to_string(++_stages);
     description.centre = centre;
     description.size = size;
     description.isFirstStage = isFirstStage;
     description.groundLayer = GroundLayer;
-    return Ravlin::LevelSystem::LevelBuilder::BuildStage(world.World(), description, parent);
+    return Ravlin::LevelBuilder::BuildStage(world.World(), description, parent);
   }
   Ravlin::BridgeSystem::Bridge& AddBridge(Ravlin::LevelSystem::Stage* stage, Engine::Vector3 start, int steps,
                                           Engine::Vector3 forward = {0.0f, 0.0f, 1.0f},
                                           Engine::Transform* parent = nullptr) {
-    Ravlin::LevelSystem::BridgeDescription description;
+    Ravlin::BridgeDescription description;
     description.start = start;
     description.forward = forward;
     description.steps = steps;
     description.groundLayer = GroundLayer;
-    return Ravlin::LevelSystem::LevelBuilder::BuildBridge(world.World(), description, stage, parent);
+    return Ravlin::LevelBuilder::BuildBridge(world.World(), description, stage, parent);
   }
 
   /// A character of `team` standing at `position` (no trip volume).
@@ -58,21 +58,21 @@ protected:
   }
   /// The same with a `RecordingNumber`.
   RecordingNumber& AddRecording(Ravlin::Core::TeamType team, Engine::Vector3 position, int startValue = 1) {
-    Ravlin::Player::CharacterDescription description = Describe(team, position, startValue);
+    Ravlin::CharacterDescription description = Describe(team, position, startValue);
     description.makeParts = [](Engine::SceneObject& object) {
       auto& motor = object.AddComponent<Ravlin::Core::Character>();
-      return Ravlin::Player::CharacterParts{&motor, &object.AddComponent<RecordingNumber>()};
+      return Ravlin::CharacterParts{&motor, &object.AddComponent<RecordingNumber>()};
     };
     return static_cast<RecordingNumber&>(*AddCharacter(std::move(description)).number);
   }
   /// A bridge-racing rival, listed in the match manager.
   Ravlin::EnemySystem::EnemyAI& AddRacer(Ravlin::Core::TeamType team, Engine::Vector3 position, int startValue = 1,
                                          int priority = 0) {
-    Ravlin::Player::CharacterDescription description = Describe(team, position, startValue);
+    Ravlin::CharacterDescription description = Describe(team, position, startValue);
     description.priority = priority;
     description.groundLayer = GroundMask;
     description.layer = CharacterLayer;
-    auto& racer = Ravlin::EnemySystem::RivalBuilder::BuildBridgeRacer(world.World(), std::move(description));
+    auto& racer = Ravlin::RivalBuilder::BuildBridgeRacer(world.World(), std::move(description));
     level->allCharacters.emplace_back(racer.character);
     return racer;
   }
@@ -99,9 +99,8 @@ protected:
   void Touch() { world.Frames(4); }
 
 private:
-  static Ravlin::Player::CharacterDescription Describe(Ravlin::Core::TeamType team, Engine::Vector3 position,
-                                                       int startValue) {
-    Ravlin::Player::CharacterDescription description;
+  static Ravlin::CharacterDescription Describe(Ravlin::Core::TeamType team, Engine::Vector3 position, int startValue) {
+    Ravlin::CharacterDescription description;
     description.name = std::string(Engine::EnumNames<Ravlin::Core::TeamType>::names.at(static_cast<std::size_t>(team)));
     description.team = team;
     description.position = position;

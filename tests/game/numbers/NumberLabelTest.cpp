@@ -18,7 +18,7 @@ using Engine::Vector3;
 
 class NumberLabelTest : public Testing::LevelFixture {
 protected:
-  static Engine::TextLabel& LabelOf(const Ravlin::Player::BuiltCharacter& character) {
+  static Engine::TextLabel& LabelOf(const Ravlin::BuiltCharacter& character) {
     for (Engine::TextLabel* label : character.object->GetAllInChildren<Engine::TextLabel>()) {
       if (label->Get<Ravlin::NumberSystem::NumberLabel>() != nullptr) return *label;
     }
@@ -30,8 +30,8 @@ protected:
 };
 
 TEST_F(NumberLabelTest, EveryCharacterShowsItsNumberInItsTeamColourAboveItsHeadWithADarkOutline) {
-  const Ravlin::Player::BuiltCharacter player = AddPlayer();
-  const Ravlin::Player::BuiltCharacter rival = AddRival({3.0f, 0.0f, 0.0f});
+  const Ravlin::BuiltCharacter player = AddPlayer();
+  const Ravlin::BuiltCharacter rival = AddRival({3.0f, 0.0f, 0.0f});
   rival.number->SetCurrentNumber(12, true);
   world.Seconds(1.0);
   for (const auto& [character, team, text] :
@@ -48,7 +48,7 @@ TEST_F(NumberLabelTest, EveryCharacterShowsItsNumberInItsTeamColourAboveItsHeadW
 }
 
 TEST_F(NumberLabelTest, AChangePunchesTheLabelGreenUpAndRedDownAndItSettlesBack) {
-  const Ravlin::Player::BuiltCharacter player = AddPlayer();
+  const Ravlin::BuiltCharacter player = AddPlayer();
   world.Frames(2);
   Engine::TextLabel& label = LabelOf(player);
   auto& punch = *label.Get<Ravlin::NumberSystem::NumberLabel>();
@@ -69,7 +69,7 @@ TEST_F(NumberLabelTest, AChangePunchesTheLabelGreenUpAndRedDownAndItSettlesBack)
 }
 
 TEST_F(NumberLabelTest, TheDigitsFaceAlongTheCameraWhicheverWayTheCharacterTurnsUntilTheMatchIsDecided) {
-  const Ravlin::Player::BuiltCharacter player = AddPlayer();
+  const Ravlin::BuiltCharacter player = AddPlayer();
   world.Frames(1);
   player.object->GetTransform().SetRotation(Engine::Quaternion::Euler(0.0f, 135.0f, 0.0f));
   world.Frames(1);

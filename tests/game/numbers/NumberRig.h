@@ -20,10 +20,10 @@ protected:
   /// A rival starting at `startValue`; `prepare` runs on it before it is created.
   template <class Prepare>
   Ravlin::NumberSystem::CharacterNumberController& MakeRival(int startValue, Prepare&& prepare,
-                                                              bool withDollar = true) {
+                                                             bool withDollar = true) {
     Engine::SceneObject& holder = world.Create("Holder " + std::to_string(++_rivals));
     holder.SetActive(false);
-    Ravlin::Player::CharacterDescription description;
+    Ravlin::CharacterDescription description;
     description.name = "Rival";
     description.team = Ravlin::Core::TeamType::Team1;
     description.startValue = startValue;
@@ -31,7 +31,7 @@ protected:
     description.position = {4.0f * static_cast<float>(_rivals), 0.0f, 0.0f};
     description.groundLayer = GroundMask;
     description.layer = CharacterLayer;
-    built = Ravlin::Player::CharacterBuilder::Build(world.World(), description, &holder.GetTransform());
+    built = Ravlin::CharacterBuilder::Build(world.World(), description, &holder.GetTransform());
     number = built.number;
     number->OnCurrentNumberChanged.Subscribe([this](int value) { reported.push_back(value); });
     number->addNumberFeedbacks = &Feedback(built.object, "Add Feedbacks");
@@ -64,7 +64,7 @@ protected:
   /// Lets every pop, shrink, slide and punch finish.
   void Settle() { world.Seconds(0.5); }
 
-  Ravlin::Player::BuiltCharacter built;
+  Ravlin::BuiltCharacter built;
   Ravlin::NumberSystem::CharacterNumberController* number = nullptr;
   std::vector<int> reported;
 

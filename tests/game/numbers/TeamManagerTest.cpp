@@ -37,7 +37,7 @@ TEST_F(TeamManagerTest, RandomTeamsAreTheThreeRacingTeamsEvenlyWhateverTheChance
 }
 
 TEST_F(TeamManagerTest, CharactersWearTheirTeamsMaterial) {
-  Ravlin::Player::BuiltCharacter rival = AddRival({0.0f, 0.0f, 0.0f}, 0, TeamType::Team2);
+  Ravlin::BuiltCharacter rival = AddRival({0.0f, 0.0f, 0.0f}, 0, TeamType::Team2);
   EXPECT_EQ(rival.number->TeamData(), &teams->team2Data);
   for (const auto& skin : rival.number->numbersDidgit1[0]->bodySkin) EXPECT_EQ(skin->SharedMaterial(), &materials[2]);
   for (const auto& skin : rival.number->dollarSkin) EXPECT_EQ(skin->SharedMaterial(), &materials[2]);

@@ -28,14 +28,14 @@ protected:
     WorldRig::SetUp();
     // The fixture's floor stays under the first stage only.
     floor->GetTransform().SetLocalScale({0.33f, 1.0f, 0.33f});
-    level_ = &Ravlin::LevelSystem::LevelBuilder::BuildLevel(world.World(), "Level");
+    level_ = &Ravlin::LevelBuilder::BuildLevel(world.World(), "Level");
   }
 
   Ravlin::LevelSystem::Stage& Stage(float z, int tokens, bool first) {
     Ravlin::LevelSystem::Stage& stage = AddStage({0.0f, 0.0f, z}, {20.0f, 4.0f, 20.0f}, first, &level_->GetTransform());
     if (tokens > 0) {
       const std::vector<Vector3> spots = Row({-8.0f, 0.0f, z - 4.0f}, {2.0f, 0.0f, 0.0f}, tokens);
-      auto& area = Ravlin::LevelSystem::LevelBuilder::BuildPickupArea(world.World(), stage, spots);
+      auto& area = Ravlin::LevelBuilder::BuildPickupArea(world.World(), stage, spots);
       for (const auto& token : area.pickups) token->respawnDelay = 3.0f;
     }
     level_->stages.emplace_back(stage);
@@ -43,11 +43,11 @@ protected:
   }
   void Goal(Vector3 at) {
     const Vector3 points[] = {at + Vector3(0.0f, 0.0f, 1.0f)};
-    Ravlin::LevelSystem::GoalDescription description;
+    Ravlin::GoalDescription description;
     description.position = at;
     description.finishingPoints = points;
     description.groundLayer = GroundLayer;
-    Ravlin::LevelSystem::LevelBuilder::BuildGoal(world.World(), description, &level_->GetTransform());
+    Ravlin::LevelBuilder::BuildGoal(world.World(), description, &level_->GetTransform());
   }
   Ravlin::PickupSystem::NumberPickupIdle& LooseToken(Vector3 at, int value) {
     Engine::SceneObject& object = world.Create("Loose Token", &level_->GetTransform());
@@ -105,14 +105,13 @@ TEST_F(PlayerBotTest, TakesTheGateWhoseResultItCanReach) {
   // for the gate of 5 beside it.
   Stage(0.0f, 0, true);
   Goal({0.0f, 0.0f, 12.0f});
-  Ravlin::LevelSystem::EquationGateDescription gate;
+  Ravlin::EquationGateDescription gate;
   gate.position = {-1.5f, 0.0f, 9.0f};
   gate.result = 40;
-  auto& unreachable =
-      Ravlin::LevelSystem::LevelBuilder::BuildEquationGate(world.World(), gate, &level_->GetTransform());
+  auto& unreachable = Ravlin::LevelBuilder::BuildEquationGate(world.World(), gate, &level_->GetTransform());
   gate.position = {1.5f, 0.0f, 9.0f};
   gate.result = 5;
-  auto& reachable = Ravlin::LevelSystem::LevelBuilder::BuildEquationGate(world.World(), gate, &level_->GetTransform());
+  auto& reachable = Ravlin::LevelBuilder::BuildEquationGate(world.World(), gate, &level_->GetTransform());
   LooseToken({-5.0f, 0.0f, 0.0f}, 2);
   LooseToken({-7.0f, 0.0f, 2.0f}, 2);
   auto& player = *AddPlayer({-1.0f, 0.0f, -6.0f}).number;

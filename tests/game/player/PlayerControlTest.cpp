@@ -34,7 +34,7 @@ protected:
     return Vector3(moved.x, 0.0f, moved.z).Magnitude();
   }
 
-  Ravlin::Player::BuiltCharacter built;
+  Ravlin::BuiltCharacter built;
   Ravlin::Player::PlayerController* player = nullptr;
   Ravlin::Player::PlayerInputs* inputs = nullptr;
 };

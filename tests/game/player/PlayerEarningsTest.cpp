@@ -21,8 +21,7 @@ protected:
   void PlaceToken(TeamType team, Vector3 spot) {
     Ravlin::LevelSystem::Stage& place = AddStage(spot, {4.0f, 4.0f, 4.0f});
     Ravlin::PickupSystem::NumberPickup& token =
-        *Ravlin::LevelSystem::LevelBuilder::BuildPickupArea(world.World(), place, std::vector<Vector3>{spot})
-             .pickups[0];
+        *Ravlin::LevelBuilder::BuildPickupArea(world.World(), place, std::vector<Vector3>{spot}).pickups[0];
     token.InitializePickup(nullptr, teams->GetTeam(team));
     token.SetActive(true, true);
   }

@@ -10,13 +10,13 @@
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/ui/TextLabel.h"
+#include "game/LevelBuilder.h"
 #include "game/level/BlockBurst.h"
 #include "game/level/Bridge.h"
 #include "game/level/BridgeStep.h"
 #include "game/level/FloatingTexts.h"
-#include "game/level/LevelBuilder.h"
-#include "game/level/NumberPickup.h"
 #include "game/level/PickupArea.h"
+#include "game/numbers/NumberPickup.h"
 #include "game/numbers/TeamData.h"
 #include "tests/game/level/WorldRig.h"
 
@@ -66,9 +66,8 @@ TEST_F(PlayerFeedbackTest, ATakenTokenShowsItsChangeRisingAndFadingInABurstOfIts
     x += 10.0f;
     const Vector3 spot = {x, 0.0f, 0.0f};
     Ravlin::LevelSystem::Stage& place = AddStage(spot, {6.0f, 4.0f, 6.0f});
-    auto& token = *Ravlin::LevelSystem::LevelBuilder::BuildPickupArea(world.World(), place, std::vector<Vector3>{spot},
-                                                                      item.value)
-                       .pickups[0];
+    auto& token =
+        *Ravlin::LevelBuilder::BuildPickupArea(world.World(), place, std::vector<Vector3>{spot}, item.value).pickups[0];
     token.canPickAnyTeam = true;
     token.InitializePickup(nullptr, teams->Team1Data());
     token.SetActive(true, true);
@@ -111,8 +110,7 @@ TEST_F(PlayerFeedbackTest, ATakenTokenShowsItsChangeRisingAndFadingInABurstOfIts
 TEST_F(PlayerFeedbackTest, WithHapticsOffAPickUpIsSilentToTheHand) {
   world.World().Haptics().SetEnabled(false);
   Ravlin::LevelSystem::Stage& place = AddStage({}, {6.0f, 4.0f, 6.0f});
-  auto& token =
-      *Ravlin::LevelSystem::LevelBuilder::BuildPickupArea(world.World(), place, std::vector<Vector3>{{}}).pickups[0];
+  auto& token = *Ravlin::LevelBuilder::BuildPickupArea(world.World(), place, std::vector<Vector3>{{}}).pickups[0];
   token.InitializePickup(nullptr, teams->PlayerTeamData());
   token.SetActive(true, true);
   auto& player = *AddPlayer().number;

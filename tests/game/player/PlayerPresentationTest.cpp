@@ -41,7 +41,7 @@ TEST_F(PlayerPresentationTest, TheArrowFadesWithTheDeflectionAndKeepsItsLastDire
 }
 
 TEST_F(PlayerPresentationTest, TheLabelFadesOnlyOnAChange) {
-  Ravlin::Player::BuiltCharacter player = AddPlayer();
+  Ravlin::BuiltCharacter player = AddPlayer();
   Engine::SceneObject& panel = world.Create("Label", &player.object->GetTransform());
   auto& group = panel.AddComponent<Engine::ScreenGroup>();
   auto& canvas = panel.AddComponent<Ravlin::Player::PlayerWorldCanvas>();
@@ -72,7 +72,7 @@ TEST_F(PlayerPresentationTest, AWorldPanelTiltsAwayFromTheCameraAboutTheWorldXAx
 }
 
 TEST_F(PlayerPresentationTest, AStandingPlayerCanTurnToTheCamera) {
-  Ravlin::Player::BuiltCharacter built = AddPlayer({0.0f, 0.0f, 5.0f});
+  Ravlin::BuiltCharacter built = AddPlayer({0.0f, 0.0f, 5.0f});
   auto& player = dynamic_cast<Ravlin::Player::PlayerController&>(*built.motor);
   player.lookAtCameraWhenStop = true;
   game->StartGame();

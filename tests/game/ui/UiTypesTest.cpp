@@ -4,7 +4,7 @@
 
 #include "engine/core/Registry.h"
 #include "engine/core/SceneObject.h"
-#include "framework/core/FrameworkTypes.h"
+#include "framework/FrameworkTypes.h"
 #include "game/ui/WinMenu.h"
 
 namespace {

@@ -14,7 +14,7 @@
 #include "framework/ui/UiBuilder.h"
 #include "framework/ui/menus/MenuManager.h"
 #include "tests/framework/EngineManagerRig.h"
-#include "tests/framework/core/GameLoopFixture.h"
+#include "tests/framework/gameloop/GameLoopFixture.h"
 #include "tests/framework/sound/RecordAudio.h"
 
 namespace Testing {

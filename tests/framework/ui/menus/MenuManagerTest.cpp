@@ -8,10 +8,10 @@
 #include "engine/feedback/FeedbackSequence.h"
 #include "engine/ui/ScreenRect.h"
 #include "engine/world/World.h"
-#include "framework/ui/UIManager.h"
 #include "framework/ui/UiBuilder.h"
 #include "framework/ui/menus/InGameMenu.h"
 #include "framework/ui/menus/MenuAnimation.h"
+#include "framework/ui/widgets/UIManager.h"
 #include "framework/ui/widgets/WidgetManager.h"
 #include "tests/support/TestWorld.h"
 

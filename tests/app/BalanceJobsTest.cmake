@@ -1,0 +1,31 @@
+# Runs `ravlin balance` over 2 levels × 3 seeds on 1 job and on 3: both must end with exit code 0, print the same
+# table and write the same balance.csv (one row per level) and a picture each.
+file(REMOVE_RECURSE ${WORK_DIR})
+file(MAKE_DIRECTORY ${WORK_DIR})
+
+function(run_balance jobs table csv)
+  execute_process(COMMAND ${RAVLIN} balance --levels 1-2 --matches 3 --jobs ${jobs} --out ${WORK_DIR}/jobs-${jobs}
+                  RESULT_VARIABLE code OUTPUT_VARIABLE printed ERROR_VARIABLE log TIMEOUT 60)
+  if(NOT code EQUAL 0)
+    message(FATAL_ERROR "--jobs ${jobs}: exit code ${code}\n${printed}\n${log}")
+  endif()
+  if(NOT EXISTS ${WORK_DIR}/jobs-${jobs}/balance.png)
+    message(FATAL_ERROR "--jobs ${jobs}: no balance.png\n${log}")
+  endif()
+  file(READ ${WORK_DIR}/jobs-${jobs}/balance.csv written)
+  set(${table} "${printed}" PARENT_SCOPE)
+  set(${csv} "${written}" PARENT_SCOPE)
+endfunction()
+
+run_balance(1 one_table one_csv)
+run_balance(3 three_table three_csv)
+if(NOT one_table STREQUAL three_table)
+  message(FATAL_ERROR "the table depends on --jobs:\n${one_table}\n${three_table}")
+endif()
+if(NOT one_csv STREQUAL three_csv)
+  message(FATAL_ERROR "balance.csv depends on --jobs:\n${one_csv}\n${three_csv}")
+endif()
+if(NOT one_csv MATCHES "\n1,expert,3,[0-3],[^\n]*\n2,expert,3,[0-3],[^\n]*\n$")
+  message(FATAL_ERROR "balance.csv lacks a row of 3 matches for each level:\n${one_csv}")
+endif()
+message(STATUS "${one_table}")
