@@ -216,7 +216,7 @@ Vector3 PlayerBot::Collect(Vector3 at) {
 }
 
 Vector3 PlayerBot::Climb(Vector3 at, bool up) {
-  if (!_bridge || !_bridge->LastStep()) {
+  if (!_bridge || _bridge->LastStep() == nullptr) {
     _phase = Phase::Collect;
     return Vector3::Zero();
   }
@@ -380,7 +380,7 @@ BridgeSystem::Bridge* PlayerBot::CheapestBridge(LevelSystem::Stage& stage) const
   int lowest = std::numeric_limits<int>::max();
   int equals = 0;
   for (const auto& bridge : stage.allBridges) {
-    if (!bridge || !bridge->LastStep()) continue;
+    if (!bridge || bridge->LastStep() == nullptr) continue;
     const int price = Ahead(*bridge, -std::numeric_limits<float>::infinity()).total;
     if (price < lowest) {
       lowest = price;
@@ -391,7 +391,8 @@ BridgeSystem::Bridge* PlayerBot::CheapestBridge(LevelSystem::Stage& stage) const
   // Among bridges of one price, the one this stage's draw picked, so the choice holds while the prices do.
   int pick = equals > 0 ? _bridgeDraw % equals : 0;
   for (const auto& bridge : stage.allBridges) {
-    if (!bridge || !bridge->LastStep() || Ahead(*bridge, -std::numeric_limits<float>::infinity()).total != lowest) {
+    if (!bridge || bridge->LastStep() == nullptr ||
+        Ahead(*bridge, -std::numeric_limits<float>::infinity()).total != lowest) {
       continue;
     }
     if (pick-- == 0) return bridge.Get();
