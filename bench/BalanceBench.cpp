@@ -22,13 +22,19 @@
 namespace {
 
 double oneJobSeconds = 0.0;
+/// Set by `--full`.
+bool fullWorkload = false;
 
 int AvailableCores() {
   cpu_set_t cores;
   return sched_getaffinity(0, sizeof(cores), &cores) == 0 ? std::max(1, CPU_COUNT(&cores)) : 1;
 }
 
-void BM_Balance(benchmark::State& state, App::Balance::BalancePlan plan) {
+void BM_Balance(benchmark::State& state) {
+  App::Balance::BalancePlan plan;
+  plan.lastLevel = 10;
+  plan.matches = fullWorkload ? 200 : 4;
+  if (fullWorkload) plan.skills = {"expert", "casual"};
   std::error_code error;
   const std::filesystem::path game = std::filesystem::read_symlink("/proc/self/exe", error).parent_path() / "ravlin";
   if (error || !std::filesystem::is_regular_file(game) || !std::filesystem::is_directory("content/levels")) {
@@ -55,26 +61,25 @@ void BM_Balance(benchmark::State& state, App::Balance::BalancePlan plan) {
   if (oneJobSeconds > 0.0) state.counters["speedup"] = oneJobSeconds / seconds;
 }
 
+/// One job, four and every core this program may use.
+void Jobs(benchmark::internal::Benchmark* benchmark) {
+  const int cores = AvailableCores();
+  for (int count : std::set<int>{1, std::min(4, cores), cores}) benchmark->Arg(count);
+}
+
+BENCHMARK(BM_Balance)->Apply(Jobs)->ArgName("jobs")->UseManualTime()->Iterations(1)->Unit(benchmark::kSecond);
+
 }  // namespace
 
 int main(int argc, char** argv) {
-  App::Balance::BalancePlan plan;
-  plan.lastLevel = 10;
-  plan.matches = 4;
   std::vector<char*> arguments;
   for (int i = 0; i < argc; ++i) {
     if (std::string_view(argv[i]) == "--full") {
-      plan.matches = 200;
-      plan.skills = {"expert", "casual"};
+      fullWorkload = true;
     } else {
       arguments.push_back(argv[i]);
     }
   }
-  const int cores = AvailableCores();
-  const std::set<int> jobs = {1, std::min(4, cores), cores};
-  auto* benchmark = benchmark::RegisterBenchmark("BM_Balance", BM_Balance, plan);
-  for (int count : jobs) benchmark->Arg(count);
-  benchmark->ArgName("jobs")->UseManualTime()->Iterations(1)->Unit(benchmark::kSecond);
   int count = static_cast<int>(arguments.size());
   benchmark::Initialize(&count, arguments.data());
   benchmark::RunSpecifiedBenchmarks();

@@ -8,7 +8,7 @@
 #include "framework/save/SaveDataBool.h"
 #include "framework/sound/SoundData.h"
 
-namespace Velkor::Core {
+namespace Velkor {
 
 void FrameworkDesign::Fields(Engine::FieldVisitor& visitor) {
   visitor("settings", settings);
@@ -37,4 +37,4 @@ void FrameworkDesign::Fields(Engine::FieldVisitor& visitor) {
   visitor("popupColor", popupColor);
 }
 
-}  // namespace Velkor::Core
+}  // namespace Velkor

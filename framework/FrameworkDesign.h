@@ -36,7 +36,7 @@ class Item;
 class Shop;
 }  // namespace Velkor::ItemSystem
 
-namespace Velkor::Core {
+namespace Velkor {
 
 /// How the scene loader covers the screen while it reloads.
 enum class SceneCover { Fade, Slide };
@@ -46,7 +46,7 @@ enum class SceneCover { Fade, Slide };
 class FrameworkDesign : public Engine::Asset {
 public:
   /// The settings asset; null: the manager loads the one named "Settings".
-  VelkorSettings* settings = nullptr;
+  Core::VelkorSettings* settings = nullptr;
   bool saveOnLoseFocus = true;
   SceneCover cover = SceneCover::Fade;
   /// Seconds of each half of the cover animation.
@@ -89,9 +89,9 @@ public:
   void Fields(Engine::FieldVisitor& visitor) override;
 };
 
-}  // namespace Velkor::Core
+}  // namespace Velkor
 
 template <>
-struct Engine::EnumNames<Velkor::Core::SceneCover> {
+struct Engine::EnumNames<Velkor::SceneCover> {
   static constexpr std::array<std::string_view, 2> names{"Fade", "Slide"};
 };

@@ -33,7 +33,7 @@
 #include "framework/ui/notifications/NotificationPopup.h"
 #include "framework/ui/notifications/NotificationPopupAnimation.h"
 
-namespace Velkor::Core {
+namespace Velkor {
 
 namespace {
 
@@ -135,7 +135,7 @@ void BuildSound(Engine::SceneObject& root, const FrameworkDesign& design) {
   sound.ambientSettings = design.musicSettings;
   sound.sfxSoundSettings = design.soundSettings;
 
-  auto& settings = Child(root, "GameSettings").AddComponent<GameSettings>();
+  auto& settings = Child(root, "GameSettings").AddComponent<Core::GameSettings>();
   settings.hapticSettings = design.hapticSettings;
   settings.sfxSettings = design.soundSettings;
 }
@@ -252,13 +252,13 @@ Engine::SceneObject& FrameworkRoot::Build(Engine::Scene& scene, const FrameworkD
   Engine::SceneObject& root = scene.CreateObject("Velkor");
   // Inactive while it is assembled, so in a running scene the manager does not start before its modules exist.
   root.SetActive(false);
-  auto& manager = root.AddComponent<VelkorManager>();
+  auto& manager = root.AddComponent<Core::VelkorManager>();
   manager.saveOnLoseFocus = design.saveOnLoseFocus;
   manager.SetSettings(design.settings);
   BuildSaveData(root, design);
   BuildSceneLoader(root, design);
   BuildSound(root, design);
-  Child(root, "TimeManager").AddComponent<VelkorTimeManager>();
+  Child(root, "TimeManager").AddComponent<Core::VelkorTimeManager>();
   BuildWallets(root, design);
   auto& levels = Child(root, "LevelsManager").AddComponent<LevelsSystem::LevelsManager>();
   levels.levelsType = design.levelsType;
@@ -271,4 +271,4 @@ Engine::SceneObject& FrameworkRoot::Build(Engine::Scene& scene, const FrameworkD
   return root;
 }
 
-}  // namespace Velkor::Core
+}  // namespace Velkor

@@ -5,7 +5,7 @@ class Scene;
 class SceneObject;
 }  // namespace Engine
 
-namespace Velkor::Core {
+namespace Velkor {
 
 class FrameworkDesign;
 
@@ -21,4 +21,4 @@ public:
   static Engine::SceneObject& Build(Engine::Scene& scene, const FrameworkDesign& design);
 };
 
-}  // namespace Velkor::Core
+}  // namespace Velkor

@@ -64,7 +64,7 @@ namespace Velkor {
 void RegisterFrameworkTypes(Engine::Registry& registry) {
   auto& assets = registry.Assets();
   assets.Add<Core::VelkorSettings>("VelkorSettings");
-  assets.Add<Core::FrameworkDesign>("FrameworkDesign");
+  assets.Add<Velkor::FrameworkDesign>("FrameworkDesign");
   assets.Add<SaveSystem::SaveDataBool>(SaveSystem::SaveDataBool::TypeName);
   assets.Add<SaveSystem::SaveDataFloat>(SaveSystem::SaveDataFloat::TypeName);
   assets.Add<SoundSystem::SoundData>("SoundData");

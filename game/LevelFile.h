@@ -20,7 +20,7 @@ class LevelManager;
 namespace Ravlin::LevelSystem {
 class Level;
 struct LevelData;
-}
+}  // namespace Ravlin::LevelSystem
 
 namespace Ravlin {
 
@@ -65,7 +65,8 @@ namespace LevelFile {
 
 /// Reads "{folder}/{name}.json" and checks it whole, as `Build` does, without building anything: the level, or
 /// nullopt after error lines in `log` naming the file and the field.
-std::optional<LevelSystem::LevelData> Read(Engine::Log& log, const std::filesystem::path& folder, std::string_view name);
+std::optional<LevelSystem::LevelData> Read(Engine::Log& log, const std::filesystem::path& folder,
+                                           std::string_view name);
 
 /// Reads "{folder}/{name}.json" (folder e.g. "content/levels", name e.g. "Level3"), checks it whole, then builds it
 /// into the world's active scene. Nothing is built and nullopt is returned after error lines naming the file and the

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "app/balance/MatchResult.h"
+#include "game/player/BotSkill.h"
 
 namespace App::Balance {
 
@@ -14,7 +15,7 @@ struct BalancePlan {
   int firstLevel = 1;
   int lastLevel = 1;
   int matches = 40;
-  std::vector<std::string> skills = {"expert"};
+  std::vector<std::string> skills = {std::string(Ravlin::Player::BotSkill::Expert)};
   int jobs = 1;
   /// Where balance.csv and balance.png go.
   std::filesystem::path out = ".";

@@ -5,15 +5,11 @@
 
 #include "app/balance/BalanceTable.h"
 
-namespace App::Balance {
-
 /// The picture of a balancing run, drawn by gnuplot: the win rate by level for each skill with its interval, and
 /// the median time to decide with the 90th percentile.
-namespace BalancePlot {
+namespace App::Balance::BalancePlot {
 
 /// Draws the picture into `picture`, working in `scratch`; empty, or what went wrong.
 std::string Draw(const BalanceTable& table, const std::filesystem::path& scratch, const std::filesystem::path& picture);
 
-}  // namespace BalancePlot
-
-}  // namespace App::Balance
+}  // namespace App::Balance::BalancePlot

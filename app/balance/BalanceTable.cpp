@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <optional>
 
 namespace App::Balance {
@@ -14,6 +15,20 @@ std::string Seconds(const std::optional<double>& seconds, const char* missing) {
 }
 
 std::string CsvNumber(const std::optional<double>& value) { return value ? fmt::format("{:.3f}", *value) : ""; }
+
+/// Rising seeds as "1-3, 7".
+std::string Ranges(const std::vector<std::uint64_t>& seeds) {
+  std::string text;
+  for (std::size_t first = 0; first < seeds.size();) {
+    std::size_t last = first;
+    while (last + 1 < seeds.size() && seeds[last + 1] == seeds[last] + 1) ++last;
+    if (!text.empty()) text += ", ";
+    text += std::to_string(seeds[first]);
+    if (last > first) text += fmt::format("-{}", seeds[last]);
+    first = last + 1;
+  }
+  return text;
+}
 
 }  // namespace
 
@@ -67,8 +82,23 @@ std::string BalanceTable::Text() const {
       "Median, 90 %: game time from the start to the win or loss, of the decided matches. First rival: the median\n"
       "time a rival first reached the goal, of the n matches where one got there before the match was decided.\n"
       "Refusals and deaths are the player's, summed over the matches.\n";
-  for (const MatchResult& failure : _failures) {
-    text += fmt::format("Failed: {}: {}\n", failure.job.Describe(), failure.failure);
+  // Failures of one level and skill for the same reason share a line, their seeds given as ranges.
+  std::vector<bool> listed(_failures.size(), false);
+  for (std::size_t first = 0; first < _failures.size(); ++first) {
+    if (listed[first]) continue;
+    const MatchResult& failure = _failures[first];
+    std::vector<std::uint64_t> seeds;
+    for (std::size_t other = first; other < _failures.size(); ++other) {
+      const MatchResult& candidate = _failures[other];
+      if (listed[other] || candidate.job.level != failure.job.level || candidate.job.skill != failure.job.skill ||
+          candidate.failure != failure.failure) {
+        continue;
+      }
+      listed[other] = true;
+      seeds.push_back(candidate.job.seed);
+    }
+    text += fmt::format("Failed: level {}, skill {}, seed{} {}: {}\n", failure.job.level, failure.job.skill,
+                        seeds.size() > 1 ? "s" : "", Ranges(seeds), failure.failure);
   }
   return text;
 }

@@ -11,15 +11,16 @@ MatchPool::MatchPool(std::filesystem::path executable, int jobs, std::filesystem
     : _executable(std::move(executable)), _jobs(std::max(1, jobs)), _scratch(std::move(scratch)) {}
 
 std::vector<std::string> MatchPool::Arguments(const MatchJob& match, const std::filesystem::path& trace) const {
-  std::vector<std::string> arguments = {
-      _executable.string(),       "--headless", "--level",     std::to_string(match.level), "--seed",
-      std::to_string(match.seed), "--trace",    trace.string()};
-  // The game's own skill needs no naming, so the runs also work with an executable that knows no other.
-  if (match.skill != DefaultSkill) {
-    arguments.emplace_back("--skill");
-    arguments.push_back(match.skill);
-  }
-  return arguments;
+  return {_executable.string(),
+          "--headless",
+          "--level",
+          std::to_string(match.level),
+          "--seed",
+          std::to_string(match.seed),
+          "--skill",
+          match.skill,
+          "--trace",
+          trace.string()};
 }
 
 std::vector<MatchResult> MatchPool::Play(const std::vector<MatchJob>& matches, const Progress& progress) const {

@@ -19,19 +19,15 @@ public:
   /// Called after each finished match with how many are done and how many there are.
   using Progress = std::function<void(std::size_t done, std::size_t total)>;
 
-  /// The skill the game plays when it is not told one.
-  static constexpr const char* DefaultSkill = "expert";
-
   MatchPool(std::filesystem::path executable, int jobs, std::filesystem::path scratch);
 
   /// Plays every match; one that could not start, crashed, ended with a non-zero status or left no readable trace
   /// comes back failed, saying so.
   std::vector<MatchResult> Play(const std::vector<MatchJob>& matches, const Progress& progress) const;
 
+private:
   /// The command line of one match.
   std::vector<std::string> Arguments(const MatchJob& match, const std::filesystem::path& trace) const;
-
-private:
   MatchResult Read(const MatchJob& match, std::size_t index, const ChildProcess::Ending& ending) const;
   std::filesystem::path TraceFile(std::size_t index) const;
   std::filesystem::path ErrorsFile(std::size_t index) const;

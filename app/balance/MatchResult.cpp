@@ -15,10 +15,6 @@ std::string Text(const nlohmann::json& event, const char* key) {
 
 }  // namespace
 
-std::string MatchJob::Describe() const {
-  return "level " + std::to_string(level) + ", seed " + std::to_string(seed) + ", skill " + skill;
-}
-
 MatchResult MatchResult::Failed(const MatchJob& job, std::string failure) {
   MatchResult result;
   result.job = job;
@@ -51,7 +47,7 @@ MatchResult MatchResult::FromTrace(const MatchJob& job, std::istream& trace) {
       }
     } else if (kind == "refused" && player) {
       ++result.bridgeRefusals;
-    } else if (kind == "gate" && player && event.value("opened", true) == false) {
+    } else if (kind == "gate" && player && !event.value("opened", true)) {
       ++result.gateRefusals;
     } else if (kind == "death" && player) {
       ++result.deaths;

@@ -12,9 +12,6 @@ struct MatchJob {
   int level = 1;
   std::string skill;
   std::uint64_t seed = 1;
-
-  /// "level 3, seed 7, skill casual".
-  std::string Describe() const;
 };
 
 /// How a match went, as its trace tells it, or why it could not be played.

@@ -36,8 +36,8 @@ int AvailableCores() {
 
 /// "3" or "2-7", within the shipped levels.
 std::string ParseLevels(const std::string& text, int shipped, Balance::BalancePlan& plan) {
-  const std::string expected = "--levels: expected a level or a range of levels such as 1-" + std::to_string(shipped) +
-                               " within the " + std::to_string(shipped) + " levels there are, got \"" + text + "\"";
+  std::string expected = "--levels: expected a level or a range of levels such as 1-" + std::to_string(shipped) +
+                         " within the " + std::to_string(shipped) + " levels there are, got \"" + text + "\"";
   const auto dash = text.find('-');
   int first = 0;
   int last = 0;
@@ -59,14 +59,16 @@ std::string ParseCount(const char* option, const std::string& text, int most, in
   return {};
 }
 
-/// Skill names are plain words (letters, digits, '-', '_'), each given once: they become CSV fields and the
-/// picture's legend.
+/// Skills of the designer data, each given once, whose names are plain words (letters, digits, '-', '_'): they
+/// become CSV fields and the picture's legend.
 std::string CheckSkills(const std::vector<std::string>& skills) {
   for (auto skill = skills.begin(); skill != skills.end(); ++skill) {
-    const bool plain = !skill->empty() && std::all_of(skill->begin(), skill->end(), [](char c) {
-      return (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-' || c == '_';
+    std::string problem;
+    if (!RunOptions::FindSkill(*skill, problem)) return problem;
+    const bool plain = std::all_of(skill->begin(), skill->end(), [](char c) {
+      return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '-' || c == '_';
     });
-    if (!plain) return "--skill: expected skill names such as expert or casual, got \"" + *skill + "\"";
+    if (!plain) return "--skill: expected a skill whose name is a plain word, got \"" + *skill + "\"";
     if (std::find(skills.begin(), skill, *skill) != skill) return "--skill: " + *skill + " is given twice";
   }
   return {};
@@ -94,13 +96,7 @@ Parsed<Balance::BalancePlan> Parse(int argc, const char* const* argv) {
   app.add_option("--skill", plan.skills, "The bot's skills to play with (default: expert)")->expected(1, -1);
   app.add_option("--jobs", jobs, "Matches played at once (default: every core, " + std::to_string(plan.jobs) + ")");
   auto* outOption = app.add_option("--out", out, "Folder for balance.csv and balance.png (default: this one)");
-  try {
-    app.parse(argc, argv);
-  } catch (const CLI::CallForHelp&) {
-    return {std::nullopt, 0, app.help()};
-  } catch (const CLI::ParseError& error) {
-    return {std::nullopt, 2, error.what()};
-  }
+  if (auto ending = ReadCommandLine<Balance::BalancePlan>(app, argc, argv)) return *ending;
   std::string problem;
   if (app.count("--levels") > 0) problem = ParseLevels(levels, shipped, plan);
   if (problem.empty() && app.count("--matches") > 0)

@@ -6,9 +6,9 @@
 #include <optional>
 
 #include "engine/log/Log.h"
+#include "game/LevelFile.h"
 #include "game/level/LevelAudit.h"
 #include "game/level/LevelData.h"
-#include "game/LevelFile.h"
 
 namespace App {
 
@@ -17,10 +17,11 @@ namespace {
 constexpr const char* ShippedLevels = "content/levels";
 constexpr const char* Usage =
     "Usage: ravlin check-levels [FILES]\n"
-    "Checks level files (by default every level in content/levels): what the game reads, then that each can be\n"
-    "won and is fair: every stage lets the player carry the price of its cheapest bridge, every equation gate's\n"
-    "result can be reached with its stage's tokens, nothing stands inside a wall or off the floors, every stage\n"
-    "has an exit that leads on and every open edge leads onto a bridge, gate, walkway or floor.\n"
+    "Checks level files (for a folder its Level1.json, Level2.json, ...; by default those of content/levels):\n"
+    "what the game reads, then that each can be won and is fair: every stage lets the player carry the price of\n"
+    "its cheapest bridge, every equation gate's result can be reached with its stage's tokens, nothing stands\n"
+    "inside a wall or off the floors, every stage has an exit that leads on and every open edge leads onto a\n"
+    "bridge, gate, walkway or floor.\n"
     "One line per fault; exit status 0 when all pass, 1 otherwise.";
 
 /// The number in a name such as "Level10", for ordering; nullopt when it ends in none.
@@ -31,11 +32,11 @@ std::optional<int> NumberIn(const std::string& stem) {
   return std::stoi(stem.substr(digits));
 }
 
-/// The shipped levels, Level1.json, Level2.json, ... in the order of their numbers.
-std::vector<std::filesystem::path> ShippedLevelFiles() {
+/// The levels of `folder`, Level1.json, Level2.json, ... in the order of their numbers.
+std::vector<std::filesystem::path> LevelFilesIn(const std::filesystem::path& folder) {
   std::vector<std::filesystem::path> files;
   std::error_code error;
-  for (const auto& entry : std::filesystem::directory_iterator(ShippedLevels, error)) {
+  for (const auto& entry : std::filesystem::directory_iterator(folder, error)) {
     const std::filesystem::path& path = entry.path();
     if (path.extension() == ".json" && path.stem().string().starts_with("Level") && NumberIn(path.stem().string())) {
       files.push_back(path);
@@ -83,9 +84,19 @@ int CheckLevels(const std::vector<std::string>& arguments, std::ostream& out) {
       out << "check-levels: unknown option " << argument << " (ravlin check-levels --help)\n";
       return 2;
     }
-    files.emplace_back(argument);
+    std::error_code error;
+    if (!std::filesystem::is_directory(argument, error)) {
+      files.emplace_back(argument);
+      continue;
+    }
+    const std::vector<std::filesystem::path> levels = LevelFilesIn(argument);
+    if (levels.empty()) {
+      out << "check-levels: no level files (Level1.json, ...) in " << argument << "\n";
+      return 1;
+    }
+    files.insert(files.end(), levels.begin(), levels.end());
   }
-  if (files.empty()) files = ShippedLevelFiles();
+  if (files.empty()) files = LevelFilesIn(ShippedLevels);
   if (files.empty()) {
     out << "check-levels: no level files (Level1.json, ...) in " << ShippedLevels << "\n";
     return 1;

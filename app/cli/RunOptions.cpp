@@ -50,8 +50,9 @@ std::string CheckLevel(const std::string& text, int& level) {
   return {};
 }
 
-/// The player bot's skill of that name, from the designer data; nullopt with `problem` naming the known ones.
-std::optional<Ravlin::Player::BotSkill> FindSkill(const std::string& name, std::string& problem) {
+}  // namespace
+
+std::optional<Ravlin::Player::BotSkill> RunOptions::FindSkill(const std::string& name, std::string& problem) {
   // What is wrong in the skills' file is written as the run's log would: on standard error.
   Engine::Log log;
   const Ravlin::Player::BotSkills skills = Ravlin::Player::BotSkills::Read(log, Ravlin::Player::BotSkills::Folder);
@@ -61,8 +62,6 @@ std::optional<Ravlin::Player::BotSkill> FindSkill(const std::string& name, std::
   problem = "--skill: expected one of " + known + ", got \"" + name + "\"";
   return std::nullopt;
 }
-
-}  // namespace
 
 std::filesystem::path RunOptions::LevelFile(int level) {
   return std::filesystem::path(LevelsFolder) / ("Level" + std::to_string(level) + ".json");
@@ -112,13 +111,7 @@ ParsedRunOptions RunOptions::Parse(int argc, const char* const* argv) {
   auto* replayOption = app.add_option("--replay", replay, "Play a recorded run back, headless, on its level and seed");
   replayOption->excludes(levelOption)->excludes(seedOption)->excludes(recordOption)->excludes(skillOption);
 
-  try {
-    app.parse(argc, argv);
-  } catch (const CLI::CallForHelp&) {
-    return {std::nullopt, 0, app.help()};
-  } catch (const CLI::ParseError& error) {
-    return {std::nullopt, 2, error.what()};
-  }
+  if (auto ending = ReadCommandLine<RunOptions>(app, argc, argv)) return *ending;
 
   if (framesOption->count() > 0) {
     std::int64_t count = 0;
@@ -195,6 +188,8 @@ ParsedRunOptions RunOptions::Parse(int argc, const char* const* argv) {
     options.headless = true;
     options.level = number;
     options.seed = options.replay->seed;
+    // The tape holds the input; the skill only says who played it.
+    options.skill.name = options.replay->skill;
   }
   return {options, 0, {}};
 }

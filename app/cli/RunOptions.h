@@ -55,6 +55,9 @@ struct RunOptions {
   static constexpr std::int64_t MostFrames = static_cast<std::int64_t>(InputTape::MostFrames);
   /// Where the level files are.
   static constexpr const char* LevelsFolder = "content/levels";
+  /// The player bot's skill of that name, from the designer data; nullopt with `problem` naming the option and the
+  /// known skills.
+  static std::optional<Ravlin::Player::BotSkill> FindSkill(const std::string& name, std::string& problem);
   /// The file of level `level` (from 1) in `LevelsFolder`.
   static std::filesystem::path LevelFile(int level);
 

@@ -83,8 +83,8 @@ bool GameScene::Build(Engine::World& world, std::string& problem) {
   }
   // The framework's root starts at once among the objects kept across loads, so its modules are set up before
   // any scene of the game starts, the first one as every reloaded one.
-  if (auto* design = world.Assets().Load<Velkor::Core::FrameworkDesign>(FrameworkAssetName)) {
-    Velkor::Core::FrameworkRoot::Build(world.KeptScene(), *design);
+  if (auto* design = world.Assets().Load<Velkor::FrameworkDesign>(FrameworkAssetName)) {
+    Velkor::FrameworkRoot::Build(world.KeptScene(), *design);
   }
   if (const Velkor::Core::VelkorManager* manager = Velkor::Core::VelkorManager::Instance()) {
     const std::int32_t finished = manager->GameStatus()->CurrentSessionCount();

@@ -2,12 +2,10 @@
 
 #include <spawn.h>
 #include <sys/wait.h>
-#include <unistd.h>
+#include <unistd.h>  // environ (glibc declares it for C++, which always builds with _GNU_SOURCE)
 
 #include <chrono>
 #include <thread>
-
-extern char** environ;
 
 namespace App {
 

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <string>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 namespace App {
@@ -21,7 +22,7 @@ public:
   /// The texture of "<folder>/<name>.png"; 0 when the file is missing or damaged (said once in `Problems`).
   GLuint Get(const std::string& name);
   /// One line per sprite that could not be loaded since the last call, naming the file and the reason.
-  std::vector<std::string> TakeProblems() { return std::move(_problems); }
+  std::vector<std::string> TakeProblems() { return std::exchange(_problems, {}); }
 
 private:
   std::filesystem::path _folder;

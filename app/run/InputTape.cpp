@@ -125,7 +125,7 @@ bool NextLine(std::istream& file, std::string& text, int& lineNumber) {
 }  // namespace
 
 std::string InputTape::HeadingLine() const {
-  return ordered_json{{"tape", Kind}, {"version", Version}, {"level", level}, {"seed", seed}}.dump();
+  return ordered_json{{"tape", Kind}, {"version", Version}, {"level", level}, {"seed", seed}, {"skill", skill}}.dump();
 }
 
 std::string InputTape::FrameLine(const Frame& frame) {
@@ -174,6 +174,11 @@ std::optional<InputTape> InputTape::Read(const std::filesystem::path& path, std:
         if (level < 1 || level > 9999) throw Unexpected{"\"level\": a level number from 1"};
         tape.level = static_cast<int>(level);
         tape.seed = Whole(Field(line, "seed", "a whole number of 0 or more"), "\"seed\": a whole number of 0 or more");
+        if (line.contains("skill")) {
+          const json& skill = line["skill"];
+          if (!skill.is_string() || skill.get<std::string>().empty()) throw Unexpected{"\"skill\": a skill's name"};
+          tape.skill = skill.get<std::string>();
+        }
         continue;
       }
       if (line.contains("end")) {

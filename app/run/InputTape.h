@@ -15,7 +15,8 @@ namespace App {
 /// the level and seed it was started with, each frame's real time step, the window's size when it changed, the
 /// focus changes and every key and pointer report, a person's or the player bot's alike.
 ///
-/// On disk it is JSON, one object per line: a heading {"tape": "ravlin input", "version": 1, "level", "seed"},
+/// On disk it is JSON, one object per line: a heading {"tape": "ravlin input", "version": 1, "level", "seed",
+/// "skill" (how well the player bot played; a tape without it is the expert's)},
 /// then one line for each frame that brought something, {"frame": n (counted from 0), "step" (real seconds,
 /// when it differs from the frame before), "size": [w, h], "focus": [bool, ...], "input": [{"key": name,
 /// "down": bool} or {"pointer": down, "x", "y"}, ...]}, and last {"end": the number of frames played}.
@@ -43,6 +44,8 @@ struct InputTape {
 
   int level = 1;
   std::uint64_t seed = 1;
+  /// The player bot's skill that played (`BotSkill::name`), kept so that a replay can say whose run it is.
+  std::string skill{"expert"};
   /// Only the frames that brought something, in order.
   std::vector<Frame> frames;
   std::uint64_t frameCount = 0;

@@ -14,7 +14,7 @@ MatchSession::MatchSession(const RunOptions& options, bool botPlays, std::string
   }
   _oneMatch = options.level.has_value();
   if (!options.record.empty()) {
-    _recorder.emplace(options.record, options.level.value_or(1), options.seed);
+    _recorder.emplace(options.record, options.level.value_or(1), options.seed, options.skill.name);
     if (!_recorder->Problem().empty()) problem = _recorder->Problem();
   }
   if (!options.trace.empty()) {

@@ -22,10 +22,11 @@ private:
   TapeRecorder* _recorder;
 };
 
-TapeRecorder::TapeRecorder(const std::filesystem::path& path, int level, std::uint64_t seed)
+TapeRecorder::TapeRecorder(const std::filesystem::path& path, int level, std::uint64_t seed, std::string skill)
     : _path(path), _file(path, std::ios::trunc) {
   _tape.level = level;
   _tape.seed = seed;
+  _tape.skill = std::move(skill);
   _file << _tape.HeadingLine() << '\n';
   if (!_file) _problem = "--record: cannot write " + path.string();
 }

@@ -22,7 +22,7 @@ namespace App {
 class TapeRecorder {
 public:
   /// Starts the file with its heading; `Problem` says when it cannot be written.
-  TapeRecorder(const std::filesystem::path& path, int level, std::uint64_t seed);
+  TapeRecorder(const std::filesystem::path& path, int level, std::uint64_t seed, std::string skill);
   TapeRecorder(const TapeRecorder&) = delete;
   TapeRecorder& operator=(const TapeRecorder&) = delete;
 

@@ -100,10 +100,6 @@ public:
   /// An `ActionButton` or a `MenuButton` on the menu (on its panel for a pop-up), with its label, the engine's
   /// button and a `ButtonAnimation`.
   Components::SimpleButton& AddButton(MenuSystem::Menu& menu, const ButtonDescription& description);
-  /// A display widget with its own label at `position` of `parent`.
-  template <class TDisplay>
-  TDisplay& AddDisplay(Engine::SceneObject& parent, std::string widgetName, Engine::Vector2 position,
-                       Engine::Vector2 size = {400.0f, 100.0f});
   void SetStartMenu(MenuSystem::Menu& menu);
   void FollowGameLoop();
   /// Activates the tree: the UI manager sets up the registry and the menus, and the start menu opens.
@@ -141,17 +137,6 @@ TMenu& UiBuilder::AddMenu(const MenuDescription& description) {
   auto& menu = MenuObject(description).AddComponent<TMenu>();
   Equip(menu, description);
   return menu;
-}
-
-template <class TDisplay>
-TDisplay& UiBuilder::AddDisplay(Engine::SceneObject& parent, std::string widgetName, Engine::Vector2 position,
-                                Engine::Vector2 size) {
-  Engine::SceneObject& object = Child(parent, widgetName);
-  AddRect(object, position, size);
-  object.AddComponent<Engine::TextLabel>();
-  auto& display = object.AddComponent<TDisplay>();
-  display.widgetName = std::move(widgetName);
-  return display;
 }
 
 }  // namespace Velkor::UI

@@ -90,6 +90,7 @@ void Payable(const LevelData& level, std::vector<LevelFault>& faults) {
   const NumberSystem::NumberRange carried;
   for (std::size_t s = 0; s < level.stages.size(); ++s) {
     const StageData& stage = level.stages[s];
+    if (stage.bridges.empty()) continue;  // the file check's fault
     std::size_t cheapest = 0;
     for (std::size_t b = 1; b < stage.bridges.size(); ++b) {
       if (BridgeSystem::Bridge::PriceOf(stage.bridges[b].steps) <

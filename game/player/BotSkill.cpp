@@ -68,8 +68,7 @@ bool BotSkill::Check(const std::string& at,
          Text(sightMetres));
   expect(gateOperators.find_first_not_of("+-*x/") == std::string::npos, "gateOperators", "operators among + - * x /",
          Quoted(gateOperators));
-  expect(largestGateNumber >= 0 && largestGateNumber <= 99, "largestGateNumber", "a number from 0 to 99",
-         std::to_string(largestGateNumber));
+  expect(largestGateNumber >= 0, "largestGateNumber", "a number of 0 or more", std::to_string(largestGateNumber));
   expect(Within(wrongTurnChance, 0.0f, 1.0f), "wrongTurnChance", "a chance from 0 to 1", Text(wrongTurnChance));
   expect(Within(wrongTurnSeconds, 0.0f, 10.0f), "wrongTurnSeconds", "[least, most] seconds from 0 to 10",
          Text(wrongTurnSeconds));
@@ -77,11 +76,11 @@ bool BotSkill::Check(const std::string& at,
 }
 
 bool BotSkill::Reads(std::string_view text) const {
-  int number = 0;
+  long long number = 0;
   bool inNumber = false;
   for (const char character : text) {
     if (std::isdigit(static_cast<unsigned char>(character)) != 0) {
-      number = inNumber ? number * 10 + (character - '0') : character - '0';
+      number = (inNumber ? number * 10 : 0) + (character - '0');
       inNumber = true;
       if (number > largestGateNumber) return false;
       continue;
@@ -96,7 +95,8 @@ bool BotSkill::Reads(std::string_view text) const {
 bool BotSkill::Human() const {
   const BotSkill expert;
   return reactionSeconds.y > 0.0f || aimWanderDegrees > 0.0f || stickPush.x < 1.0f ||
-         sightMetres < expert.sightMetres || !plansWholeBridge || wrongTurnChance > 0.0f;
+         sightMetres < expert.sightMetres || !plansWholeBridge || gateOperators != expert.gateOperators ||
+         largestGateNumber != expert.largestGateNumber || wrongTurnChance > 0.0f;
 }
 
 }  // namespace Ravlin::Player

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <limits>
 #include <string>
 #include <string_view>
 
@@ -34,7 +35,7 @@ struct BotSkill {
   bool plansWholeBridge = true;
   /// The gates it reads: the operators it works out and the largest number it takes in ("6+6" but not "20-7").
   std::string gateOperators = "+-*x/";
-  int largestGateNumber = 99;
+  int largestGateNumber = std::numeric_limits<int>::max();
   /// The chance that a decision goes the wrong way, and for how many seconds it does before the person notices.
   float wrongTurnChance = 0.0f;
   Engine::Vector2 wrongTurnSeconds{0.0f, 0.0f};

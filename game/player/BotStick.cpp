@@ -27,8 +27,8 @@ Engine::Vector2 BotStick::DeflectionFor(Engine::Vector3 direction, Engine::Vecto
   return deflection;
 }
 
-void BotStick::Push(Engine::World& world, const Engine::Transform& camera, Engine::Vector3 direction) {
-  const Engine::Vector2 wanted = DeflectionFor(direction, camera.Right(), camera.Forward());
+void BotStick::Push(Engine::World& world, const Engine::Transform& camera, Engine::Vector3 direction, float strength) {
+  const Engine::Vector2 wanted = DeflectionFor(direction, camera.Right(), camera.Forward()) * strength;
   if (wanted.SqrMagnitude() < 0.01f) {
     _owed = Engine::Vector2::Zero();
     Hold(world, {});
@@ -39,7 +39,8 @@ void BotStick::Push(Engine::World& world, const Engine::Transform& camera, Engin
   const Engine::Vector2 goal = _owed + wanted;
   Keys best;
   Engine::Vector2 bestGiven;
-  float bestMiss = INFINITY;
+  // Letting go is one of the choices only for a stick pushed part of its way.
+  float bestMiss = strength < 1.0f ? goal.SqrMagnitude() : INFINITY;
   for (int horizontal = -1; horizontal <= 1; ++horizontal) {
     for (int vertical = -1; vertical <= 1; ++vertical) {
       if (horizontal == 0 && vertical == 0) continue;

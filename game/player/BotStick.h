@@ -16,8 +16,9 @@ namespace Ravlin::Player {
 class BotStick {
 public:
   /// Holds the keys so that the player walks along `direction` (a ground direction in the world, unit length or
-  /// zero) as seen through `camera`; zero lets go of every key.
-  void Push(Engine::World& world, const Engine::Transform& camera, Engine::Vector3 direction);
+  /// zero) as seen through `camera`; zero lets go of every key. A `strength` below 1 walks slower on average, as a
+  /// stick pushed part of its way: some frames hold no key.
+  void Push(Engine::World& world, const Engine::Transform& camera, Engine::Vector3 direction, float strength = 1.0f);
   /// Lets go of every key held.
   void LetGo(Engine::World& world) { Hold(world, {}); }
 

@@ -9,6 +9,7 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/OnScreenJoystick.h"
+#include "engine/ui/TextLabel.h"
 #include "engine/world/World.h"
 #include "framework/gameloop/GameManager.h"
 #include "game/core/Directions.h"
@@ -54,6 +55,8 @@ constexpr int MostTokensForAGate = 6;
 constexpr float StuckSeconds = 1.0f;
 /// How far straight on past a gate the player walks at most.
 constexpr float OnwardAtMost = 30.0f;
+/// Mixed into the seed for a person's hand.
+constexpr std::uint64_t HandSeed = 0x9E3779B97F4A7C15ULL;
 
 float Flat(Vector3 a, Vector3 b) { return Vector3(b.x - a.x, 0.0f, b.z - a.z).Magnitude(); }
 
@@ -87,6 +90,8 @@ bool SegmentMeetsBox(Vector3 a, Vector3 b, Vector3 centre, Vector3 forward, floa
 }  // namespace
 
 PlayerBot::PlayerBot(std::uint64_t seed, BotSkill skill) : _skill(std::move(skill)), _random(seed) {
+  // The hand draws from a stream of its own, so the bot's own choices stay those of its seed.
+  if (_skill.Human()) _hand.emplace(_skill, seed ^ HandSeed);
   // A person takes a moment to put a thumb on the screen.
   _startAfter = static_cast<double>(_random.Range(0.3f, 1.0f));
 }
@@ -101,7 +106,13 @@ void PlayerBot::Drive(Engine::World& world) {
     return;
   }
   if (world.Time().RealTime() < _startAfter) return;
-  _stick.Push(world, _camera->GetTransform(), Decide());
+  const Vector3 wanted = Decide();
+  if (!_hand) {
+    _stick.Push(world, _camera->GetTransform(), wanted);
+    return;
+  }
+  const HumanHand::Push push = _hand->Follow(wanted, world.Time().GameTime());
+  _stick.Push(world, _camera->GetTransform(), push.direction, push.strength);
 }
 
 bool PlayerBot::See(Engine::World& world) {
@@ -184,7 +195,7 @@ Vector3 PlayerBot::Collect(Vector3 at) {
   }
   const int number = _number->CurrentNumber();
   const StepsAhead ahead = Ahead(*_bridge, -std::numeric_limits<float>::infinity());
-  if (number >= ahead.total || number >= _number->clampNumbers.y) {
+  if (number >= PriceToSetOff(*_bridge, at) || number >= _number->clampNumbers.y) {
     _phase = Phase::ToBridge;
     return Decide();
   }
@@ -198,11 +209,14 @@ Vector3 PlayerBot::Collect(Vector3 at) {
     const Vector3 spot = token->GetTransform().Position();
     return Flat(at, spot) > Arrived ? Toward(at, spot, nullptr) : Vector3::Zero();
   }
+  // Nothing in sight: a person looks round the stage and finds one further off.
+  if (auto* token = NearestToken(at, nullptr, false, true))
+    return Toward(at, token->GetTransform().Position(), nullptr);
   return Vector3::Zero();
 }
 
 Vector3 PlayerBot::Climb(Vector3 at, bool up) {
-  if (!_bridge || !_bridge->LastStep()) {
+  if (!_bridge || _bridge->LastStep() == nullptr) {
     _phase = Phase::Collect;
     return Vector3::Zero();
   }
@@ -366,7 +380,7 @@ BridgeSystem::Bridge* PlayerBot::CheapestBridge(LevelSystem::Stage& stage) const
   int lowest = std::numeric_limits<int>::max();
   int equals = 0;
   for (const auto& bridge : stage.allBridges) {
-    if (!bridge || !bridge->LastStep()) continue;
+    if (!bridge || bridge->LastStep() == nullptr) continue;
     const int price = Ahead(*bridge, -std::numeric_limits<float>::infinity()).total;
     if (price < lowest) {
       lowest = price;
@@ -377,7 +391,8 @@ BridgeSystem::Bridge* PlayerBot::CheapestBridge(LevelSystem::Stage& stage) const
   // Among bridges of one price, the one this stage's draw picked, so the choice holds while the prices do.
   int pick = equals > 0 ? _bridgeDraw % equals : 0;
   for (const auto& bridge : stage.allBridges) {
-    if (!bridge || !bridge->LastStep() || Ahead(*bridge, -std::numeric_limits<float>::infinity()).total != lowest) {
+    if (!bridge || bridge->LastStep() == nullptr ||
+        Ahead(*bridge, -std::numeric_limits<float>::infinity()).total != lowest) {
       continue;
     }
     if (pick-- == 0) return bridge.Get();
@@ -391,7 +406,7 @@ PlayerBot::StepsAhead PlayerBot::Ahead(const BridgeSystem::Bridge& bridge, float
   StepsAhead ahead;
   bool first = true;
   for (const auto& step : bridge.allSteps) {
-    if (!step || (!step->IsLocked() && step->TeamType() == Core::TeamType::Player)) continue;
+    if (!step || PlayerHolds(*step)) continue;
     const float stepAlong = Vector3::Dot(step->GetTransform().Position() - place.Position(), forward);
     if (stepAlong <= along) continue;
     ahead.total += step->Cost();
@@ -404,6 +419,21 @@ PlayerBot::StepsAhead PlayerBot::Ahead(const BridgeSystem::Bridge& bridge, float
   return ahead;
 }
 
+bool PlayerBot::PlayerHolds(const BridgeSystem::BridgeStep& step) {
+  return !step.IsLocked() && step.TeamType() == Core::TeamType::Player;
+}
+
+int PlayerBot::PriceToSetOff(const BridgeSystem::Bridge& bridge, Vector3 at) const {
+  const StepsAhead ahead = Ahead(bridge, -std::numeric_limits<float>::infinity());
+  if (_skill.plansWholeBridge) return ahead.total;
+  int seen = 0;
+  for (const auto& step : bridge.allSteps) {
+    if (!step || PlayerHolds(*step)) continue;
+    if (InSight(at, step->GetTransform().Position())) seen += step->Cost();
+  }
+  return std::max(seen, ahead.next);
+}
+
 EquationSystem::EquationGate* PlayerBot::GateToTake() {
   EquationSystem::EquationGate* best = nullptr;
   int fewest = MostTokensForAGate + 1;
@@ -411,6 +441,7 @@ EquationSystem::EquationGate* PlayerBot::GateToTake() {
   const Vector3 at = _motor->GetTransform().Position();
   for (const auto& gate : _gates) {
     if (!gate || gate == _passedGate || !gate->Object().ActiveInHierarchy()) continue;
+    if (gate->text && !_skill.Reads(gate->text->text)) continue;
     const GateShape shape = ShapeOf(*gate);
     // Only a gate of this stage that leads out of it onto ground is a way on.
     const Vector3 beyond = shape.centre + shape.forward * (shape.halfAlong + 1.5f);
@@ -433,9 +464,12 @@ EquationSystem::EquationGate* PlayerBot::GateToTake() {
 }
 
 std::optional<NumberPlan::Way> PlayerBot::WayTo(int result) {
+  const Vector3 at = _motor->GetTransform().Position();
   _plan.Clear();
   ForEachToken([&](PickupSystem::NumberPickup& token) {
-    if (Mine(token) && (token.IsActive() || token.PickUpEnabled())) _plan.Offer(token.Number());
+    if (Mine(token) && (token.IsActive() || token.PickUpEnabled()) && InSight(at, token.GetTransform().Position())) {
+      _plan.Offer(token.Number());
+    }
   });
   return _plan.WayTo(_number->CurrentNumber(), result);
 }
@@ -456,7 +490,10 @@ bool PlayerBot::Mine(const PickupSystem::NumberPickup& token) const {
   return token.Object().ActiveInHierarchy() && token.MainTeamData() != nullptr && token.CanPick(*_number);
 }
 
-PickupSystem::NumberPickup* PlayerBot::NearestToken(Vector3 at, const int* value, bool waiting) const {
+bool PlayerBot::InSight(Vector3 at, Vector3 point) const { return Flat(at, point) <= _skill.sightMetres; }
+
+PickupSystem::NumberPickup* PlayerBot::NearestToken(Vector3 at, const int* value, bool waiting,
+                                                    bool lookingRound) const {
   PickupSystem::NumberPickup* nearest = nullptr;
   float nearestDistance = std::numeric_limits<float>::infinity();
   ForEachToken([&](PickupSystem::NumberPickup& token) {
@@ -464,6 +501,7 @@ PickupSystem::NumberPickup* PlayerBot::NearestToken(Vector3 at, const int* value
     if (waiting ? (token.IsActive() || !token.PickUpEnabled()) : !token.IsActive()) return;
     if (value != nullptr ? token.Number() != *value : token.Number() <= 0) return;
     const float distance = Flat(at, token.GetTransform().Position());
+    if (!lookingRound && distance > _skill.sightMetres) return;
     if (distance < nearestDistance) {
       nearestDistance = distance;
       nearest = &token;

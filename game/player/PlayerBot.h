@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "engine/core/Ref.h"
@@ -8,6 +9,7 @@
 #include "engine/math/Vector3.h"
 #include "game/player/BotSkill.h"
 #include "game/player/BotStick.h"
+#include "game/player/HumanHand.h"
 #include "game/player/NumberPlan.h"
 
 namespace Engine {
@@ -18,7 +20,8 @@ class World;
 }  // namespace Engine
 namespace Ravlin::BridgeSystem {
 class Bridge;
-}
+class BridgeStep;
+}  // namespace Ravlin::BridgeSystem
 namespace Ravlin::EquationSystem {
 class EquationGate;
 }
@@ -44,6 +47,9 @@ class PlayerNumber;
 /// equation gate of the stage whose result it can come to carry is its way out instead: it collects exactly that
 /// number, walks through and straight on. Every other gate it walks round, so that none judges it. Its choices
 /// (when it first moves, which of equally priced bridges it builds) are seeded, so a seed plays the same way.
+/// A skill other than the expert's plays as a person: it counts only the tokens and steps in sight, sets off for a
+/// bridge once it carries what the steps it sees cost, takes only the gates it reads, and steers through a
+/// `HumanHand`.
 class PlayerBot {
 public:
   /// `skill`: how well it plays; the default is the bot itself.
@@ -89,13 +95,19 @@ private:
     float nextAlong = 0.0f;
   };
   StepsAhead Ahead(const BridgeSystem::Bridge& bridge, float along) const;
+  static bool PlayerHolds(const BridgeSystem::BridgeStep& step);
+  /// What the player counts before setting off for the bridge: every step it does not hold, or for a person who
+  /// does not plan the whole way, those in sight (and at least the first).
+  int PriceToSetOff(const BridgeSystem::Bridge& bridge, Engine::Vector3 at) const;
   /// The gate of the current stage with ground beyond it whose result is fewest tokens away; null when none.
   EquationSystem::EquationGate* GateToTake();
   /// The shortest way to `result` with the tokens of the stage, shown or coming back.
   std::optional<NumberPlan::Way> WayTo(int result);
-  /// The nearest token the player may take, shown or (when `waiting`) coming back, worth `value` (any positive
-  /// value when null), in the current stage.
-  PickupSystem::NumberPickup* NearestToken(Engine::Vector3 at, const int* value, bool waiting) const;
+  /// The nearest token the player sees and may take, shown or (when `waiting`) coming back, worth `value` (any
+  /// positive value when null), in the current stage; `lookingRound`: wherever it is in the stage.
+  PickupSystem::NumberPickup* NearestToken(Engine::Vector3 at, const int* value, bool waiting,
+                                           bool lookingRound = false) const;
+  bool InSight(Engine::Vector3 at, Engine::Vector3 point) const;
   template <class Visit>
   void ForEachToken(Visit&& visit) const;
   bool Mine(const PickupSystem::NumberPickup& token) const;
@@ -118,6 +130,8 @@ private:
   BotSkill _skill;
   Engine::Random _random;
   BotStick _stick;
+  /// A person's thumb on the stick; none for the expert, who steers exactly as it decides.
+  std::optional<HumanHand> _hand;
   NumberPlan _plan{0, 99};
   double _startAfter = 0.0;
 

@@ -27,8 +27,8 @@
 
 namespace {
 
+using Velkor::FrameworkDesign;
 using Velkor::AskSystem::AskManager;
-using Velkor::Core::FrameworkDesign;
 using Velkor::Core::VelkorSettings;
 using Velkor::NotificationSystem::NotificationManager;
 
@@ -37,9 +37,9 @@ TEST(FrameworkRootTest, TheShippedDesignLoadsCleanlyAndBuildsAWorkingRootInARunn
   auto* design = world.World().Assets().Load<FrameworkDesign>("Framework");
   ASSERT_NE(design, nullptr);
   EXPECT_EQ(design->settings, world.World().Assets().Load<VelkorSettings>("Settings"));
-  EXPECT_EQ(design->cover, Velkor::Core::SceneCover::Fade);
+  EXPECT_EQ(design->cover, Velkor::SceneCover::Fade);
 
-  Engine::SceneObject& root = Velkor::Core::FrameworkRoot::Build(world.GetScene(), *design);
+  Engine::SceneObject& root = Velkor::FrameworkRoot::Build(world.GetScene(), *design);
   EXPECT_EQ(Velkor::Core::VelkorManager::Instance(), root.Get<Velkor::Core::VelkorManager>());
   EXPECT_EQ(root.GetScene(), &world.World().KeptScene());
   ASSERT_NE(Velkor::SceneLoaderSystem::SceneLoader::Instance(), nullptr) << "set up by the manager";
@@ -83,7 +83,7 @@ TEST(FrameworkRootTest, TheToastAndTheQuestionServeEverySceneLoadedAfterTheFirst
   ASSERT_NE(design, nullptr);
   bool behind = false;
   world.World().SceneManager().AddScene("Game", [&](Engine::Scene& scene) {
-    if (NotificationManager::Instance() == nullptr) Velkor::Core::FrameworkRoot::Build(scene, *design);
+    if (NotificationManager::Instance() == nullptr) Velkor::FrameworkRoot::Build(scene, *design);
     // A menu over the whole screen, as the game's are.
     Engine::SceneObject& menu = scene.CreateObject("Menu");
     auto& rect = menu.AddComponent<Engine::ScreenRect>();
@@ -136,7 +136,7 @@ TEST(FrameworkRootTest, ABadDesignFileNamesTheFileThePlaceAndWhatWasExpected) {
       {{"Broken.json", R"({"type": "FrameworkDesign", "name": "Broken", "cover": "Spin", "coverDuration": "long"})"}});
   auto* design = world.World().Assets().Load<FrameworkDesign>("Broken");
   ASSERT_NE(design, nullptr);
-  EXPECT_EQ(design->cover, Velkor::Core::SceneCover::Fade) << "a bad value keeps the default";
+  EXPECT_EQ(design->cover, Velkor::SceneCover::Fade) << "a bad value keeps the default";
   EXPECT_FLOAT_EQ(design->coverDuration, 0.3f);
   EXPECT_TRUE(world.LogLines().Contains(Engine::LogLevel::Error, "Broken.json"));
   EXPECT_TRUE(world.LogLines().Contains(Engine::LogLevel::Error, "one of Fade, Slide"));

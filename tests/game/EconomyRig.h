@@ -20,9 +20,9 @@ namespace Testing {
 class EconomyRig : public WorldRig {
 protected:
   void SetUp() override {
-    const auto* design = world.World().Assets().Load<Velkor::Core::FrameworkDesign>("Framework");
+    const auto* design = world.World().Assets().Load<Velkor::FrameworkDesign>("Framework");
     ASSERT_NE(design, nullptr);
-    Velkor::Core::FrameworkRoot::Build(world.GetScene(), *design);
+    Velkor::FrameworkRoot::Build(world.GetScene(), *design);
     money = design->money;
     ASSERT_EQ(design->allWallets.size(), 2u);
     diamond = design->allWallets[1];

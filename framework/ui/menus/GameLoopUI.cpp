@@ -1,6 +1,5 @@
 #include "framework/ui/menus/GameLoopUI.h"
 
-#include <algorithm>
 #include <array>
 
 #include "engine/core/SceneObject.h"
@@ -26,6 +25,14 @@ constexpr std::array<MenuCalls, 5> FollowedActions{{
     {Core::GameActionType::UnPause, nullptr, "Pause"},
 }};
 
+/// The menu calls of `action`, or null when the interface does not follow it.
+const MenuCalls* CallsFor(Core::GameActionType action) {
+  for (const MenuCalls& calls : FollowedActions) {
+    if (calls.action == action) return &calls;
+  }
+  return nullptr;
+}
+
 }  // namespace
 
 void GameLoopUI::OnEnabled() { Core::GameActionEvent::AddListener(this); }
@@ -33,9 +40,8 @@ void GameLoopUI::OnEnabled() { Core::GameActionEvent::AddListener(this); }
 void GameLoopUI::OnDisabled() { Core::GameActionEvent::RemoveListener(this); }
 
 void GameLoopUI::OnActionTriggered(Core::GameActionType gameActionType) {
-  const auto calls = std::find_if(FollowedActions.begin(), FollowedActions.end(),
-                                  [gameActionType](const MenuCalls& item) { return item.action == gameActionType; });
-  if (calls == FollowedActions.end()) return;
+  const MenuCalls* calls = CallsFor(gameActionType);
+  if (calls == nullptr) return;
   UI::MenuSystem::MenuManager* menus = UI::MenuSystem::MenuManager::Instance();
   if (menus == nullptr) {
     World().Log().Error("GameLoopUI on " + Object().Name() + ": there is no MenuManager; " +

@@ -5,6 +5,6 @@
 namespace Velkor::NotificationSystem {
 
 /// The toast's entrance and exit: a fade with a slide, on real time.
-class NotificationPopupAnimation : public UI::AnimationSystem::SlideFadeAnimation {};
+class NotificationPopupAnimation : public UI::WidgetSystem::SlideFadeAnimation {};
 
 }  // namespace Velkor::NotificationSystem

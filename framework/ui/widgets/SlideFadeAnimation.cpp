@@ -7,7 +7,7 @@
 #include "engine/ui/UiTweens.h"
 #include "engine/world/World.h"
 
-namespace Velkor::UI::AnimationSystem {
+namespace Velkor::UI::WidgetSystem {
 
 void SlideFadeAnimation::Fields(Engine::FieldVisitor& visitor) {
   visitor("duration", duration);
@@ -49,4 +49,4 @@ Engine::Routine SlideFadeAnimation::Play(bool in, std::function<void()> onComple
   if (onComplete) onComplete();
 }
 
-}  // namespace Velkor::UI::AnimationSystem
+}  // namespace Velkor::UI::WidgetSystem

@@ -12,7 +12,7 @@ class ScreenGroup;
 class ScreenRect;
 }  // namespace Engine
 
-namespace Velkor::UI::AnimationSystem {
+namespace Velkor::UI::WidgetSystem {
 
 /// A popup that enters by fading in while it slides from `from` to `to` (back-out easing), and leaves by the
 /// mirror (back-in easing), on real time so it runs while the game is paused.
@@ -40,4 +40,4 @@ private:
   Engine::Routine Play(bool in, std::function<void()> onComplete);
 };
 
-}  // namespace Velkor::UI::AnimationSystem
+}  // namespace Velkor::UI::WidgetSystem

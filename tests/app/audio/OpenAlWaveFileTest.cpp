@@ -82,12 +82,12 @@ protected:
     if (dynamic_cast<Engine::NullAudioOutput*>(output.get()) != nullptr) return false;
     world.Audio().SetOutput(std::move(output));
     const auto opened = std::chrono::steady_clock::now();
-    auto* design = world.Assets().Load<Velkor::Core::FrameworkDesign>("Framework");
+    auto* design = world.Assets().Load<Velkor::FrameworkDesign>("Framework");
     EXPECT_NE(design, nullptr);
     if (design == nullptr) return false;
     design->ambientClip = nullptr;  // only the effects track is listened to
     Engine::Scene& scene = world.CreateScene("Sound");
-    Velkor::Core::FrameworkRoot::Build(scene, *design);
+    Velkor::FrameworkRoot::Build(scene, *design);
     world.ActivateScene(scene);
     design->soundSettings->SetValue(effectsOn);
     world.Frame();

@@ -50,7 +50,7 @@ TEST(MatchResult, TellsAnUndecidedMatchFromABrokenTrace) {
   const MatchResult broken = Read("{\"frame\":1,\"time\":0.0,\"event\":\"action\",\"action\":\"StartGame\"}\n{\"fra");
   EXPECT_EQ(broken.outcome, Outcome::Failed);
   EXPECT_EQ(broken.failure, "trace line 2 is not a timed JSON event");
-  EXPECT_EQ(broken.job.Describe(), "level 4, seed 7, skill casual");
+  EXPECT_EQ(broken.job.seed, 7u);
 }
 
 }  // namespace

@@ -37,9 +37,14 @@ TEST(BalanceCommand, PlaysEveryShippedLevelByDefaultAndReadsEachOption) {
   EXPECT_EQ(plan.out, folder.Path() / "new");
   const auto matches = plan.Matches();
   ASSERT_EQ(matches.size(), 2u * 2u * 5u);
-  EXPECT_EQ(matches.front().Describe(), "level 2, seed 1, skill expert");
-  EXPECT_EQ(matches[5].Describe(), "level 2, seed 1, skill casual");
-  EXPECT_EQ(matches.back().Describe(), "level 3, seed 5, skill casual");
+  // Level by level, skill by skill, seed by seed.
+  const auto is = [](const App::Balance::MatchJob& job, int level, const char* skill, std::uint64_t seed) {
+    return job.level == level && job.skill == skill && job.seed == seed;
+  };
+  EXPECT_TRUE(is(matches.front(), 2, "expert", 1));
+  EXPECT_TRUE(is(matches[4], 2, "expert", 5));
+  EXPECT_TRUE(is(matches[5], 2, "casual", 1));
+  EXPECT_TRUE(is(matches.back(), 3, "casual", 5));
   EXPECT_EQ(Parse({"--levels", "7"}).options->lastLevel, 7);
 }
 
@@ -55,8 +60,8 @@ TEST(BalanceCommand, RefusesBadValuesInOneLineNamingTheOption) {
            {{"--matches", "0"}, "--matches: expected a whole number from 1 to 100000, got \"0\""},
            {{"--matches", "-3"}, "--matches: expected"},
            {{"--jobs", "many"}, "--jobs: expected a whole number from 1 to 1024, got \"many\""},
-           {{"--skill", "Casual"}, "--skill: expected skill names such as expert or casual, got \"Casual\""},
-           {{"--skill", "a,b"}, "--skill: expected"},
+           {{"--skill", "Casual"}, "--skill: expected one of expert, "},
+           {{"--skill", "expert", "wizard"}, "--skill: expected one of expert, "},
            {{"--skill", "casual", "casual"}, "--skill: casual is given twice"},
            {{"--out", file}, "--out: " + file + " is not a directory"},
            {{"--out", ""}, "--out: expected a folder"},

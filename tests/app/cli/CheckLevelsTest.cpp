@@ -18,11 +18,16 @@ std::string Replaced(std::string text, const std::string& from, const std::strin
   return text;
 }
 
-TEST(CheckLevelsTest, WithoutFilesEveryShippedLevelPasses) {
-  std::ostringstream out;
-  EXPECT_EQ(App::CheckLevels({}, out), 0);
-  EXPECT_TRUE(out.str().starts_with("check-levels: ")) << out.str();
-  EXPECT_TRUE(out.str().ends_with(" levels pass\n")) << out.str();
+TEST(CheckLevelsTest, WithoutFilesOrGivenTheirFolderEveryShippedLevelPasses) {
+  for (const std::vector<std::string>& arguments : {std::vector<std::string>{}, {"content/levels"}}) {
+    std::ostringstream out;
+    EXPECT_EQ(App::CheckLevels(arguments, out), 0);
+    EXPECT_TRUE(out.str().starts_with("check-levels: ")) << out.str();
+    EXPECT_TRUE(out.str().ends_with(" levels pass\n")) << out.str();
+  }
+  std::ostringstream empty;
+  EXPECT_EQ(App::CheckLevels({"content/scenes"}, empty), 1);
+  EXPECT_EQ(empty.str(), "check-levels: no level files (Level1.json, ...) in content/scenes\n");
 }
 
 TEST(CheckLevelsTest, EachFaultIsOneLineNamingTheFileAndThePieceAndTheStatusSaysSo) {

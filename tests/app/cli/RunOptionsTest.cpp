@@ -160,6 +160,7 @@ TEST(RunOptionsTest, AMatchNamesItsLevelAndAReplayBringsItsOwnLevelAndSeedHeadle
   EXPECT_TRUE(parsed.options->headless);
   EXPECT_EQ(parsed.options->level, 1);
   EXPECT_EQ(parsed.options->seed, 9u);
+  EXPECT_EQ(parsed.options->skill.name, "expert") << "a recording from before skills were kept";
   ASSERT_TRUE(parsed.options->replay);
   EXPECT_EQ(parsed.options->replay->frameCount, 60u);
 }

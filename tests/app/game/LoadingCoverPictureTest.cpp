@@ -59,7 +59,7 @@ TEST_F(LoadingCoverPictureTest, HalfwayThroughARestartTheCoverShowsTheTitleTheBa
   const Engine::Color fill = bar.fillRect->Get<Engine::Image>()->color;
   EXPECT_TRUE(Near(PixelIn(track, 0.1f), Bytes(fill))) << "filled from the left";
   EXPECT_FALSE(Near(PixelIn(track, 0.95f), Bytes(fill), 40)) << "not yet to the right";
-  const Engine::Color cover = game.World().Assets().Load<Velkor::Core::FrameworkDesign>("Framework")->coverColor;
+  const Engine::Color cover = game.World().Assets().Load<Velkor::FrameworkDesign>("Framework")->coverColor;
   EXPECT_TRUE(Near(Pixel(4, 4), Bytes(cover), 6)) << "the cover over the whole game";
 }
 

@@ -47,7 +47,7 @@ TEST_F(SystemBrowserTest, SaysWhetherThePageCouldBeOpened) {
 
 TEST_F(SystemBrowserTest, TheAddressIsOneArgumentThatNoShellReads) {
   const std::filesystem::path seen = dir.Path() / "seen";
-  StandIn("printf '%s|%s' \"$#\" \"$1\" > '" + seen.string() + "'");
+  StandIn(R"(printf '%s|%s' "$#" "$1" > ')" + seen.string() + "'");
   const std::string address = "https://example.com/?a=1&b=$(touch x); rm -rf y";
   ASSERT_TRUE(App::OpenInSystemBrowser(address));
   std::ifstream in(seen);

@@ -102,7 +102,7 @@ TEST_F(GlRendererTest, DrawsTheScreenUiOverTheWorld) {
   EXPECT_TRUE(Near(Pixel(22, 202), Pixel(18, 202))) << "its rounded corner is cut away";
   const auto background = Bytes(world.Camera().background);
   const auto half = Pixel(50, 50);
-  EXPECT_NEAR(half[0], (background[0] + 255) / 2, 3) << "half-transparent white over the sky";
+  EXPECT_NEAR(half[0], (background[0] + 255) / 2.0, 3) << "half-transparent white over the sky";
   ASSERT_TRUE(renderer.HasText());
   int bright = 0;
   for (int x = 0; x < Width; ++x) {
@@ -150,7 +150,7 @@ TEST_F(GlRendererTest, TextShrinksWithItsTextScaleAroundItsAlignment) {
   const auto [fullFirst, fullLast] = litColumns(1.0f);
   const auto [halfFirst, halfLast] = litColumns(0.5f);
   ASSERT_GT(fullLast, fullFirst);
-  EXPECT_NEAR(halfLast - halfFirst, (fullLast - fullFirst) / 2, 4);
+  EXPECT_NEAR(halfLast - halfFirst, (fullLast - fullFirst) / 2.0, 4);
   EXPECT_NEAR(halfFirst + halfLast, fullFirst + fullLast, 4) << "still centred";
 }
 

@@ -35,9 +35,9 @@ protected:
 TEST_F(QuestionPictureTest, AnOpenQuestionDimsTheScreenBehindItAndShowsItsAnswersInTheirColours) {
   Testing::FrameworkWorld world;
   world.World().Screen().SetWindowSize(PictureWidth, PictureHeight);
-  auto* design = world.World().Assets().Load<Velkor::Core::FrameworkDesign>("Framework");
+  auto* design = world.World().Assets().Load<Velkor::FrameworkDesign>("Framework");
   ASSERT_NE(design, nullptr);
-  Velkor::Core::FrameworkRoot::Build(world.GetScene(), *design);
+  Velkor::FrameworkRoot::Build(world.GetScene(), *design);
   Engine::SceneObject& screen = world.Create("Screen");
   auto& rect = screen.AddComponent<Engine::ScreenRect>();
   rect.anchorMin = {0.0f, 0.0f};

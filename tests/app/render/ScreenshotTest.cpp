@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <fstream>
 #include <iterator>
 #include <string>
@@ -13,7 +14,7 @@ namespace {
 
 TEST(ScreenshotTest, PngIsWrittenAndEveryFailureNamesTheFileAndWhy) {
   Testing::TempDir dir;
-  const std::vector<unsigned char> pixels(2 * 3 * 4, 200);
+  const std::vector<unsigned char> pixels(std::size_t{2} * 3 * 4, 200);
   const std::filesystem::path good = dir.Path() / "shot.png";
   EXPECT_EQ(App::WritePng(good, 2, 3, pixels.data()), "");
   std::ifstream in(good, std::ios::binary);

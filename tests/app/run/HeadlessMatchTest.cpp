@@ -110,6 +110,60 @@ TEST(HeadlessMatchTest, ASeedPlaysTheSameMatchAndARecordingPlaysItBack) {
   EXPECT_NE(Read(at("other")), first) << "another seed plays another match";
 }
 
+TEST(HeadlessMatchTest, ARecordingKeepsItsSkillAndItsReplayPlaysTheSameMatch) {
+  Testing::TempDir dir;
+  auto at = [&](const char* name) { return (dir.Path() / name).string(); };
+  const App::GameRunner::Result recorded =
+      Play({"--level", "4", "--seed", "2", "--skill", "casual", "--trace", at("first"), "--record", at("tape")});
+  ASSERT_EQ(recorded.exitCode, 0) << recorded.summary;
+  EXPECT_NE(recorded.summary.find("with seed 2, skill casual. "), std::string::npos) << recorded.summary;
+  EXPECT_EQ(Lines(at("tape")).front()["skill"], "casual");
+  const App::GameRunner::Result replayed = Play({"--replay", at("tape"), "--trace", at("replayed")});
+  ASSERT_EQ(replayed.exitCode, 0) << replayed.summary;
+  EXPECT_EQ(Read(at("replayed")), Read(at("first")));
+  EXPECT_EQ(replayed.summary, recorded.summary) << "the replay says whose run it is";
+}
+
+/// What a skill's matches came to: seconds until each was decided, and the setbacks on the way (matches lost,
+/// steps and gates that refused the player, deaths).
+struct SkillRecord {
+  double seconds = 0.0;
+  int setbacks = 0;
+};
+
+SkillRecord PlayMatches(const std::string& skill, const std::vector<std::tuple<int, int>>& matches,
+                        const Testing::TempDir& dir) {
+  SkillRecord record;
+  for (const auto& [level, seed] : matches) {
+    const std::filesystem::path trace = dir.Path() / (skill + std::to_string(level) + "-" + std::to_string(seed));
+    const App::GameRunner::Result result = Play({"--level", std::to_string(level), "--seed", std::to_string(seed),
+                                                 "--skill", skill, "--trace", trace.string()});
+    EXPECT_EQ(result.exitCode, 0) << result.summary;
+    for (const nlohmann::json& line : Lines(trace)) {
+      const std::string event = line.value("event", "");
+      const std::string action = line.value("action", "");
+      const bool player = line.value("character", "") == "Player";
+      if (action == "WinGame" || action == "LoseGame") record.seconds += line["time"].get<double>();
+      record.setbacks += action == "LoseGame" ? 1 : 0;
+      record.setbacks += player && (event == "refused" || event == "death") ? 1 : 0;
+      record.setbacks += player && event == "gate" && !line.value("opened", true) ? 1 : 0;
+    }
+  }
+  return record;
+}
+
+TEST(HeadlessMatchTest, ACasualPlayerIsSlowerThanTheExpertAndMeetsMoreSetbacks) {
+  Testing::TempDir dir;
+  // A short level, one with gates and one of the last, on a few seeds.
+  const std::vector<std::tuple<int, int>> matches = {{1, 1}, {1, 2}, {4, 1}, {4, 2}, {9, 1}, {9, 2}};
+  const SkillRecord expert = PlayMatches("expert", matches, dir);
+  const SkillRecord casual = PlayMatches("casual", matches, dir);
+  EXPECT_GT(casual.seconds, expert.seconds * 1.3);
+  EXPECT_GT(casual.setbacks, expert.setbacks);
+  const SkillRecord novice = PlayMatches("novice", matches, dir);
+  EXPECT_GT(novice.setbacks, expert.setbacks);
+}
+
 TEST(HeadlessMatchTest, AReplayEndsWithItsMatchWhateverItsClosingLineClaims) {
   Testing::TempDir dir;
   const std::filesystem::path tape = dir.Path() / "tape";

@@ -54,7 +54,7 @@ TEST(InputTapeTest, WhatIsRecordedPlaysBackFrameForFrame) {
   };
   std::vector<Seen> recorded;
   {
-    App::TapeRecorder recorder(path, 3, 42);
+    App::TapeRecorder recorder(path, 3, 42, "casual");
     auto world = QuietWorld(recorder.Wrap(std::make_unique<UnevenClock>()), dir);
     recorder.Listen(*world);
     for (int frame = 0; frame < 40; ++frame) {
@@ -87,6 +87,7 @@ TEST(InputTapeTest, WhatIsRecordedPlaysBackFrameForFrame) {
   ASSERT_TRUE(tape) << problem;
   EXPECT_EQ(tape->level, 3);
   EXPECT_EQ(tape->seed, 42u);
+  EXPECT_EQ(tape->skill, "casual");
   EXPECT_EQ(tape->frameCount, 40u);
   App::TapePlayer player(*tape);
   auto world = QuietWorld(player.Clock(), dir);
@@ -118,6 +119,8 @@ TEST(InputTapeTest, ABadLineIsNamedWithWhatWasExpected) {
        "line 1: expected \"version\": 1"},
       {"{\"tape\":\"ravlin input\",\"version\":1,\"level\":0,\"seed\":1}\n{\"end\":1}\n", "line 1: expected \"level\""},
       {"{\"tape\":\"ravlin input\",\"version\":1,\"level\":1,\"seed\":-1}\n{\"end\":1}\n", "line 1: expected \"seed\""},
+      {"{\"tape\":\"ravlin input\",\"version\":1,\"level\":1,\"seed\":1,\"skill\":3}\n{\"end\":1}\n",
+       "line 1: expected \"skill\": a skill's name"},
       {heading, "line 2: expected the closing line"},
       {heading + "{\"frame\":3,\"step\":0}\n{\"end\":9}\n", "line 2: expected \"step\": seconds from 0.001 to 60"},
       {heading + "{\"frame\":3}\n{\"frame\":3}\n{\"end\":9}\n", "line 3: expected \"frame\": a frame after 3"},

@@ -128,7 +128,7 @@ TEST_F(AudioClipTest, BadWavFilesGiveAnErrorLineAndASilentClip) {
       {"compressed", compressed, "expected sample format 1 (PCM)"},
       {"8-bit", eightBit, "expected 16 bits per sample"},
       {"6 channels", surround, "expected 1 or 2 channels"},
-      {"no format", noFormat, "expected the \"fmt \" chunk before the \"data\" chunk"},
+      {"no format", noFormat, R"(expected the "fmt " chunk before the "data" chunk)"},
       {"no data", noData, "expected a \"data\" chunk"},
       {"truncated", truncated, "expected a chunk size within the file"},
   };

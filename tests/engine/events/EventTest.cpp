@@ -50,11 +50,11 @@ TEST(Event, ChangesDuringARaiseDoNotAffectThatRaise) {
   std::vector<std::string> heard;
   Engine::Event<>::Token second = 0;
   event.Subscribe([&] {
-    heard.push_back("first");
+    heard.emplace_back("first");
     event.Unsubscribe(second);
-    event.Subscribe([&] { heard.push_back("added"); });
+    event.Subscribe([&] { heard.emplace_back("added"); });
   });
-  second = event.Subscribe([&] { heard.push_back("second"); });
+  second = event.Subscribe([&] { heard.emplace_back("second"); });
   event.Raise();
   EXPECT_EQ(heard, (std::vector<std::string>{"first", "second"}));
   heard.clear();

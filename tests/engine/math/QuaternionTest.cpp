@@ -132,7 +132,8 @@ TEST(Transform, VersionGrowsWhenAnAncestorMoves) {
   grandchild.GetTransform().SetLocalPosition({0, 1, 0});
   for (int unreadMoves : {1, 2, 3}) {
     before = grandchild.GetTransform().Version();
-    for (int move = 1; move <= unreadMoves; ++move) parent.GetTransform().SetPosition({0, 0, 10.0f * move});
+    for (int move = 1; move <= unreadMoves; ++move)
+      parent.GetTransform().SetPosition({0, 0, 10.0f * static_cast<float>(move)});
     EXPECT_GT(grandchild.GetTransform().Version(), before) << unreadMoves;
   }
   ExpectNear(grandchild.GetTransform().Position(), {0, 1, 30});

@@ -19,32 +19,32 @@ public:
   Engine::RoutineHandle last;
 
   Routine Wait(bool realTime, double seconds) {
-    steps.push_back("start");
+    steps.emplace_back("start");
     if (realTime) {
       co_await Engine::WaitRealSeconds(seconds);
     } else {
       co_await Engine::WaitSeconds(seconds);
     }
-    steps.push_back("done");
+    steps.emplace_back("done");
   }
   Routine Frames(int count) {
     for (int i = 0; i < count; ++i) {
       co_await Engine::NextFrame();
-      steps.push_back("frame");
+      steps.emplace_back("frame");
     }
   }
   Routine Inner() {
-    steps.push_back("inner");
+    steps.emplace_back("inner");
     co_await Engine::NextFrame();
-    steps.push_back("inner done");
+    steps.emplace_back("inner done");
   }
   Routine Outer() {
     co_await Inner();
-    steps.push_back("outer done");
+    steps.emplace_back("outer done");
   }
   Routine AwaitOther(Engine::RoutineHandle other) {
     co_await other;
-    steps.push_back("other ended");
+    steps.emplace_back("other ended");
   }
   Routine Fail() {
     co_await Engine::NextFrame();
@@ -59,7 +59,7 @@ public:
     } else {
       StopAllRoutines();
     }
-    steps.push_back("after stop");  // runs until the next wait, which never resumes
+    steps.emplace_back("after stop");  // runs until the next wait, which never resumes
     switch (next) {
       case NextWait::Frame:
         co_await Engine::NextFrame();
@@ -71,7 +71,7 @@ public:
         co_await Engine::RoutineHandle{};
         break;
     }
-    steps.push_back("never");
+    steps.emplace_back("never");
   }
 };
 

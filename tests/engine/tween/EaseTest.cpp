@@ -38,7 +38,8 @@ TEST(Ease, EveryCurveStartsAtZeroEndsAtOneAndPassesItsHalfWayValue) {
 
 TEST(Ease, BackOutOvershootsPastOneBeforeSettling) {
   float highest = 0.0f;
-  for (int i = 0; i <= 100; ++i) highest = std::max(highest, Engine::Evaluate(Ease::OutBack, i / 100.0f));
+  for (int i = 0; i <= 100; ++i)
+    highest = std::max(highest, Engine::Evaluate(Ease::OutBack, static_cast<float>(i) / 100.0f));
   EXPECT_GT(highest, 1.05f);
 }
 

@@ -12,7 +12,8 @@ using Engine::Vector3;
 
 float ClosestApproach(const TweenPath& path, Vector3 point) {
   float closest = 1e9f;
-  for (int i = 0; i <= 2000; ++i) closest = std::min(closest, Vector3::Distance(path.At(i / 2000.0f), point));
+  for (int i = 0; i <= 2000; ++i)
+    closest = std::min(closest, Vector3::Distance(path.At(static_cast<float>(i) / 2000.0f), point));
   return closest;
 }
 

@@ -317,7 +317,7 @@ TEST_F(VelkorManagerTest, SettingsAreTakenAsGivenOrLoadedByNameAndAMissingAssetI
 }
 
 TEST_F(VelkorManagerTest, ResetAlsoReloadsTheSceneBehindTheCover) {
-  Velkor::Core::FrameworkDesign design;
+  Velkor::FrameworkDesign design;
   design.settings = &settings;
   // The sound and settings switches, so the design is complete and nothing reports a missing one.
   Velkor::SaveSystem::SaveDataBool music;
@@ -328,7 +328,7 @@ TEST_F(VelkorManagerTest, ResetAlsoReloadsTheSceneBehindTheCover) {
   design.hapticSettings = &haptics;
   NumberModule* module = nullptr;
   world.World().SceneManager().AddScene("Game", [&](Engine::Scene& scene) {
-    Engine::SceneObject& root = Velkor::Core::FrameworkRoot::Build(scene, design);
+    Engine::SceneObject& root = Velkor::FrameworkRoot::Build(scene, design);
     NumberModule& added = Child(root, "wallet").AddComponent<NumberModule>();
     if (module == nullptr) module = &added;
     scene.CreateObject("Level");

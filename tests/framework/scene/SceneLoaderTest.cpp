@@ -20,9 +20,9 @@
 
 namespace {
 
+using Velkor::SceneCover;
 using Velkor::Core::GameActionEvent;
 using Velkor::Core::GameActionType;
-using Velkor::Core::SceneCover;
 using Velkor::SceneLoaderSystem::SceneLoader;
 
 /// Frame steps of 1/60 s, plus a stall that a scene's builder can add to the frame it is built in.
@@ -65,7 +65,7 @@ protected:
     design.cover = cover;
     design.coverDuration = 0.2f;
     world.SceneManager().AddScene("Game", [this](Engine::Scene& scene) {
-      Velkor::Core::FrameworkRoot::Build(scene, design);
+      Velkor::FrameworkRoot::Build(scene, design);
       scene.CreateObject("Level");
       ++builds;
       clock->stall = buildStall;
@@ -98,7 +98,7 @@ protected:
   Engine::World& world;
   SceneLoadedListener listener;
   Velkor::Core::VelkorSettings settings;
-  Velkor::Core::FrameworkDesign design;
+  Velkor::FrameworkDesign design;
   SceneLoader* loader = nullptr;
   Velkor::Core::VelkorManager* manager = nullptr;
   Engine::Ref<Engine::SceneObject> level;
@@ -235,12 +235,12 @@ TEST_F(SceneLoaderTest, BothCoversHideTheLoadAndLetInputThroughAfterwards) {
   for (const Case& item : cases) {
     SCOPED_TRACE(static_cast<int>(item.cover));
     Testing::FrameworkWorld run;
-    Velkor::Core::FrameworkDesign slide;
+    Velkor::FrameworkDesign slide;
     slide.settings = &settings;
     slide.cover = item.cover;
     slide.coverDuration = 0.2f;
-    run.World().SceneManager().AddScene(
-        "Game", [&](Engine::Scene& scene) { Velkor::Core::FrameworkRoot::Build(scene, slide); });
+    run.World().SceneManager().AddScene("Game",
+                                        [&](Engine::Scene& scene) { Velkor::FrameworkRoot::Build(scene, slide); });
     run.World().SceneManager().LoadScene(0);
     SceneLoader& cover = *SceneLoader::Instance();
     auto& group = *cover.Object().Get<Engine::ScreenGroup>();
@@ -294,12 +294,12 @@ TEST_F(SceneLoaderTest, MissingCoverPartsAreReportedMissingProgressPartsAreNotAn
   for (const Case& item : cases) {
     SCOPED_TRACE(item.error != nullptr ? item.error : "no progress bar or text");
     Testing::FrameworkWorld run;
-    Velkor::Core::FrameworkDesign damaged;
+    Velkor::FrameworkDesign damaged;
     damaged.settings = &settings;
     damaged.cover = item.cover;
     int loads = 0;
     run.World().SceneManager().AddScene("Game", [&](Engine::Scene& scene) {
-      Engine::SceneObject& root = Velkor::Core::FrameworkRoot::Build(scene, damaged);
+      Engine::SceneObject& root = Velkor::FrameworkRoot::Build(scene, damaged);
       if (loads++ == 0) item.damage(root.GetInChildren<SceneLoader>(true)->Object());
     });
     run.World().SceneManager().LoadScene(0);

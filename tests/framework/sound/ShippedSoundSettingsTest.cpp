@@ -22,9 +22,9 @@ protected:
     Engine::World& engine = world.World();
     engine.Store().Save("MusicStoreDataKey", false);
     engine.Store().Save("HapticStoreDataKey", false);
-    design = engine.Assets().Load<Velkor::Core::FrameworkDesign>("Framework");
+    design = engine.Assets().Load<Velkor::FrameworkDesign>("Framework");
     engine.SceneManager().AddScene("Game", [this](Engine::Scene& scene) {
-      if (design != nullptr) Velkor::Core::FrameworkRoot::Build(scene, *design);
+      if (design != nullptr) Velkor::FrameworkRoot::Build(scene, *design);
     });
     engine.SceneManager().LoadScene(0);
     effectsMutedAtStart = engine.Audio().EffectsMuted();
@@ -34,7 +34,7 @@ protected:
 
   Testing::FrameworkWorld world;
   Engine::NullAudioOutput& output;
-  Velkor::Core::FrameworkDesign* design = nullptr;
+  Velkor::FrameworkDesign* design = nullptr;
   /// Before the first frame: the settings component started after the switches were loaded.
   bool effectsMutedAtStart = true;
 };

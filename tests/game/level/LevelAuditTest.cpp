@@ -10,9 +10,9 @@
 #include <vector>
 
 #include "engine/log/Log.h"
+#include "game/LevelFile.h"
 #include "game/level/GateReach.h"
 #include "game/level/LevelData.h"
-#include "game/LevelFile.h"
 #include "tests/support/TestWorld.h"
 
 namespace {

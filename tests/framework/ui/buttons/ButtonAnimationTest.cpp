@@ -10,14 +10,12 @@
 
 namespace {
 
-using Velkor::UI::ButtonDescription;
-
 /// A button in the middle of the screen, answering the pointer while the game is paused.
 class ButtonAnimationTest : public ::testing::Test {
 protected:
   ButtonAnimationTest() {
     Velkor::UI::MenuDescription menu{"Pause", Velkor::UI::MenuLook::Plain};
-    menu.buttons.push_back(ButtonDescription{"Resume"});
+    menu.buttons.emplace_back("Resume");
     auto& built = ui.AddMenu(menu);
     ui.SetStartMenu(built);
     ui.Finish();

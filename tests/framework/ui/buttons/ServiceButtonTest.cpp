@@ -39,7 +39,7 @@ protected:
     design.hapticSettings = &haptics;
     design.saveData = {&music, &sound, &haptics};
     world.World().SceneManager().AddScene("Game", [this, function](Engine::Scene& scene) {
-      Velkor::Core::FrameworkRoot::Build(scene, design);
+      Velkor::FrameworkRoot::Build(scene, design);
       Engine::SceneObject& object = scene.CreateObject("Service");
       object.AddComponent<Engine::ScreenRect>().size = {300.0f, 120.0f};
       object.AddComponent<Engine::Image>();
@@ -65,7 +65,7 @@ protected:
 
   Testing::FrameworkWorld world;
   Velkor::Core::VelkorSettings settings;
-  Velkor::Core::FrameworkDesign design;
+  Velkor::FrameworkDesign design;
   Velkor::SaveSystem::SaveDataBool music;
   Velkor::SaveSystem::SaveDataBool sound;
   Velkor::SaveSystem::SaveDataBool haptics;

@@ -38,7 +38,7 @@ TEST_F(GameLoopUITest, EachActionOfTheLoopOpensAndClosesItsMenus) {
     Testing::TestWorld world;
     Velkor::UI::UiDescription description;
     for (const char* name : {"Start", "InGame", "Pause", "Win", "Lose"}) {
-      description.menus.push_back({name, Velkor::UI::MenuLook::Plain});
+      description.menus.emplace_back(name, Velkor::UI::MenuLook::Plain);
     }
     description.startMenu = "Start";
     Velkor::UI::UiBuilder::Build(world.World(), description);
