@@ -20,7 +20,10 @@ target_link_libraries(ravlin_deps_engine INTERFACE PkgConfig::BULLET ${RAVLIN_WE
 # Routines hand over to one another by tail calls; exceptions are WebAssembly's own (the engine guards every
 # step with them), which Chromium and Node run natively. The compiler's coroutine support still lives under
 # std::experimental, which it warns about.
-add_compile_options(-mtail-call -fwasm-exceptions -Wno-deprecated-experimental-coroutine)
+# Only the tail calls routines require: clang 14 also turns ordinary last calls into tail calls, and for one
+# that passes a struct by value it frees the caller's copy of it before the jump, so the callee reads a
+# stack slot its own frame has overwritten (seen as garbage fields in a wallet's modify event).
+add_compile_options(-mtail-call -fno-optimize-sibling-calls -fwasm-exceptions -Wno-deprecated-experimental-coroutine)
 add_link_options(-mtail-call -fwasm-exceptions -sALLOW_MEMORY_GROWTH=1)
 
 # The tests' GoogleTest, the benchmarks' Google Benchmark and the browser platform's SDL2, FreeType and SDL2_ttf, built there too (their CMake

@@ -17,12 +17,10 @@ class EnemyAI;
 class EnemyEquation;
 }  // namespace Ravlin::EnemySystem
 
-namespace Ravlin {
-
 /// Rivals built on the character builder: the bridge racer (an `Enemy` motor with an `EnemyAI`) and the
 /// equation rival (a plain character with an `EnemyEquation` beside it). Every racer also carries its trip
 /// volume.
-namespace RivalBuilder {
+namespace Ravlin::RivalBuilder {
 
 /// A bridge-racing rival of `description.team`.
 EnemySystem::EnemyAI& BuildBridgeRacer(Engine::World& world, CharacterDescription description,
@@ -35,6 +33,4 @@ EnemySystem::EnemyEquation& BuildEquationRival(Engine::World& world, CharacterDe
 /// Gives a built character its trip volume, on the character's own layer.
 void AddTrip(Engine::World& world, const BuiltCharacter& built);
 
-}  // namespace RivalBuilder
-
-}  // namespace Ravlin
+}  // namespace Ravlin::RivalBuilder

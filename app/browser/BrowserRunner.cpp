@@ -10,6 +10,7 @@
 
 #include "app/audio/OpenAlAudioOutput.h"
 #include "app/platform/PortraitViewport.h"
+#include "app/run/DebugMode.h"
 #include "engine/time/Clock.h"
 #include "framework/FrameworkTypes.h"
 #include "framework/progression/LevelsManager.h"
@@ -52,6 +53,7 @@ std::unique_ptr<BrowserRunner> BrowserRunner::Start(RunOptions options, std::uni
   world.Audio().SetOutput(OpenAlAudioOutput::Open(world.Log()));
   world.Application().SetUrlOpener([](const std::string& url) { return SDL_OpenURL(url.c_str()) == 0; });
   world.Screen().SetWindowSize(static_cast<float>(self._options.width), static_cast<float>(self._options.height));
+  ApplyDebugOption(self._options, world);
   if (!self._scene->Build(world, problem)) return nullptr;
   self._match->Start(world);
   self._renderer.emplace(RAVLIN_FONT_FILE, "content/sprites");

@@ -13,12 +13,11 @@
 #include "app/platform/SystemBrowser.h"
 #include "app/render/FrameRenderer.h"
 #include "app/render/Screenshot.h"
+#include "app/run/DebugMode.h"
 #include "app/run/FramePacer.h"
 #include "app/run/MatchSession.h"
 #include "app/run/TemporaryFolder.h"
-#include "engine/assets/Assets.h"
 #include "framework/FrameworkTypes.h"
-#include "framework/core/VelkorSettings.h"
 
 namespace App {
 
@@ -166,10 +165,7 @@ std::unique_ptr<Engine::World> GameRunner::OpenWorld(const std::filesystem::path
 
 bool GameRunner::Start(Engine::World& world, PixelRect viewport, Result& refusal) {
   world.Screen().SetWindowSize(viewport.width, viewport.height);
-  // Before the scene is built, so every component that reads the settings on creation sees it.
-  if (_options.debug) {
-    if (auto* settings = world.Assets().Load<Velkor::Core::VelkorSettings>("Settings")) settings->debugMode = true;
-  }
+  ApplyDebugOption(_options, world);
   std::string problem;
   if (_scene->Build(world, problem)) return true;
   refusal = {1, problem};

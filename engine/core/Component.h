@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <memory>
 #include <string>
 #include <type_traits>
@@ -97,6 +98,8 @@ private:
   bool _skipsAfterFrame = false;
   bool _destroying = false;
   int _routineCount = 0;
+  /// Its place in the lifecycle's whole walk order, as last rebuilt.
+  std::size_t _orderIndex = 0;
   mutable std::string _typeName;
 };
 

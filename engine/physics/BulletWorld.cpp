@@ -98,8 +98,8 @@ void BulletWorld::Remove(btRigidBody& body) {
 void BulletWorld::BalanceIfGrown() {
   if (2 * _joinedSinceBalance < _objects) return;
   _joinedSinceBalance = 0;
-  static_cast<btDbvtBroadphase&>(*_broadphase).optimize();
-  static_cast<btDbvtBroadphase&>(*_triggers).optimize();
+  _broadphase->optimize();
+  _triggers->optimize();
 }
 
 void BulletWorld::Moved(btCollisionObject& object) {
@@ -135,14 +135,6 @@ void BulletWorld::SetInPlay(btCollisionObject& object, bool inPlay) {
 }
 
 bool BulletWorld::InPlay(const btBroadphaseProxy& proxy) { return proxy.m_collisionFilterGroup != 0; }
-
-void BulletWorld::ForEachSolidNear(const btVector3& low, const btVector3& high, btBroadphaseAabbCallback& callback) {
-  _broadphase->aabbTest(low, high, callback);
-}
-
-void BulletWorld::ForEachTriggerNear(const btVector3& low, const btVector3& high, btBroadphaseAabbCallback& callback) {
-  _triggers->aabbTest(low, high, callback);
-}
 
 void BulletWorld::Step(float seconds) { _world->stepSimulation(seconds, 0, seconds); }
 

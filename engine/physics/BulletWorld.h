@@ -2,9 +2,9 @@
 
 #include <memory>
 
-class btBroadphaseAabbCallback;
+#include <BulletCollision/BroadphaseCollision/btDbvtBroadphase.h>
+
 class btBroadphaseInterface;
-struct btBroadphaseProxy;
 class btCollisionConfiguration;
 class btCollisionDispatcher;
 class btCollisionObject;
@@ -50,24 +50,61 @@ public:
   void SetInPlay(btCollisionObject& object, bool inPlay);
   static bool InPlay(const btBroadphaseProxy& proxy);
 
-  /// Runs `callback` for the objects of the simulated world (solids and loose triggers) whose bounds overlap the
-  /// box from `low` to `high`.
-  void ForEachSolidNear(const btVector3& low, const btVector3& high, btBroadphaseAabbCallback& callback);
+  /// Runs `visit` with the broad-phase proxy of every object of the simulated world (solids and loose triggers)
+  /// whose bounds overlap the box from `low` to `high`.
+  template <class Visit>
+  void ForEachSolidNear(const btVector3& low, const btVector3& high, Visit&& visit) {
+    ForEachNear(*_broadphase, low, high, visit);
+  }
   /// The same for the triggers' tree.
-  void ForEachTriggerNear(const btVector3& low, const btVector3& high, btBroadphaseAabbCallback& callback);
+  template <class Visit>
+  void ForEachTriggerNear(const btVector3& low, const btVector3& high, Visit&& visit) {
+    ForEachNear(*_triggers, low, high, visit);
+  }
   /// A trigger that Bullet does not move.
   static bool InTriggerTree(const btCollisionObject& object);
 
 private:
+  /// Bullet's own box query walks both trees of a broad phase in the same order, but calls through two virtual
+  /// functions for every object it finds; every move of every character asks it, so the walk is done here.
+  template <class Visit>
+  static void ForEachNear(const btDbvtBroadphase& broadphase, const btVector3& low, const btVector3& high,
+                          Visit& visit);
+
   std::unique_ptr<btCollisionConfiguration> _configuration;
   std::unique_ptr<btCollisionDispatcher> _dispatcher;
-  std::unique_ptr<btBroadphaseInterface> _broadphase;
-  std::unique_ptr<btBroadphaseInterface> _triggers;
+  std::unique_ptr<btDbvtBroadphase> _broadphase;
+  std::unique_ptr<btDbvtBroadphase> _triggers;
   std::unique_ptr<btConstraintSolver> _solver;
   std::unique_ptr<btDiscreteDynamicsWorld> _world;
   int _objects = 0;
   int _joinedSinceBalance = 0;
 };
+
+template <class Visit>
+void BulletWorld::ForEachNear(const btDbvtBroadphase& broadphase, const btVector3& low, const btVector3& high,
+                              Visit& visit) {
+  const btDbvtVolume bounds = btDbvtVolume::FromMM(low, high);
+  for (const btDbvt& tree : broadphase.m_sets) {
+    if (tree.m_root == nullptr) continue;
+    // Bullet's stack on the call stack, growing onto the heap only for a tree deeper than any a level makes.
+    btAlignedObjectArray<const btDbvtNode*> stack;
+    alignas(const btDbvtNode*) char room[btDbvt::SIMPLE_STACKSIZE * sizeof(const btDbvtNode*)];
+    stack.initializeFromBuffer(room, 0, btDbvt::SIMPLE_STACKSIZE);
+    stack.push_back(tree.m_root);
+    do {
+      const btDbvtNode* node = stack[stack.size() - 1];
+      stack.pop_back();
+      if (!Intersect(node->volume, bounds)) continue;
+      if (node->isinternal()) {
+        stack.push_back(node->childs[0]);
+        stack.push_back(node->childs[1]);
+      } else {
+        visit(*static_cast<const btBroadphaseProxy*>(node->data));
+      }
+    } while (stack.size() > 0);
+  }
+}
 
 /// The layer of the Bullet object's collider, read from its scene object, so a change of layer counts at once
 /// for sweeps and queries as well as for the next step.

@@ -37,20 +37,12 @@ bool Encloses(const btCollisionObject& trigger, const btVector3& sweptLow, const
 
 // Collects the objects of one broad phase whose bounds meet a box and that `wanted` accepts.
 template <class Wanted>
-class Collect final : public btBroadphaseAabbCallback {
-public:
-  Collect(std::vector<btCollisionObject*>& into, Wanted wanted) : _into(&into), _wanted(wanted) {}
-
-  bool process(const btBroadphaseProxy* proxy) override {
-    auto* object = static_cast<btCollisionObject*>(proxy->m_clientObject);
-    if (BulletWorld::InPlay(*proxy) && _wanted(*object)) _into->push_back(object);
-    return true;
-  }
-
-private:
-  std::vector<btCollisionObject*>* _into;
-  Wanted _wanted;
-};
+auto Collect(std::vector<btCollisionObject*>& into, Wanted wanted) {
+  return [&into, wanted](const btBroadphaseProxy& proxy) {
+    auto* object = static_cast<btCollisionObject*>(proxy.m_clientObject);
+    if (BulletWorld::InPlay(proxy) && wanted(*object)) into.push_back(object);
+  };
+}
 
 // The closest solid collider along a sweep.
 class ClosestSolid final : public btCollisionWorld::ConvexResultCallback {
@@ -166,12 +158,12 @@ void CapsuleQueries::LookUp(const btVector3& low, const btVector3& high) const {
   _nearby->high = high;
   const Transform& own = ColliderOf(*_capsule).GetTransform();
   auto meets = [this](const btCollisionObject& other) { return _layers->Collide(_layer, LayerOf(other)); };
-  Collect solids(_nearby->solids, [&](const btCollisionObject& other) {
+  auto solids = Collect(_nearby->solids, [&](const btCollisionObject& other) {
     return &other != _capsule && !IsTrigger(other) && meets(other);
   });
   _bullet->ForEachSolidNear(low, high, solids);
   // A trigger the capsule carries moves with it: it is never crossed.
-  Collect triggers(_nearby->triggers, [&](const btCollisionObject& other) {
+  auto triggers = Collect(_nearby->triggers, [&](const btCollisionObject& other) {
     return meets(other) && !ColliderOf(other).GetTransform().IsChildOf(own);
   });
   _bullet->ForEachTriggerNear(low, high, triggers);
@@ -208,8 +200,8 @@ bool CapsuleQueries::Sweep(Vector3 from, Vector3 direction, float distance, Hit&
   for (btCollisionObject* solid : _nearby->solids) {
     if (closest.m_closestHitFraction == 0.0f) break;
     if (solid == passed || !ray.Reaches(*solid->getBroadphaseHandle())) continue;
-    btCollisionWorld::objectQuerySingle(_shape, start, end, solid,
-                                        solid->getCollisionShape(), solid->getWorldTransform(), closest, 0.0f);
+    btCollisionWorld::objectQuerySingle(_shape, start, end, solid, solid->getCollisionShape(),
+                                        solid->getWorldTransform(), closest, 0.0f);
   }
   FindCrossings(from, to, closest.m_closestHitFraction, crossings);
   if (closest.hitObject == nullptr) return false;
@@ -233,8 +225,8 @@ void CapsuleQueries::FindCrossings(Vector3 from, Vector3 to, float reached, std:
     // One the capsule stands in when the sweep starts is the step's to find, and its penetration depth is costly.
     if (Encloses(*trigger, sweptLow, sweptHigh) || ShapesOverlap(*_shape, start, *trigger)) continue;
     TriggerMet met;
-    btCollisionWorld::objectQuerySingle(_shape, start, end, trigger,
-                                        trigger->getCollisionShape(), trigger->getWorldTransform(), met, 0.0f);
+    btCollisionWorld::objectQuerySingle(_shape, start, end, trigger, trigger->getCollisionShape(),
+                                        trigger->getWorldTransform(), met, 0.0f);
     if (!met.met || met.m_closestHitFraction > reached) continue;
     Collider& collider = ColliderOf(*trigger);
     crossings.push_back({&collider, collider.RegistrationId(), met.m_closestHitFraction});

@@ -23,18 +23,15 @@ Collider& ColliderOf(const btCollisionObject& object) { return *static_cast<Coll
 // Calls `found` for every object the broad phase lists near `object` that `wanted` accepts and whose shape
 // overlaps it, until `found` returns false.
 template <class Wanted, class Found>
-class OverlapSearch final : public btBroadphaseAabbCallback {
+class OverlapSearch {
 public:
   OverlapSearch(const btCollisionObject& object, Wanted& wanted, Found& found)
       : _object(&object), _wanted(&wanted), _found(&found) {}
 
-  bool process(const btBroadphaseProxy* proxy) override {
-    const auto& other = *static_cast<const btCollisionObject*>(proxy->m_clientObject);
-    if (!goesOn || !BulletWorld::InPlay(*proxy) || &other == _object || !(*_wanted)(other) || !Overlaps(other)) {
-      return goesOn;
-    }
+  void operator()(const btBroadphaseProxy& proxy) {
+    const auto& other = *static_cast<const btCollisionObject*>(proxy.m_clientObject);
+    if (!goesOn || !BulletWorld::InPlay(proxy) || &other == _object || !(*_wanted)(other) || !Overlaps(other)) return;
     goesOn = (*_found)(ColliderOf(other));
-    return goesOn;
   }
 
   bool goesOn = true;
@@ -211,8 +208,7 @@ void Physics::FindTriggerContacts(BulletWorld& bullet) {
     };
     // A moving solid looks only in the triggers' tree: a loose body's trigger, the one kind outside it, moves and
     // finds the pair itself.
-    ForEachOverlap(bullet, body, {isTrigger, true}, pairs,
-                   [&](Collider& other) {
+    ForEachOverlap(bullet, body, {isTrigger, true}, pairs, [&](Collider& other) {
       _contacts.Touch(*collider, other);
       return true;
     });

@@ -140,6 +140,7 @@ void Lifecycle::QueueFirstFrame(Component& component) {
   component._firstFrameQueued = true;
   _firstFrameQueue.push_back(&component);
   // It is in the whole order already, from its attachment on: it only joins the per-frame walks.
+  _joining.push_back(&component);
   _stepsDirty = true;
 }
 
@@ -211,7 +212,7 @@ void Lifecycle::RunStep(const std::vector<Component*>& order, std::string_view n
   if (_orderDirty) {
     RebuildOrder();
   } else if (_stepsDirty) {
-    RefilterSteps();
+    UpdateSteps();
   }
   // Components added during the walk are not in `order` (it is rebuilt before its next use): they start next
   // frame. A destroyed component is never active and enabled, so the running check refuses it. A span, so the walk's
@@ -267,6 +268,7 @@ void Lifecycle::RebuildOrder() {
     }
   }
   SortByPriority(_allOrder);
+  for (std::size_t i = 0; i < _allOrder.size(); ++i) _allOrder[i]->_orderIndex = i;
   _orderDirty = false;
   RefilterSteps();
 }
@@ -283,12 +285,35 @@ void Lifecycle::RefilterSteps() {
     if (!component->_skipsFrame) _frameOrder.push_back(component);
     if (!component->_skipsAfterFrame) _afterFrameOrder.push_back(component);
   }
+  _joining.clear();
+  _stepsDirty = false;
+}
+
+void Lifecycle::UpdateSteps() {
+  // Both walks stay sorted by place in the whole order, so a joining component goes in where a filtering of the
+  // whole order would have put it. One queued again (disabled before its first frame, then enabled) may be in already.
+  auto join = [](std::vector<Component*>& walk, Component* component) {
+    const auto place =
+        std::upper_bound(walk.begin(), walk.end(), component->_orderIndex,
+                         [](std::size_t index, const Component* item) { return index < item->_orderIndex; });
+    if (place != walk.begin() && *(place - 1) == component) return;
+    walk.insert(place, component);
+  };
+  std::erase_if(_frameOrder, [](const Component* component) { return component->_skipsFrame; });
+  std::erase_if(_afterFrameOrder, [](const Component* component) { return component->_skipsAfterFrame; });
+  // A destroyed component rebuilds the whole order instead, so none is among them.
+  for (Component* component : _joining) {
+    if (!component->_skipsFrame) join(_frameOrder, component);
+    if (!component->_skipsAfterFrame) join(_afterFrameOrder, component);
+  }
+  _joining.clear();
   _stepsDirty = false;
 }
 
 void Lifecycle::FreeDestroyed() {
   if (_destroyedObjects.empty() && _destroyedComponents.empty()) return;
   std::erase_if(_firstFrameQueue, [](Component* component) { return component->IsDestroyed(); });
+  std::erase_if(_joining, [](Component* component) { return component->IsDestroyed(); });
   _frameOrder.clear();
   _afterFrameOrder.clear();
   _allOrder.clear();
@@ -325,6 +350,7 @@ void Lifecycle::FreeDestroyed() {
 
 void Lifecycle::Clear() {
   _firstFrameQueue.clear();
+  _joining.clear();
   _frameOrder.clear();
   _afterFrameOrder.clear();
   _allOrder.clear();

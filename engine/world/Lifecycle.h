@@ -52,9 +52,11 @@ private:
   void Stop(Component& component);
   void QueueFirstFrame(Component& component);
   void RebuildOrder();
-  /// The per-frame walks again from the whole order, which is already in priority and hierarchy order: for a
-  /// component that starts taking steps or stops, no walk over the hierarchy and no sort.
+  /// The per-frame walks from the whole order, which is already in priority and hierarchy order.
   void RefilterSteps();
+  /// Brings the per-frame walks up to date for the components that joined or stopped taking steps since, without
+  /// a pass over the whole order: a level keeps thousands of components, of which a few hundred take steps.
+  void UpdateSteps();
   /// Ascending priority, hierarchy order kept among equals.
   void SortByPriority(std::vector<Component*>& components);
   /// A per-frame step over a cached walk order, for the components that are running and past their first frame.
@@ -69,10 +71,12 @@ private:
   std::vector<Component*> _frameOrder;
   std::vector<Component*> _afterFrameOrder;
   std::vector<Component*> _allOrder;
+  /// Queued for their first frame since the walks were last brought up to date: they join the walks.
+  std::vector<Component*> _joining;
   std::vector<SceneObject*> _destroyedObjects;
   std::vector<Component*> _destroyedComponents;
   bool _orderDirty = true;
-  /// Only which components take per-frame steps changed.
+  /// Only which components take per-frame steps changed: some joined, or some turned out to skip a step.
   bool _stepsDirty = false;
 
   /// The components a `Refresh` starts and stops. One batch per nesting level (an `OnEnabled` may activate

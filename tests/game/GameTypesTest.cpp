@@ -28,9 +28,9 @@ TEST(GameTypesTest, DesignerFilesCanNameEveryCharacterType) {
             nullptr);
 }
 
-using LevelWorldTypesTest = Testing::WorldRig;
+using GameTypesSceneTest = Testing::WorldRig;
 
-TEST_F(LevelWorldTypesTest, ABridgeIsReadFromASceneFile) {
+TEST_F(GameTypesSceneTest, ABridgeIsReadFromASceneFile) {
   Engine::World& engine = world.World();
   Ravlin::RegisterGameTypes(engine.Types());
   Engine::Scene& scene = engine.CreateScene("Bridges");

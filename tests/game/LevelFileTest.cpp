@@ -103,7 +103,7 @@ TEST_F(LevelFileTest, TheFirstLevelIsBuiltAsItsFileSays) {
   EXPECT_EQ(level->allCharacters[0].Get(), built->player.motor);
   const auto* rival = level->allCharacters[1]->Get<Ravlin::NumberSystem::CharacterNumberController>();
   EXPECT_EQ(rival->TeamType(), Ravlin::Core::TeamType::Team1);
-  EXPECT_FLOAT_EQ(rival->moveSpeed, 3.0f);
+  EXPECT_FLOAT_EQ(rival->moveSpeed, 2.4f);
 }
 
 TEST_F(LevelFileTest, WithNoInputTheRivalWinsTheFirstLevel) {

@@ -73,10 +73,13 @@ async function open(query, viewport, context) {
   const page = await (context ?? (await browser.createBrowserContext())).newPage();
   await page.setViewport(viewport);
   const problems = [];
+  const logged = [];
   page.on("pageerror", (error) => problems.push(error.message));
+  page.on("console", (line) => logged.push(line.text()));
   await page.goto(`${origin}/${query}`);
   await page.waitForFunction(() => window.ravlinReady === true, {timeout: 60000});
   page.problems = problems;
+  page.logged = logged;
   return page;
 }
 
@@ -147,6 +150,15 @@ test("on a phone the start menu shows, a drag starts the race, and pause, resume
     after = await until(page, "restart reloads the level", (s) => s.summary.includes("waiting for the first drag"));
   }
   assert.deepEqual(page.problems, []);
+  assert.ok(!page.logged.some((line) => line.includes("Trigger new Action => StartGame")),
+            "the game loop's debug lines only with ?debug=1");
+  await page.close();
+});
+
+test("?debug=1 turns on the settings' debug mode: the game loop's actions are logged", async () => {
+  const page = await open("?level=1&debug=1&autopilot=1", phone);
+  await until(page, "the bot starts the race", (s) => s.summary.includes("still running"));
+  assert.ok(page.logged.some((line) => line.includes("Trigger new Action => StartGame")), page.logged.join("\n"));
   await page.close();
 });
 

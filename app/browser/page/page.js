@@ -20,6 +20,7 @@ function gameArguments() {
     if (query.has(name)) args.push("--" + name, query.get(name));
   }
   if (query.get("autopilot") === "1") args.push("--autopilot");
+  if (query.get("debug") === "1") args.push("--debug");
   if (query.get("trace") === "1") args.push("--trace", "/trace.jsonl");
   // The headless run's virtual clock, one fixed step per frame, for matches that must repeat exactly.
   if (query.get("clock") === "virtual") args.push("--headless");

@@ -349,6 +349,33 @@ TEST(Lifecycle, FirstFramesQueuedInOneFrameRunInHierarchyOrderOnTies) {
                                                "early.frame", "parent.frame", "child.frame", "second.frame"}));
 }
 
+TEST(Lifecycle, ObjectsShownMidGameJoinTheFrameWalkInOrderAndStepOnceAFrame) {
+  TestWorld test;
+  std::vector<std::string> journal;
+  auto& running = test.Create("running");
+  AddRecorder<Recorder>(running, journal, "running");
+  auto& first = test.Create("first");
+  auto& second = test.Create("second");
+  AddRecorder<Recorder>(first, journal, "first");
+  auto& again = AddRecorder<Recorder>(second, journal, "again");
+  AddRecorder<Early>(second, journal, "early");
+  first.SetActive(false);
+  second.SetActive(false);
+  test.Frames(1);
+  journal.clear();
+  // Shown against hierarchy order, and one of them switched off before its first frame and on again after it.
+  second.SetActive(true);
+  first.SetActive(true);
+  again.SetEnabled(false);
+  test.Frames(1);
+  again.SetEnabled(true);
+  test.Frames(1);
+  EXPECT_EQ(journal,
+            (std::vector<std::string>{"early.enable", "again.enable", "first.enable", "again.disable", "early.first",
+                                      "first.first", "early.frame", "running.frame", "first.frame", "again.enable",
+                                      "again.first", "early.frame", "running.frame", "first.frame", "again.frame"}));
+}
+
 /// Turns its object back on from inside its own OnDisabled, once.
 class Reviver final : public Recorder {
 protected:
