@@ -6,7 +6,7 @@
 
 #include "app/cli/BalanceCommand.h"
 #include "app/cli/CheckLevels.h"
-#include "app/cli/RunOptions.h"
+#include "app/cli/RunCommandLine.h"
 #include "app/game/GameScene.h"
 #include "app/run/GameRunner.h"
 
@@ -14,7 +14,7 @@ int main(int argc, char** argv) {
   if (argc > 1 && std::string_view(argv[1]) == "check-levels")
     return App::CheckLevels({argv + 2, argv + argc}, std::cout);
   if (argc > 1 && std::string_view(argv[1]) == "balance") return App::BalanceCommand::Run(argc - 1, argv + 1);
-  App::ParsedRunOptions parsed = App::RunOptions::Parse(argc, argv);
+  App::ParsedRunOptions parsed = App::RunCommandLine::Parse(argc, argv);
   if (!parsed.options) {
     std::fprintf(parsed.exitCode == 0 ? stdout : stderr, "%s\n", parsed.message.c_str());
     return parsed.exitCode;

@@ -7,7 +7,7 @@
 #include <memory>
 
 #include "app/browser/BrowserRunner.h"
-#include "app/cli/RunOptions.h"
+#include "app/cli/RunCommandLine.h"
 #include "app/game/GameScene.h"
 
 namespace {
@@ -40,7 +40,7 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* ravlin_status() {
 }
 
 int main(int argc, char** argv) {
-  App::ParsedRunOptions parsed = App::RunOptions::Parse(argc, argv);
+  App::ParsedRunOptions parsed = App::RunCommandLine::Parse(argc, argv);
   if (!parsed.options) {
     Fail(parsed.message);
     return parsed.exitCode;

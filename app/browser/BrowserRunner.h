@@ -5,11 +5,11 @@
 #include <string>
 
 #include "app/browser/BrowserSave.h"
-#include "app/cli/RunOptions.h"
 #include "app/platform/GlWindow.h"
 #include "app/platform/SdlEventPump.h"
 #include "app/render/FrameRenderer.h"
 #include "app/run/MatchSession.h"
+#include "app/run/RunOptions.h"
 #include "app/run/RunnableScene.h"
 #include "engine/world/World.h"
 

@@ -8,8 +8,9 @@
 #include <thread>
 
 #include "app/cli/ParseWhole.h"
+#include "app/cli/RunCommandLine.h"
 #include "app/cli/RunFiles.h"
-#include "app/cli/RunOptions.h"
+#include "app/run/RunOptions.h"
 #include "engine/application/Application.h"
 
 namespace App::BalanceCommand {
@@ -64,7 +65,7 @@ std::string ParseCount(const char* option, const std::string& text, int most, in
 std::string CheckSkills(const std::vector<std::string>& skills) {
   for (auto skill = skills.begin(); skill != skills.end(); ++skill) {
     std::string problem;
-    if (!RunOptions::FindSkill(*skill, problem)) return problem;
+    if (!RunCommandLine::FindSkill(*skill, problem)) return problem;
     const bool plain = std::all_of(skill->begin(), skill->end(), [](char c) {
       return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '-' || c == '_';
     });

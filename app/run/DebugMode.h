@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/cli/RunOptions.h"
+#include "app/run/RunOptions.h"
 
 namespace Engine {
 class World;

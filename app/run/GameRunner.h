@@ -5,7 +5,7 @@
 #include <optional>
 #include <string>
 
-#include "app/cli/RunOptions.h"
+#include "app/run/RunOptions.h"
 #include "app/run/RunnableScene.h"
 
 namespace Engine {

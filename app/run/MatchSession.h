@@ -5,8 +5,8 @@
 #include <optional>
 #include <string>
 
-#include "app/cli/RunOptions.h"
 #include "app/run/Autopilot.h"
+#include "app/run/RunOptions.h"
 #include "app/run/TapePlayer.h"
 #include "app/run/TapeRecorder.h"
 #include "game/level/MatchTrace.h"

@@ -19,7 +19,8 @@ namespace Engine {
 /// function subscription is identified by (object, function), a free callback by the token `Subscribe`
 /// returns. A raise walks the list as it was when the raise began and allocates nothing. A subscriber that
 /// is a scene object or component is skipped once it is destroyed, and its entry is dropped at the next
-/// subscribe, unsubscribe or raise that no other raise is walking the list for.
+/// subscribe or unsubscribe, or at the first raise after one that skipped it, that no other raise is walking
+/// the list for.
 template <class... Args>
 class Event {
 public:
@@ -62,12 +63,16 @@ public:
 
   void Raise(Args... args) {
     if (_list == nullptr) return;
-    // Only while no other raise walks the list: erasing moves no storage, so this allocates nothing.
-    if (_list.use_count() == 1) _list->DropDead();
+    // Only after a raise skipped a dead entry, so a raise with none pays one flag; only while no other raise
+    // walks the list: erasing moves no storage, so this allocates nothing.
+    if (_list->skippedDead && _list.use_count() == 1) _list->DropDead();
     // Held by the raise, so a subscriber may change or even delete the event meanwhile.
-    const std::shared_ptr<const List> list = _list;
+    const std::shared_ptr<List> list = _list;
     for (const Entry& entry : list->entries) {
-      if (entry.Dead()) continue;
+      if (entry.Dead()) {
+        list->skippedDead = true;
+        continue;
+      }
       entry.invoke(entry, args...);
     }
   }
@@ -77,6 +82,7 @@ public:
     List& list = Writable();
     list.entries.clear();
     list.tracked = 0;
+    list.skippedDead = false;
   }
   /// The live subscriptions: those of destroyed subscribers are not counted, dropped or not.
   std::size_t Count() const {
@@ -105,6 +111,8 @@ private:
     std::vector<Entry> entries;
     /// Entries of subscribers that can be destroyed; none: nothing to look for in `DropDead`.
     std::size_t tracked = 0;
+    /// A raise met an entry of a destroyed subscriber; the next raise drops it.
+    bool skippedDead = false;
 
     void Add(Entry entry) {
       DropDead();
@@ -116,6 +124,7 @@ private:
       entries.erase(entries.begin() + static_cast<std::ptrdiff_t>(index));
     }
     void DropDead() {
+      skippedDead = false;
       if (tracked == 0) return;
       tracked -= std::erase_if(entries, [](const Entry& entry) { return entry.Dead(); });
     }

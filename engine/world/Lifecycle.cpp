@@ -21,6 +21,10 @@ void ForEachObject(SceneObject& root, Visit&& visit) {
 
 }  // namespace
 
+bool Lifecycle::MayTakeSteps(const Component& component) {
+  return !component.IsDestroyed() && (component._firstFrameDone || component._firstFrameQueued);
+}
+
 void Lifecycle::SortByPriority(std::vector<Component*>& components) {
   // A handful of distinct priorities: one pass over the list per priority, in ascending order.
   _priorities.clear();
@@ -278,10 +282,7 @@ void Lifecycle::RefilterSteps() {
   _frameOrder.clear();
   _afterFrameOrder.clear();
   for (Component* component : _allOrder) {
-    if (component->IsDestroyed()) continue;
-    // One that has never been enabled cannot run a step yet; leaving it out keeps objects kept hidden from the
-    // start (parked copies) off every frame's walk. Queuing its first frame brings it in.
-    if (!component->_firstFrameDone && !component->_firstFrameQueued) continue;
+    if (!MayTakeSteps(*component)) continue;
     if (!component->_skipsFrame) _frameOrder.push_back(component);
     if (!component->_skipsAfterFrame) _afterFrameOrder.push_back(component);
   }
@@ -299,10 +300,13 @@ void Lifecycle::UpdateSteps() {
     if (place != walk.begin() && *(place - 1) == component) return;
     walk.insert(place, component);
   };
-  std::erase_if(_frameOrder, [](const Component* component) { return component->_skipsFrame; });
-  std::erase_if(_afterFrameOrder, [](const Component* component) { return component->_skipsAfterFrame; });
-  // A destroyed component rebuilds the whole order instead, so none is among them.
+  // Out go those that turned out to skip a step, and those switched off again before their first frame.
+  std::erase_if(_frameOrder,
+                [](const Component* component) { return component->_skipsFrame || !MayTakeSteps(*component); });
+  std::erase_if(_afterFrameOrder,
+                [](const Component* component) { return component->_skipsAfterFrame || !MayTakeSteps(*component); });
   for (Component* component : _joining) {
+    if (!MayTakeSteps(*component)) continue;
     if (!component->_skipsFrame) join(_frameOrder, component);
     if (!component->_skipsAfterFrame) join(_afterFrameOrder, component);
   }

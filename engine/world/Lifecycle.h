@@ -52,6 +52,10 @@ private:
   void Stop(Component& component);
   void QueueFirstFrame(Component& component);
   void RebuildOrder();
+  /// Whether a component belongs in the per-frame walks. One that has never been enabled cannot run a step yet;
+  /// leaving it out keeps objects kept hidden from the start (parked copies) off every frame's walk. Queuing its
+  /// first frame brings it in.
+  static bool MayTakeSteps(const Component& component);
   /// The per-frame walks from the whole order, which is already in priority and hierarchy order.
   void RefilterSteps();
   /// Brings the per-frame walks up to date for the components that joined or stopped taking steps since, without

@@ -195,7 +195,7 @@ Vector3 PlayerBot::Collect(Vector3 at) {
   }
   const int number = _number->CurrentNumber();
   const StepsAhead ahead = Ahead(*_bridge, -std::numeric_limits<float>::infinity());
-  if (number >= PriceToSetOff(*_bridge, at) || number >= _number->clampNumbers.y) {
+  if (number >= PriceToSetOff(*_bridge, ahead, at) || number >= _number->clampNumbers.y) {
     _phase = Phase::ToBridge;
     return Decide();
   }
@@ -423,8 +423,7 @@ bool PlayerBot::PlayerHolds(const BridgeSystem::BridgeStep& step) {
   return !step.IsLocked() && step.TeamType() == Core::TeamType::Player;
 }
 
-int PlayerBot::PriceToSetOff(const BridgeSystem::Bridge& bridge, Vector3 at) const {
-  const StepsAhead ahead = Ahead(bridge, -std::numeric_limits<float>::infinity());
+int PlayerBot::PriceToSetOff(const BridgeSystem::Bridge& bridge, const StepsAhead& ahead, Vector3 at) const {
   if (_skill.plansWholeBridge) return ahead.total;
   int seen = 0;
   for (const auto& step : bridge.allSteps) {

@@ -96,9 +96,9 @@ private:
   };
   StepsAhead Ahead(const BridgeSystem::Bridge& bridge, float along) const;
   static bool PlayerHolds(const BridgeSystem::BridgeStep& step);
-  /// What the player counts before setting off for the bridge: every step it does not hold, or for a person who
-  /// does not plan the whole way, those in sight (and at least the first).
-  int PriceToSetOff(const BridgeSystem::Bridge& bridge, Engine::Vector3 at) const;
+  /// What the player counts before setting off for the bridge, of the steps `ahead` of its foot: every one, or for a
+  /// person who does not plan the whole way, those in sight (and at least the first).
+  int PriceToSetOff(const BridgeSystem::Bridge& bridge, const StepsAhead& ahead, Engine::Vector3 at) const;
   /// The gate of the current stage with ground beyond it whose result is fewest tokens away; null when none.
   EquationSystem::EquationGate* GateToTake();
   /// The shortest way to `result` with the tokens of the stage, shown or coming back.

@@ -19,7 +19,7 @@
 # SOURCE_DIR: the tree to check.
 cmake_policy(VERSION 3.25)
 set(layers engine framework animation game app)
-set(layers_without_folder_cycles engine framework animation game)
+set(layers_without_folder_cycles engine framework animation game app)
 set(problems "")
 
 function(layer_index layer result)

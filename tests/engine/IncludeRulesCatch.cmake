@@ -1,7 +1,8 @@
 # The include rules catch what they are for. FAULTS says which: "upward", a tree with one upward include in a source
 # file of each layer (and a service header that includes the world) fails, naming each of them; "cycle", a tree whose
-# engine folders include each other in a loop fails, naming the loop's folders and one include for each step. The
-# same tree without the faults passes, though its world includes the services that include it back.
+# engine folders include each other in a loop, and two app folders too, fails, naming each loop's folders and one
+# include for each step. The same tree without the faults passes, though its world includes the services that
+# include it back.
 # RULES: the rules' script; WORK_DIR: a folder to write the trees in.
 function(write_tree root faults)
   file(REMOVE_RECURSE ${root})
@@ -24,6 +25,8 @@ function(write_tree root faults)
     file(APPEND ${root}/engine/ui/Widget.cpp "#include \"engine/tween/Tween.h\"\n")
     file(WRITE ${root}/engine/tween/Tween.h "#include \"engine/input/Input.h\"\n")
     file(WRITE ${root}/engine/input/Input.cpp "#include \"engine/ui/Widget.h\"\n")
+    file(WRITE ${root}/app/run/Runner.h "#include \"app/cli/Options.h\"\n")
+    file(WRITE ${root}/app/cli/Options.h "#include \"app/run/Tape.h\"\n")
   endif()
 endfunction()
 
@@ -53,7 +56,10 @@ elseif(FAULTS STREQUAL "cycle")
       "folders of engine in a cycle: engine/input > engine/ui > engine/tween > engine/input"
       "engine/input/Input.cpp includes engine/ui/Widget.h"
       "engine/ui/Widget.cpp includes engine/tween/Tween.h"
-      "engine/tween/Tween.h includes engine/input/Input.h")
+      "engine/tween/Tween.h includes engine/input/Input.h"
+      "folders of app in a cycle: app/cli > app/run > app/cli"
+      "app/cli/Options.h includes app/run/Tape.h"
+      "app/run/Runner.h includes app/cli/Options.h")
 else()
   message(FATAL_ERROR "FAULTS is upward or cycle, not '${FAULTS}'")
 endif()

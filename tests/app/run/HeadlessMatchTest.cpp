@@ -16,7 +16,7 @@
 #include <stb_image.h>
 #include <nlohmann/json.hpp>
 
-#include "app/cli/RunOptions.h"
+#include "app/cli/RunCommandLine.h"
 #include "app/game/GameScene.h"
 #include "app/platform/GlWindow.h"
 #include "app/run/GameRunner.h"
@@ -30,7 +30,7 @@ App::GameRunner::Result Play(std::vector<std::string> arguments) {
   std::vector<const char*> argv;
   argv.reserve(arguments.size());
   for (const std::string& argument : arguments) argv.push_back(argument.c_str());
-  App::ParsedRunOptions parsed = App::RunOptions::Parse(static_cast<int>(argv.size()), argv.data());
+  App::ParsedRunOptions parsed = App::RunCommandLine::Parse(static_cast<int>(argv.size()), argv.data());
   if (!parsed.options) return {parsed.exitCode, parsed.message};
   App::GameRunner runner(*parsed.options, std::make_unique<App::GameScene>(parsed.options->level));
   return runner.Run();

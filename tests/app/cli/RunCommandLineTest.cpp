@@ -1,4 +1,4 @@
-#include "app/cli/RunOptions.h"
+#include "app/cli/RunCommandLine.h"
 
 #include <gtest/gtest.h>
 
@@ -17,10 +17,10 @@ App::ParsedRunOptions Parse(std::vector<std::string> arguments) {
   std::vector<const char*> argv;
   argv.reserve(arguments.size());
   for (const std::string& argument : arguments) argv.push_back(argument.c_str());
-  return App::RunOptions::Parse(static_cast<int>(argv.size()), argv.data());
+  return App::RunCommandLine::Parse(static_cast<int>(argv.size()), argv.data());
 }
 
-TEST(RunOptionsTest, DefaultsAreAWindowOfPortraitSizeWithNoLimit) {
+TEST(RunCommandLineTest, DefaultsAreAWindowOfPortraitSizeWithNoLimit) {
   auto parsed = Parse({});
   ASSERT_TRUE(parsed.options);
   EXPECT_FALSE(parsed.options->headless);
@@ -35,7 +35,7 @@ TEST(RunOptionsTest, DefaultsAreAWindowOfPortraitSizeWithNoLimit) {
   EXPECT_FALSE(parsed.options->skill.Human()) << "the bot itself";
 }
 
-TEST(RunOptionsTest, ReadsEveryOption) {
+TEST(RunCommandLineTest, ReadsEveryOption) {
   Testing::TempDir dir;
   const std::string shot = (dir.Path() / "shot.png").string();
   auto parsed = Parse({"--headless", "--autopilot", "--debug", "--frames", "120", "--data-dir",
@@ -54,14 +54,14 @@ TEST(RunOptionsTest, ReadsEveryOption) {
   EXPECT_FALSE(std::filesystem::exists(shot));
 }
 
-TEST(RunOptionsTest, AScreenshotIsTakenOfAHeadlessRun) {
+TEST(RunCommandLineTest, AScreenshotIsTakenOfAHeadlessRun) {
   Testing::TempDir dir;
   auto parsed = Parse({"--screenshot", (dir.Path() / "shot.png").string()});
   ASSERT_TRUE(parsed.options) << parsed.message;
   EXPECT_TRUE(parsed.options->headless) << "drawn offscreen, the autopilot playing";
 }
 
-TEST(RunOptionsTest, TheWriteThatChecksAnOutputIsTakenBack) {
+TEST(RunCommandLineTest, TheWriteThatChecksAnOutputIsTakenBack) {
   Testing::TempDir dir;
   const std::filesystem::path trace = dir.Path() / "trace.jsonl";
   { std::ofstream(trace) << "earlier run\n"; }
@@ -73,7 +73,7 @@ TEST(RunOptionsTest, TheWriteThatChecksAnOutputIsTakenBack) {
   EXPECT_FALSE(std::filesystem::exists(dir.Path() / "new.png"));
 }
 
-TEST(RunOptionsTest, BadValuesNameTheirOptionAndFail) {
+TEST(RunCommandLineTest, BadValuesNameTheirOptionAndFail) {
   Testing::TempDir dir;
   const std::string file = (dir.Path() / "file").string();
   { std::ofstream(file) << "x"; }
@@ -143,7 +143,7 @@ TEST(RunOptionsTest, BadValuesNameTheirOptionAndFail) {
   }
 }
 
-TEST(RunOptionsTest, AMatchNamesItsLevelAndAReplayBringsItsOwnLevelAndSeedHeadless) {
+TEST(RunCommandLineTest, AMatchNamesItsLevelAndAReplayBringsItsOwnLevelAndSeedHeadless) {
   Testing::TempDir dir;
   const std::string trace = (dir.Path() / "trace.jsonl").string();
   const std::string record = (dir.Path() / "run.tape").string();
@@ -165,7 +165,7 @@ TEST(RunOptionsTest, AMatchNamesItsLevelAndAReplayBringsItsOwnLevelAndSeedHeadle
   EXPECT_EQ(parsed.options->replay->frameCount, 60u);
 }
 
-TEST(RunOptionsTest, ASkillIsTakenFromTheDesignerDataAndAnUnknownOneNamesTheKnownOnes) {
+TEST(RunCommandLineTest, ASkillIsTakenFromTheDesignerDataAndAnUnknownOneNamesTheKnownOnes) {
   auto parsed = Parse({"--skill", "casual"});
   ASSERT_TRUE(parsed.options) << parsed.message;
   EXPECT_EQ(parsed.options->skill.name, "casual");
@@ -177,7 +177,7 @@ TEST(RunOptionsTest, ASkillIsTakenFromTheDesignerDataAndAnUnknownOneNamesTheKnow
   EXPECT_EQ(parsed.message, "--skill: expected one of expert, casual, novice, got \"Casual\"");
 }
 
-TEST(RunOptionsTest, WholeNumbersTakeTheirRangeUpToAWeekOfPlay) {
+TEST(RunCommandLineTest, WholeNumbersTakeTheirRangeUpToAWeekOfPlay) {
   auto parsed = Parse({"--frames", "36288000", "--seconds", "604800", "--seed", "18446744073709551615"});
   EXPECT_FALSE(parsed.options) << "frames and seconds exclude each other";
   parsed = Parse({"--frames", "36288000", "--seed", "18446744073709551615"});
@@ -188,7 +188,7 @@ TEST(RunOptionsTest, WholeNumbersTakeTheirRangeUpToAWeekOfPlay) {
   EXPECT_EQ(Parse({"--frames", "0"}).options->frames, 0);
 }
 
-TEST(RunOptionsTest, HelpEndsTheRunWithSuccess) {
+TEST(RunCommandLineTest, HelpEndsTheRunWithSuccess) {
   auto parsed = Parse({"--help"});
   EXPECT_FALSE(parsed.options);
   EXPECT_EQ(parsed.exitCode, 0);

@@ -1,4 +1,4 @@
-#include "app/cli/RunOptions.h"
+#include "app/cli/RunCommandLine.h"
 
 #include <CLI/CLI.hpp>
 #include <cmath>
@@ -52,7 +52,9 @@ std::string CheckLevel(const std::string& text, int& level) {
 
 }  // namespace
 
-std::optional<Ravlin::Player::BotSkill> RunOptions::FindSkill(const std::string& name, std::string& problem) {
+namespace RunCommandLine {
+
+std::optional<Ravlin::Player::BotSkill> FindSkill(const std::string& name, std::string& problem) {
   // What is wrong in the skills' file is written as the run's log would: on standard error.
   Engine::Log log;
   const Ravlin::Player::BotSkills skills = Ravlin::Player::BotSkills::Read(log, Ravlin::Player::BotSkills::Folder);
@@ -63,11 +65,7 @@ std::optional<Ravlin::Player::BotSkill> RunOptions::FindSkill(const std::string&
   return std::nullopt;
 }
 
-std::filesystem::path RunOptions::LevelFile(int level) {
-  return std::filesystem::path(LevelsFolder) / ("Level" + std::to_string(level) + ".json");
-}
-
-ParsedRunOptions RunOptions::Parse(int argc, const char* const* argv) {
+ParsedRunOptions Parse(int argc, const char* const* argv) {
   RunOptions options;
   CLI::App app{"Ravlin: the number race. Plays in a window, or headless on a virtual clock."};
   app.add_flag("--headless", options.headless, "Run without a window, on the virtual clock");
@@ -115,10 +113,10 @@ ParsedRunOptions RunOptions::Parse(int argc, const char* const* argv) {
 
   if (framesOption->count() > 0) {
     std::int64_t count = 0;
-    if (!ParseWhole(frames, count) || count < 0 || count > MostFrames) {
+    if (!ParseWhole(frames, count) || count < 0 || count > RunOptions::MostFrames) {
       return {std::nullopt, 2,
-              "--frames: expected a whole number from 0 to " + std::to_string(MostFrames) + " (a week), got \"" +
-                  frames + "\""};
+              "--frames: expected a whole number from 0 to " + std::to_string(RunOptions::MostFrames) +
+                  " (a week), got \"" + frames + "\""};
     }
     options.frames = count;
   }
@@ -132,7 +130,7 @@ ParsedRunOptions RunOptions::Parse(int argc, const char* const* argv) {
     options.skill = std::move(*found);
   }
   if (secondsOption->count() > 0) {
-    if (!std::isfinite(seconds) || seconds < 0.0 || seconds > MostSeconds) {
+    if (!std::isfinite(seconds) || seconds < 0.0 || seconds > RunOptions::MostSeconds) {
       return {std::nullopt, 2, "--seconds: must be a number from 0 to 604800 (a week)"};
     }
     options.seconds = seconds;
@@ -193,5 +191,7 @@ ParsedRunOptions RunOptions::Parse(int argc, const char* const* argv) {
   }
   return {options, 0, {}};
 }
+
+}  // namespace RunCommandLine
 
 }  // namespace App

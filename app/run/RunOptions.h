@@ -3,18 +3,14 @@
 #include <cstdint>
 #include <filesystem>
 #include <optional>
-#include <string>
 
-#include "app/cli/Parsed.h"
 #include "app/run/InputTape.h"
 #include "game/player/BotSkill.h"
 
 namespace App {
 
-struct RunOptions;
-using ParsedRunOptions = Parsed<RunOptions>;
-
-/// How one run of the game goes, as the command line asks for it.
+/// How one run of the game goes: a plain record the runner follows, as the command line (`RunCommandLine`) asks
+/// for it.
 struct RunOptions {
   bool headless = false;
   /// In the window, the seeded autopilot plays (it stops at the first input of a person). Headless runs
@@ -55,14 +51,8 @@ struct RunOptions {
   static constexpr std::int64_t MostFrames = static_cast<std::int64_t>(InputTape::MostFrames);
   /// Where the level files are.
   static constexpr const char* LevelsFolder = "content/levels";
-  /// The player bot's skill of that name, from the designer data; nullopt with `problem` naming the option and the
-  /// known skills.
-  static std::optional<Ravlin::Player::BotSkill> FindSkill(const std::string& name, std::string& problem);
   /// The file of level `level` (from 1) in `LevelsFolder`.
   static std::filesystem::path LevelFile(int level);
-
-  /// Reads the command line. Every bad value gives a one-line message naming the option and a non-zero code.
-  static ParsedRunOptions Parse(int argc, const char* const* argv);
 };
 
 }  // namespace App
