@@ -98,7 +98,7 @@ private:
   bool _skipsAfterFrame = false;
   bool _destroying = false;
   int _routineCount = 0;
-  /// Its place in the lifecycle's whole walk order, as last rebuilt.
+  /// Its place in the lifecycle's whole walk order, as last numbered.
   std::size_t _orderIndex = 0;
   mutable std::string _typeName;
 };

@@ -38,6 +38,7 @@ void Input::BeginFrame() {
   _pointerPressed = _pendingPointerPressed;
   _pointerReleased = _pendingPointerReleased;
   _pointerHeld = _pointerDown || _pointerPressed;
+  _pointerDownNow = _pointerDown;
   _pendingPointerPressed = false;
   _pendingPointerReleased = false;
 }

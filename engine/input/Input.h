@@ -42,6 +42,9 @@ public:
   bool PointerHeld() const { return _pointerHeld; }
   bool PointerPressed() const { return _pointerPressed; }
   bool PointerReleased() const { return _pointerReleased; }
+  /// Whether the pointer was down after the last report before this frame: with a press and a release in one
+  /// frame, down means the release came first (a finger lifted and put down again), up that it came last (a tap).
+  bool PointerDownNow() const { return _pointerDownNow; }
   Vector2 PointerPosition() const { return _pointerPosition; }
 
   /// Engine side: called once at the start of every frame.
@@ -63,6 +66,7 @@ private:
   bool _pointerHeld = false;
   bool _pointerPressed = false;
   bool _pointerReleased = false;
+  bool _pointerDownNow = false;
   Vector2 _pointerPosition;
 };
 

@@ -89,7 +89,7 @@ void BulletWorld::ForEachNear(const btDbvtBroadphase& broadphase, const btVector
     if (tree.m_root == nullptr) continue;
     // Bullet's stack on the call stack, growing onto the heap only for a tree deeper than any a level makes.
     btAlignedObjectArray<const btDbvtNode*> stack;
-    alignas(const btDbvtNode*) char room[btDbvt::SIMPLE_STACKSIZE * sizeof(const btDbvtNode*)];
+    const btDbvtNode* room[btDbvt::SIMPLE_STACKSIZE];
     stack.initializeFromBuffer(room, 0, btDbvt::SIMPLE_STACKSIZE);
     stack.push_back(tree.m_root);
     do {

@@ -94,9 +94,15 @@ void PointerRouter::Update() {
   if (!active && _event.delta == Vector2::Zero()) return;
   SceneObject* hit = HitTest(position);
   UpdateHover(hit);
-  if (input.PointerPressed()) Press(hit);
+  if (input.PointerPressed()) {
+    // Still pressing from an earlier frame, the pointer was lifted before this press: that press ends first, or
+    // what it went to (the stick) would never hear it end and keep steering.
+    if (_pressing) Release(hit);
+    Press(hit);
+  }
   if (_pressing && input.PointerHeld()) Move();
-  if (input.PointerReleased()) {
+  const bool releasedLast = input.PointerReleased() && !input.PointerDownNow();
+  if (releasedLast) {
     // The pointer is a finger: lifted, it is over nothing, so what it was over hears it leave (a tapped button
     // shrinks back), before the release and the tap; it comes onto things again when it next moves or presses.
     UpdateHover(nullptr);

@@ -272,8 +272,8 @@ void Lifecycle::RebuildOrder() {
     }
   }
   SortByPriority(_allOrder);
-  for (std::size_t i = 0; i < _allOrder.size(); ++i) _allOrder[i]->_orderIndex = i;
   _orderDirty = false;
+  _orderNumbered = false;
   RefilterSteps();
 }
 
@@ -300,6 +300,11 @@ void Lifecycle::UpdateSteps() {
     if (place != walk.begin() && *(place - 1) == component) return;
     walk.insert(place, component);
   };
+  // Numbered once per rebuild, and only when something joins: menus switching rebuild the order at every switch.
+  if (!_joining.empty() && !_orderNumbered) {
+    for (std::size_t i = 0; i < _allOrder.size(); ++i) _allOrder[i]->_orderIndex = i;
+    _orderNumbered = true;
+  }
   // Out go those that turned out to skip a step, and those switched off again before their first frame.
   std::erase_if(_frameOrder,
                 [](const Component* component) { return component->_skipsFrame || !MayTakeSteps(*component); });

@@ -80,6 +80,8 @@ private:
   std::vector<SceneObject*> _destroyedObjects;
   std::vector<Component*> _destroyedComponents;
   bool _orderDirty = true;
+  /// Every component of the whole order knows its place in it (`Component::_orderIndex`).
+  bool _orderNumbered = false;
   /// Only which components take per-frame steps changed: some joined, or some turned out to skip a step.
   bool _stepsDirty = false;
 

@@ -150,9 +150,15 @@ bool Character::IsMoving() const {
   return Engine::Vector3(velocity.x, 0.0f, velocity.z).Magnitude() > MovingSpeed;
 }
 
-void Character::StartGame() { _isGameOn = true; }
+void Character::StartGame() {
+  _isGameOn = true;
+  _isGameOver = false;
+}
 
-void Character::EndGame() { _isGameOn = false; }
+void Character::EndGame() {
+  _isGameOn = false;
+  _isGameOver = true;
+}
 
 void Character::OnDieHealthEvent() {
   if (LevelManager* level = LevelManager::Instance()) level->LoseGame();

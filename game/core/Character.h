@@ -55,6 +55,8 @@ public:
   void Fields(Engine::FieldVisitor& visitor) override;
 
   bool IsGameOn() const { return _isGameOn; }
+  /// True from the end of the match (a win, a loss, its own death) until the next start.
+  bool IsGameOver() const { return _isGameOver; }
   bool IsFalling() const { return _isFalling; }
   bool IsGrounded() const { return _isGrounded; }
   Engine::CapsuleController* Controller() const { return _controller.Get(); }
@@ -116,6 +118,7 @@ private:
   float _fallTimer = 0.0f;
   float _timeSinceLostGround = 0.0f;
   bool _isGameOn = false;
+  bool _isGameOver = false;
   bool _isFalling = false;
   bool _isGrounded = false;
   bool _reportedMissingCompanion = false;

@@ -272,7 +272,10 @@ void CharacterNumberController::OnFrame() {
 
 void CharacterNumberController::OnContactStay(Engine::Collider& other) {
   auto* pickup = other.GetInParents<PickupSystem::NumberPickup>();
-  if (pickup == nullptr || !pickup->CanPick(*this) || (character && character->IsFalling())) return;
+  // Once the match is decided a token respawning under a character stays where it is, behind the end menu.
+  if (pickup == nullptr || !pickup->CanPick(*this) ||
+      (character && (character->IsFalling() || character->IsGameOver())))
+    return;
   pickup->Pick(*this);
   _lastToken = pickup;
   const int amount = pickup->Number();

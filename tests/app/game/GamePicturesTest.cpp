@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 
 #include "app/platform/SdlEventPump.h"
 #include "app/render/SceneReader.h"
@@ -35,6 +36,18 @@ protected:
   void Draw() {
     Render();
     App::SceneReader::Read(game->World(), draw, ui);
+  }
+  /// The contrast of a text's colour against a pixel of the picture, by relative luminance: 1 for none, 21 at most.
+  static double ContrastRatio(Engine::Color text, const std::array<int, 3>& pixel) {
+    auto linear = [](double channel) {
+      return channel <= 0.04045 ? channel / 12.92 : std::pow((channel + 0.055) / 1.055, 2.4);
+    };
+    auto luminance = [&](double r, double g, double b) {
+      return 0.2126 * linear(r) + 0.7152 * linear(g) + 0.0722 * linear(b);
+    };
+    const double a = luminance(text.r, text.g, text.b);
+    const double b = luminance(pixel[0] / 255.0, pixel[1] / 255.0, pixel[2] / 255.0);
+    return (std::max(a, b) + 0.05) / (std::min(a, b) + 0.05);
   }
   /// A pixel of the picture, `x` and `y` counted in the game's viewport.
   std::array<int, 3> At(float x, float y) const {
@@ -108,7 +121,10 @@ TEST_P(GamePicturesTest, TheStartMenuShowsOverTheFirstLevel) {
   const App::UiItem& title = Text("Ravlin");
   EXPECT_LT(title.rect.y, viewport.height / 3.0f) << "high on the screen";
   EXPECT_GT(DrawnOver(title.rect), static_cast<int>(title.rect.width * 0.9f)) << "its banner covers the sky";
-  EXPECT_GT(Text("Drag to play").rect.y, viewport.height / 2.0f) << "the hint low on the screen";
+  const App::UiItem& hint = Text("Drag to play");
+  EXPECT_GT(hint.rect.y, viewport.height / 2.0f) << "the hint low on the screen";
+  const std::array<int, 3> behind = At(hint.rect.x - 6.0f, hint.rect.y + hint.rect.height / 2.0f);
+  EXPECT_GE(ContrastRatio(hint.color, behind), 3.0) << "the hint readable over what lies behind it";
   EXPECT_EQ(FindText("II"), nullptr) << "the in-game menu waits for the first drag";
   const auto [at, colored] = Player();
   EXPECT_GT(colored, 3) << "the player's colour where it stands, at " << at.x << ", " << at.y;

@@ -192,6 +192,28 @@ TEST_F(PointerRouterTest, APressWithoutMovementIsATapAndADragPastTheThresholdBeg
                                               "pad:up", "pad:end 500,500>540,510", "pad:click"}));
 }
 
+TEST_F(PointerRouterTest, ALiftAndAPressInOneFrameEndTheEarlierPressFirst) {
+  Element("stick", {500, 500}, {1000, 1000});
+  Element("button", {900, 900}, {100, 100});
+  Engine::Input& input = world.World().Input();
+  Pointer(true, {500, 500});
+  // Lifted from the stick and put down on the button between two frames.
+  input.SetPointer(false, {500, 1420});
+  input.SetPointer(true, {900, 1020});
+  world.Frames(1);
+  EXPECT_EQ(Taken("stick:up").size(), 1u) << "the stick would keep steering";
+  Pointer(false, {900, 900});
+  EXPECT_EQ(Taken("button:"),
+            (std::vector<std::string>{"button:enter", "button:down", "button:exit", "button:up", "button:click"}));
+
+  events.clear();  // a whole tap between two frames is still one tap
+  input.SetPointer(true, {900, 1020});
+  input.SetPointer(false, {900, 1020});
+  world.Frames(1);
+  EXPECT_EQ(Taken("button:click").size(), 1u);
+  EXPECT_TRUE(Taken("stick:").empty());
+}
+
 TEST_F(PointerRouterTest, ADragThatEndsOffItsElementIsNoTap) {
   Element("pad", {500, 500}, {200, 200});
   Pointer(true, {500, 500});

@@ -128,18 +128,20 @@ TEST_F(PickupTest, TouchingATokenTakesItOnlyWhenTheCharacterMay) {
     TeamType character;
     bool canPickAnyTeam;
     bool falling;
+    bool decided;
     int value;
     int start;
     bool taken;
     int number;
   };
   const Case cases[] = {
-      {"own team", TeamType::Team1, false, false, 1, 1, true, 2},
-      {"another team's", TeamType::Team2, false, false, 1, 1, false, 1},
-      {"another team's, free for all", TeamType::Team2, true, false, 1, 1, true, 2},
-      {"falling", TeamType::Team1, false, true, 1, 1, false, 1},
-      {"worth -3", TeamType::Team1, false, false, -3, 5, true, 2},
-      {"at the upper bound", TeamType::Team1, false, false, 4, 99, true, 99},
+      {"own team", TeamType::Team1, false, false, false, 1, 1, true, 2},
+      {"another team's", TeamType::Team2, false, false, false, 1, 1, false, 1},
+      {"another team's, free for all", TeamType::Team2, true, false, false, 1, 1, true, 2},
+      {"falling", TeamType::Team1, false, true, false, 1, 1, false, 1},
+      {"the match decided", TeamType::Team1, false, false, true, 1, 1, false, 1},
+      {"worth -3", TeamType::Team1, false, false, false, -3, 5, true, 2},
+      {"at the upper bound", TeamType::Team1, false, false, false, 4, 99, true, 99},
   };
   float x = 0.0f;
   for (const Case& item : cases) {
@@ -156,6 +158,7 @@ TEST_F(PickupTest, TouchingATokenTakesItOnlyWhenTheCharacterMay) {
     auto& taker = AddNumber(item.character, spot, item.start);
     taker.character->fallFor = 100.0f;
     if (item.falling) taker.character->SetFall(true, true);
+    if (item.decided) taker.character->EndGame();
     std::vector<int> collected;
     taker.OnTokenCollected.Subscribe([&](int tokenNumber) { collected.push_back(tokenNumber); });
     Touch();
