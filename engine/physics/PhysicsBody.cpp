@@ -10,6 +10,12 @@
 
 namespace Engine {
 
+PhysicsBody::~PhysicsBody() {
+  // A world tearing down frees components without switching them off, in its containers' order, which differs
+  // between standard libraries: the collider this body still drives must not reach it once it is freed.
+  if (_driver != nullptr) World().Physics().BodyChanged(*this);
+}
+
 void PhysicsBody::Fields(FieldVisitor& visitor) {
   visitor("mass", mass);
   visitor("isKinematic", isKinematic);

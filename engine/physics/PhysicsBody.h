@@ -17,6 +17,8 @@ public:
   bool isKinematic = false;
   bool useGravity = true;
 
+  ~PhysicsBody() override;
+
   void Fields(FieldVisitor& visitor) override;
 
   /// Units per second; zero for kinematic bodies.

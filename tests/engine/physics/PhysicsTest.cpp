@@ -180,6 +180,21 @@ TEST_F(PhysicsTest, ALooseBoxFallsAndRestsOnTheFloorAndAKinematicOneStays) {
   EXPECT_GT(Position(loose).x, 0.1f);
 }
 
+TEST(PhysicsTeardownTest, AWorldGoesAwaySafelyWhicheverOfABodyAndItsColliderWasAddedFirst) {
+  // A world tearing down switches nothing off first and frees an object's components in its container's order:
+  // the collider a loose body drives must not reach the body once that is freed, in either order.
+  for (const bool bodyFirst : {true, false}) {
+    Testing::PhysicsScene scene;
+    Engine::SceneObject& object = scene.Create("Loose");
+    object.GetTransform().SetPosition({0.0f, 3.0f, 0.0f});
+    if (bodyFirst) object.AddComponent<Engine::PhysicsBody>();
+    object.AddComponent<Engine::BoxCollider>();
+    if (!bodyFirst) object.AddComponent<Engine::PhysicsBody>();
+    scene.Frames(10);
+    EXPECT_LT(object.GetTransform().Position().y, 3.0f) << "the collider drives the body, body first: " << bodyFirst;
+  }
+}
+
 TEST_F(PhysicsTest, ALooseBoxFallsThroughAFloorWhoseLayerItIgnores) {
   Floor().Object().SetLayer(4);
   auto& loose = Box("Loose", {0.0f, 1.0f, 0.0f}, Vector3::One());
