@@ -14,7 +14,7 @@ public:
 protected:
   Vector3 Measures() const override { return size; }
   Vector3 ShapeDimensions(Vector3 scale) const override;
-  std::unique_ptr<btCollisionShape> MakeShape(Vector3 dimensions) const override;
+  std::unique_ptr<btCollisionShape> MakeShape(Vector3 halfExtents) const override;
 };
 
 }  // namespace Engine
