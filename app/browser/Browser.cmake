@@ -16,7 +16,9 @@ add_executable(ravlin_web browser/BrowserMain.cpp browser/BrowserRunner.cpp brow
 target_link_libraries(ravlin_web PRIVATE ravlin_app)
 ravlin_warnings(ravlin_web)
 set_target_properties(ravlin_web PROPERTIES OUTPUT_NAME ravlin RUNTIME_OUTPUT_DIRECTORY ${page}
-                                            LINK_DEPENDS "${content_files};${page_files}")
+                                            LINK_DEPENDS "${content_files};${page_files}"
+                                            # One compile command per source: tools/tidy-changed reads them.
+                                            UNITY_BUILD OFF)
 target_link_options(ravlin_web PRIVATE -lidbfs.js -sEXPORTED_RUNTIME_METHODS=ccall,FS,IDBFS
                     "SHELL:--preload-file ${PROJECT_SOURCE_DIR}/content@/content"
                     "SHELL:--preload-file /usr/share/fonts/truetype/dejavu/DejaVuSans.ttf@${web_font}")

@@ -37,8 +37,6 @@ Vector3 ShortenedToLongestMove(Vector3 displacement) {
 // How far the capsule may sit off its resting height and still count as standing on a remembered face.
 constexpr float RestTolerance = 0.01f;
 
-btTransform At(Vector3 position) { return btTransform(btQuaternion::getIdentity(), ToBullet(position)); }
-
 }  // namespace
 
 void CapsuleController::Fields(FieldVisitor& visitor) {
@@ -114,7 +112,7 @@ CollisionFlags CapsuleController::Move(Vector3 displacement) {
 
   Transform& transform = GetTransform();
   transform.SetPosition(transform.Position() + (position - start));
-  body.setWorldTransform(At(position));
+  body.setWorldTransform(BulletTransformAt(position));
   bullet.Moved(body);
   SetSyncedVersion(transform.Version());
   _placedAt = transform.Position();

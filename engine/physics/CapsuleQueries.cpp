@@ -17,8 +17,6 @@ namespace {
 
 Collider& ColliderOf(const btCollisionObject& object) { return *static_cast<Collider*>(object.getUserPointer()); }
 
-btTransform At(Vector3 position) { return btTransform(btQuaternion::getIdentity(), ToBullet(position)); }
-
 bool Inside(const btVector3& low, const btVector3& high, const btVector3& outerLow, const btVector3& outerHigh) {
   return outerLow.x() <= low.x() && outerLow.y() <= low.y() && outerLow.z() <= low.z() && outerHigh.x() >= high.x() &&
          outerHigh.y() >= high.y() && outerHigh.z() >= high.z();
@@ -192,8 +190,8 @@ bool CapsuleQueries::Sweep(Vector3 from, Vector3 direction, float distance, Hit&
   Cover(sweptLow, sweptHigh);
 
   const SweptRay ray(ToBullet(from), ToBullet(to), _ownLow, _ownHigh);
-  const btTransform start = At(from);
-  const btTransform end = At(to);
+  const btTransform start = BulletTransformAt(from);
+  const btTransform end = BulletTransformAt(to);
   // Along the resting face or away from it the capsule stays above the face's plane, and the box lies below it.
   const btCollisionObject* passed = Vector3::Dot(direction, _faceNormal) >= 0.0f ? _face : nullptr;
   ClosestSolid closest;
@@ -217,8 +215,8 @@ void CapsuleQueries::FindCrossings(Vector3 from, Vector3 to, float reached, std:
   btVector3 sweptLow;
   btVector3 sweptHigh;
   SweptBounds(from, from + (to - from) * reached, sweptLow, sweptHigh);
-  const btTransform start = At(from);
-  const btTransform end = At(to);
+  const btTransform start = BulletTransformAt(from);
+  const btTransform end = BulletTransformAt(to);
   for (btCollisionObject* trigger : _nearby->triggers) {
     const btBroadphaseProxy& bounds = *trigger->getBroadphaseHandle();
     if (!TestAabbAgainstAabb2(sweptLow, sweptHigh, bounds.m_aabbMin, bounds.m_aabbMax)) continue;
@@ -234,7 +232,7 @@ void CapsuleQueries::FindCrossings(Vector3 from, Vector3 to, float reached, std:
 }
 
 bool CapsuleQueries::DeepestOverlap(Vector3 position, float& depth, Vector3& out) const {
-  _capsule->setWorldTransform(At(position));
+  _capsule->setWorldTransform(BulletTransformAt(position));
   btVector3 low;
   btVector3 high;
   SweptBounds(position, position, low, high);

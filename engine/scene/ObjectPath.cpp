@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/Quoted.h"
 #include "engine/core/SceneObject.h"
 
 namespace Engine {
@@ -29,15 +30,6 @@ std::vector<const SceneObject*> ChainFromTop(const SceneObject& object, const st
     }
   }
   return {};
-}
-
-std::string Quoted(const std::string& text) {
-  std::string quoted;
-  quoted.reserve(text.size() + 2);
-  quoted += '"';
-  quoted += text;
-  quoted += '"';
-  return quoted;
 }
 
 }  // namespace

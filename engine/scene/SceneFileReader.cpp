@@ -1,6 +1,7 @@
 #include "engine/scene/SceneFileReader.h"
 
 #include "engine/assets/JsonFieldReader.h"
+#include "engine/core/Quoted.h"
 #include "engine/core/SceneObject.h"
 #include "engine/render/Material.h"
 #include "engine/scene/ObjectPath.h"
@@ -41,8 +42,6 @@ bool IsObjectKey(std::string_view key) {
 }
 bool IsComponentKey(std::string_view key) { return key == "type" || key == "enabled"; }
 bool IsOverrideKey(std::string_view key) { return key == "path" || key == "type"; }
-
-std::string Quoted(const std::string& text) { return "\"" + text + "\""; }
 
 /// The text member `key`, or empty when it is missing or not a text.
 std::string TextMember(const nlohmann::json& record, const char* key) {

@@ -32,7 +32,7 @@ constexpr float ArrowAhead = 2.0f;
 constexpr float ArrowLift = 0.05f;
 constexpr float BeaconHeight = 2.2f;
 
-Vector3 Flat(Vector3 v) { return {v.x, 0.0f, v.z}; }
+Vector3 WithoutHeight(Vector3 v) { return {v.x, 0.0f, v.z}; }
 
 }  // namespace
 
@@ -139,7 +139,7 @@ void FirstLevelHint::Place(Vector3 from, Vector3 target) {
   _target = target;
   _beacon->SetActive(true);
   _beacon->GetTransform().SetPosition(target + Vector3::Up() * BeaconHeight);
-  const Vector3 way = Flat(target - from);
+  const Vector3 way = WithoutHeight(target - from);
   const bool near = way.Magnitude() < ArrowAhead;
   _arrow->SetActive(!near);
   if (near) return;
@@ -153,7 +153,7 @@ const PickupSystem::NumberPickup* FirstLevelHint::NearestToken(Vector3 from) con
   float best = std::numeric_limits<float>::max();
   for (const auto& token : _tokens) {
     if (!token || !token->IsActive() || token->Number() <= 0 || !token->CanPick(*_player)) continue;
-    const float distance = Vector3::Distance(Flat(token->GetTransform().Position()), Flat(from));
+    const float distance = Vector3::Distance(WithoutHeight(token->GetTransform().Position()), WithoutHeight(from));
     if (distance < best) {
       best = distance;
       nearest = token.Get();
@@ -170,7 +170,7 @@ const BridgeSystem::Bridge* FirstLevelHint::NearestBridge(Vector3 from) const {
   float best = std::numeric_limits<float>::max();
   for (const auto& bridge : stage->allBridges) {
     if (!bridge) continue;
-    const float distance = Vector3::Distance(Flat(bridge->GetTransform().Position()), Flat(from));
+    const float distance = Vector3::Distance(WithoutHeight(bridge->GetTransform().Position()), WithoutHeight(from));
     if (distance < best) {
       best = distance;
       nearest = bridge.Get();

@@ -11,7 +11,7 @@
 
 namespace {
 
-App::Parsed<App::Balance::BalancePlan> Parse(std::vector<std::string> arguments) {
+App::Parsed<App::Balance::BalancePlan> ParseBalance(std::vector<std::string> arguments) {
   arguments.insert(arguments.begin(), "balance");
   std::vector<const char*> argv;
   argv.reserve(arguments.size());
@@ -20,7 +20,7 @@ App::Parsed<App::Balance::BalancePlan> Parse(std::vector<std::string> arguments)
 }
 
 TEST(BalanceCommand, PlaysEveryShippedLevelByDefaultAndReadsEachOption) {
-  const auto defaults = Parse({});
+  const auto defaults = ParseBalance({});
   ASSERT_TRUE(defaults.options) << defaults.message;
   EXPECT_EQ(defaults.options->firstLevel, 1);
   EXPECT_EQ(defaults.options->lastLevel, 10);
@@ -29,8 +29,8 @@ TEST(BalanceCommand, PlaysEveryShippedLevelByDefaultAndReadsEachOption) {
   EXPECT_EQ(defaults.options->Matches().size(), 10u * static_cast<std::size_t>(defaults.options->matches));
 
   Testing::TempDir folder;
-  const auto parsed = Parse({"--levels", "2-3", "--matches", "5", "--skill", "expert", "casual", "--jobs", "3", "--out",
-                             (folder.Path() / "new").string()});
+  const auto parsed = ParseBalance({"--levels", "2-3", "--matches", "5", "--skill", "expert", "casual", "--jobs", "3",
+                                    "--out", (folder.Path() / "new").string()});
   ASSERT_TRUE(parsed.options) << parsed.message;
   const App::Balance::BalancePlan& plan = *parsed.options;
   EXPECT_EQ(plan.jobs, 3);
@@ -45,7 +45,7 @@ TEST(BalanceCommand, PlaysEveryShippedLevelByDefaultAndReadsEachOption) {
   EXPECT_TRUE(is(matches[4], 2, "expert", 5));
   EXPECT_TRUE(is(matches[5], 2, "casual", 1));
   EXPECT_TRUE(is(matches.back(), 3, "casual", 5));
-  EXPECT_EQ(Parse({"--levels", "7"}).options->lastLevel, 7);
+  EXPECT_EQ(ParseBalance({"--levels", "7"}).options->lastLevel, 7);
 }
 
 TEST(BalanceCommand, RefusesBadValuesInOneLineNamingTheOption) {
@@ -67,7 +67,7 @@ TEST(BalanceCommand, RefusesBadValuesInOneLineNamingTheOption) {
            {{"--out", ""}, "--out: expected a folder"},
            {{"--sheep"}, "The following argument was not expected: --sheep"},
        }) {
-    const auto parsed = Parse(arguments);
+    const auto parsed = ParseBalance(arguments);
     EXPECT_FALSE(parsed.options) << arguments.front();
     EXPECT_EQ(parsed.exitCode, 2) << arguments.front();
     EXPECT_EQ(parsed.message.rfind(expected, 0), 0u) << parsed.message;

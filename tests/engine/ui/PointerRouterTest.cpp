@@ -21,15 +21,15 @@ using Engine::PointerEventData;
 using Engine::Vector2;
 
 /// Writes every pointer event it receives into a shared list, as "name:event".
-class Recorder : public Engine::Component,
-                 public Engine::IPointerClickHandler,
-                 public Engine::IPointerDownHandler,
-                 public Engine::IPointerUpHandler,
-                 public Engine::IPointerEnterHandler,
-                 public Engine::IPointerExitHandler,
-                 public Engine::IBeginDragHandler,
-                 public Engine::IDragHandler,
-                 public Engine::IEndDragHandler {
+class PointerRecorder : public Engine::Component,
+                        public Engine::IPointerClickHandler,
+                        public Engine::IPointerDownHandler,
+                        public Engine::IPointerUpHandler,
+                        public Engine::IPointerEnterHandler,
+                        public Engine::IPointerExitHandler,
+                        public Engine::IBeginDragHandler,
+                        public Engine::IDragHandler,
+                        public Engine::IEndDragHandler {
 public:
   std::vector<std::string>* events = nullptr;
 
@@ -69,7 +69,7 @@ protected:
     }
     rect.size = size;
     object.AddComponent<Engine::Image>();
-    object.AddComponent<Recorder>().events = &events;
+    object.AddComponent<PointerRecorder>().events = &events;
     return object;
   }
   /// Moves the pointer to a screen point (y up), pressed or not, and runs a frame.

@@ -21,7 +21,7 @@ using Velkor::Core::GameActionType;
 using Velkor::Core::VelkorManager;
 using Velkor::Core::VelkorSettings;
 
-std::vector<std::string>* journal = nullptr;
+std::vector<std::string>* moduleJournal = nullptr;
 
 /// A module that keeps one number under its own key, loaded at set-up with the default 5.
 class NumberModule final : public Engine::Component, public Velkor::Core::ISetup, public Velkor::Core::ISave {
@@ -33,11 +33,11 @@ public:
   void Setup(VelkorManager&) override {
     ++setups;
     number = World().Store().Load<std::int32_t>(key, 5);
-    journal->push_back("setup " + key);
+    moduleJournal->push_back("setup " + key);
   }
   void Save() override {
     World().Store().Save<std::int32_t>(key, number);
-    journal->push_back("save " + key);
+    moduleJournal->push_back("save " + key);
   }
   Engine::SceneObject& ModuleObject() override { return Object(); }
 };
@@ -45,14 +45,14 @@ public:
 /// A set-up-only module.
 class SetupModule final : public Engine::Component, public Velkor::Core::ISetup {
 public:
-  void Setup(VelkorManager&) override { journal->push_back("setup " + Object().Name()); }
+  void Setup(VelkorManager&) override { moduleJournal->push_back("setup " + Object().Name()); }
   Engine::SceneObject& ModuleObject() override { return Object(); }
 };
 
 /// An ordinary scene component: notes on its own creation what the framework had done by then.
 class SceneComponent final : public Engine::Component {
 protected:
-  void OnCreate() override { journal->push_back("scene component created"); }
+  void OnCreate() override { moduleJournal->push_back("scene component created"); }
 };
 
 /// A component below the manager that notes its creation (with the frame rate it finds) and its enabling, and
@@ -65,17 +65,17 @@ public:
 
 protected:
   void OnCreate() override {
-    journal->push_back("create " + Object().Name() + " at " + std::to_string(World().Time().TargetFrameRate()));
+    moduleJournal->push_back("create " + Object().Name() + " at " + std::to_string(World().Time().TargetFrameRate()));
   }
   void OnEnabled() override {
-    journal->push_back("enable " + Object().Name());
+    moduleJournal->push_back("enable " + Object().Name());
     GameActionEvent::AddListener(this);
   }
   void OnDisabled() override { GameActionEvent::RemoveListener(this); }
 };
 
-class Listener final : public Velkor::Core::IGameActionEventListener,
-                       public Velkor::GameLoopSystem::IGameLoopEventListener {
+class ActionRecorder final : public Velkor::Core::IGameActionEventListener,
+                             public Velkor::GameLoopSystem::IGameLoopEventListener {
 public:
   int calls = 0;
   void OnActionTriggered(GameActionType) override { ++calls; }
@@ -86,8 +86,8 @@ public:
 
 class VelkorManagerTest : public ::testing::Test {
 protected:
-  VelkorManagerTest() { journal = &lines; }
-  ~VelkorManagerTest() override { journal = nullptr; }
+  VelkorManagerTest() { moduleJournal = &lines; }
+  ~VelkorManagerTest() override { moduleJournal = nullptr; }
 
   /// A scene "Boot" with the manager on "Velkor" and the given module layout below it; not yet loaded.
   Engine::Scene& BootScene(VelkorSettings* given = nullptr) {
@@ -109,9 +109,9 @@ protected:
 TEST_F(VelkorManagerTest, StartUpSetsUpEveryModuleInHierarchyOrderBeforeOtherComponents) {
   using Velkor::GameLoopSystem::GameLoopEvent;
   using Velkor::GameLoopSystem::GameLoopState;
-  Listener stale;
+  ActionRecorder stale;
   GameActionEvent::AddListener(&stale);
-  Listener loop;
+  ActionRecorder loop;
   GameLoopEvent::AddListener(&loop);
 
   Engine::Scene& scene = BootScene(&settings);

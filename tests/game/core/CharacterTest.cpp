@@ -17,7 +17,7 @@ namespace {
 using Engine::Vector3;
 using Ravlin::Core::Character;
 
-constexpr float Step = 1.0f / 60.0f;
+constexpr float FrameStep = 1.0f / 60.0f;
 /// Far off the stage floor: nothing under the feet.
 constexpr Vector3 InTheAir = {200.0f, 5.0f, 0.0f};
 
@@ -40,7 +40,7 @@ TEST_F(CharacterTest, AGroundedCharacterIsPressedDownAndFallsFromThereWhenItLeav
   character.GetTransform().SetPosition(InTheAir);
   world.Frames(1);
   EXPECT_FALSE(character.IsGrounded());
-  EXPECT_NEAR(character.GravityForce().y, -5.0f - 15.0f * Step, 1e-5f);
+  EXPECT_NEAR(character.GravityForce().y, -5.0f - 15.0f * FrameStep, 1e-5f);
   EXPECT_EQ(character.GravityForce().x, 0.0f);
   EXPECT_EQ(changes, std::vector<bool>{false});
 }
@@ -77,8 +77,8 @@ TEST_F(CharacterTest, OnlyAHigherRankPushesAndAPushedCharacterCannotOutwalkThePu
     Settle();
     float speed = 0.0f;
     for (int frame = 0; frame < 20; ++frame) {
-      pusher.MoveController({0.0f, 0.0f, 4.0f * Step});
-      pushed.MoveController({0.0f, 0.0f, -item.pushedOwnSpeed * Step});
+      pusher.MoveController({0.0f, 0.0f, 4.0f * FrameStep});
+      pushed.MoveController({0.0f, 0.0f, -item.pushedOwnSpeed * FrameStep});
       world.Frames(1);
       speed = pushed.Controller()->Velocity().z;
     }

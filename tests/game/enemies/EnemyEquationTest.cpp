@@ -19,7 +19,7 @@ using Ravlin::Core::TeamType;
 using Ravlin::EnemySystem::EnemyEquation;
 using Ravlin::EquationSystem::EquationGate;
 using Ravlin::PickupSystem::NumberPickupIdle;
-using RivalState = EnemyEquation::EnemyState;
+using EquationRivalState = EnemyEquation::EnemyState;
 
 /// An equation course: five free-standing `Team1` tokens far out on the left, a gate at z = 10 facing +z.
 class EnemyEquationTest : public Testing::WorldRig {
@@ -80,14 +80,14 @@ TEST_F(EnemyEquationTest, ARightNumberPassesTheGateAndStartsCountingAfresh) {
   gate->result = 5;
   EnemyEquation& rival = AddRival(2, pickups, gates);
   for (int i = 0; i < 2; ++i) rival.numberController->AddNumber(1);
-  EXPECT_EQ(rival.State(), RivalState::Collect);
+  EXPECT_EQ(rival.State(), EquationRivalState::Collect);
   rival.numberController->AddNumber(1);
-  EXPECT_EQ(rival.State(), RivalState::Try);
+  EXPECT_EQ(rival.State(), EquationRivalState::Try);
   EXPECT_EQ(rival.GetCurrentEquationGate(), gate);
 
   world.Seconds(3.0);
   EXPECT_TRUE(gate->IsGateOpen());
-  EXPECT_EQ(rival.State(), RivalState::Collect);
+  EXPECT_EQ(rival.State(), EquationRivalState::Collect);
   EXPECT_EQ(rival.CollectedCount(), 0);
 }
 
@@ -95,14 +95,14 @@ TEST_F(EnemyEquationTest, AWrongNumberKnocksItBackToCollectingWithItsCountKept) 
   gate->result = 6;
   EnemyEquation& rival = AddRival(2, pickups, gates);
   for (int i = 0; i < 3; ++i) rival.numberController->AddNumber(1);
-  ASSERT_EQ(rival.State(), RivalState::Try);
+  ASSERT_EQ(rival.State(), EquationRivalState::Try);
   world.Seconds(3.0);
   EXPECT_FALSE(gate->IsGateOpen());
-  EXPECT_EQ(rival.State(), RivalState::Collect);
+  EXPECT_EQ(rival.State(), EquationRivalState::Collect);
   EXPECT_EQ(rival.CollectedCount(), 3);
   // So its very next change sends it to a gate again.
   rival.numberController->AddNumber(1);
-  EXPECT_EQ(rival.State(), RivalState::Try);
+  EXPECT_EQ(rival.State(), EquationRivalState::Try);
 }
 
 TEST_F(EnemyEquationTest, WithoutTokensOrGatesItSaysSoAndStays) {

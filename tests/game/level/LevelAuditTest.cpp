@@ -21,7 +21,7 @@ using Ravlin::LevelSystem::LevelData;
 using Ravlin::LevelSystem::LevelFault;
 
 /// Two railed stages, the second with an equation gate onto a walkway to the goal, that passes every check.
-constexpr const char* SoundLevel = R"({
+constexpr const char* SoundAuditLevel = R"({
   "stages": [
     {"centre": [0, 0, 0], "size": [20, 4, 20], "first": true, "rails": true,
      "openings": [{"edge": "far", "at": 0}],
@@ -138,7 +138,7 @@ class LevelAuditFaultTest : public ::testing::TestWithParam<FaultCase> {};
 
 TEST(LevelAuditTest, TheSoundLevelHasNoFault) {
   Engine::Log log(false);
-  const std::optional<LevelData> level = ReadLevel(SoundLevel, log);
+  const std::optional<LevelData> level = ReadLevel(SoundAuditLevel, log);
   ASSERT_TRUE(level.has_value());
   for (const LevelFault& fault : Ravlin::LevelSystem::LevelAudit::Faults(*level)) {
     ADD_FAILURE() << fault.piece << ": " << fault.what;
@@ -147,7 +147,7 @@ TEST(LevelAuditTest, TheSoundLevelHasNoFault) {
 
 TEST_P(LevelAuditFaultTest, IsReportedWithThePieceAndItsNumbers) {
   const FaultCase& fault = GetParam();
-  std::string text = SoundLevel;
+  std::string text = SoundAuditLevel;
   for (const auto& [from, to] : fault.changes) {
     std::size_t at = text.find(from);
     ASSERT_NE(at, std::string::npos) << from;
