@@ -23,6 +23,38 @@ std::unique_ptr<btDbvtBroadphase> MakeBroadphase() {
   return broadphase;
 }
 
+// Bullet's broad phase keeps two trees: one of what moves, which every move reshapes and walks, and one of what stays
+// still. An object starts in the first and is moved to the second only by the pair search, after two searches
+// unmoved; the pair search runs only while loose bodies step. A still collider goes to the second as it joins, so
+// the first holds only what moves. Bullet's own moves between the trees do what this does, and it moves an object
+// back itself when it is placed elsewhere.
+void Unlink(btDbvtProxy& proxy, btDbvtProxy*& list) {
+  if (proxy.links[0] != nullptr) {
+    proxy.links[0]->links[1] = proxy.links[1];
+  } else {
+    list = proxy.links[1];
+  }
+  if (proxy.links[1] != nullptr) proxy.links[1]->links[0] = proxy.links[0];
+}
+
+void Link(btDbvtProxy& proxy, btDbvtProxy*& list) {
+  proxy.links[0] = nullptr;
+  proxy.links[1] = list;
+  if (list != nullptr) list->links[0] = &proxy;
+  list = &proxy;
+}
+
+void SettleStill(btDbvtBroadphase& broadphase, btBroadphaseProxy& handle) {
+  auto& proxy = static_cast<btDbvtProxy&>(handle);
+  constexpr int still = btDbvtBroadphase::STAGECOUNT;
+  if (proxy.stage == still) return;
+  Unlink(proxy, broadphase.m_stageRoots[proxy.stage]);
+  Link(proxy, broadphase.m_stageRoots[still]);
+  broadphase.m_sets[0].remove(proxy.leaf);
+  proxy.leaf = broadphase.m_sets[1].insert(btDbvtVolume::FromMM(proxy.m_aabbMin, proxy.m_aabbMax), &proxy);
+  proxy.stage = still;
+}
+
 class LayerDispatcher final : public btCollisionDispatcher {
 public:
   LayerDispatcher(btCollisionConfiguration* configuration, const LayerMatrix& layers)
@@ -75,6 +107,7 @@ void BulletWorld::Add(btRigidBody& body) {
   ++_joinedSinceBalance;
   if (!InTriggerTree(body)) {
     _world->addRigidBody(&body);
+    if (body.isStaticObject()) SettleStill(*_broadphase, *body.getBroadphaseHandle());
     return;
   }
   btVector3 low;
@@ -83,6 +116,7 @@ void BulletWorld::Add(btRigidBody& body) {
   body.setBroadphaseHandle(_triggers->createProxy(low, high, body.getCollisionShape()->getShapeType(), &body,
                                                   btBroadphaseProxy::SensorTrigger, btBroadphaseProxy::AllFilter,
                                                   _dispatcher.get()));
+  if (body.isStaticObject()) SettleStill(*_triggers, *body.getBroadphaseHandle());
 }
 
 void BulletWorld::Remove(btRigidBody& body) {
