@@ -27,7 +27,8 @@ std::unique_ptr<btDbvtBroadphase> MakeBroadphase() {
 // still. An object starts in the first and is moved to the second only by the pair search, after two searches
 // unmoved; the pair search runs only while loose bodies step. A still collider goes to the second as it joins, so
 // the first holds only what moves. Bullet's own moves between the trees do what this does, and it moves an object
-// back itself when it is placed elsewhere.
+// back itself when it is placed elsewhere, into the first tree, allocating its nodes there; a still collider placed
+// elsewhere (a token popping in) is moved within the second instead (`MoveStill`), reusing its nodes.
 void Unlink(btDbvtProxy& proxy, btDbvtProxy*& list) {
   if (proxy.links[0] != nullptr) {
     proxy.links[0]->links[1] = proxy.links[1];
@@ -44,15 +45,28 @@ void Link(btDbvtProxy& proxy, btDbvtProxy*& list) {
   list = &proxy;
 }
 
+constexpr int Still = btDbvtBroadphase::STAGECOUNT;
+
 void SettleStill(btDbvtBroadphase& broadphase, btBroadphaseProxy& handle) {
   auto& proxy = static_cast<btDbvtProxy&>(handle);
-  constexpr int still = btDbvtBroadphase::STAGECOUNT;
-  if (proxy.stage == still) return;
+  if (proxy.stage == Still) return;
   Unlink(proxy, broadphase.m_stageRoots[proxy.stage]);
-  Link(proxy, broadphase.m_stageRoots[still]);
+  Link(proxy, broadphase.m_stageRoots[Still]);
   broadphase.m_sets[0].remove(proxy.leaf);
   proxy.leaf = broadphase.m_sets[1].insert(btDbvtVolume::FromMM(proxy.m_aabbMin, proxy.m_aabbMax), &proxy);
-  proxy.stage = still;
+  proxy.stage = Still;
+}
+
+/// Whether the object was placed in the still tree and was moved within it, to the bounds `low` to `high`.
+bool MoveStill(btDbvtBroadphase& broadphase, btBroadphaseProxy& handle, const btVector3& low, const btVector3& high) {
+  auto& proxy = static_cast<btDbvtProxy&>(handle);
+  if (proxy.stage != Still) return false;
+  proxy.m_aabbMin = low;
+  proxy.m_aabbMax = high;
+  btDbvtVolume bounds = btDbvtVolume::FromMM(low, high);
+  broadphase.m_sets[1].update(proxy.leaf, bounds);
+  broadphase.m_needcleanup = true;
+  return true;
 }
 
 class LayerDispatcher final : public btCollisionDispatcher {
@@ -137,12 +151,23 @@ void BulletWorld::BalanceIfGrown() {
 }
 
 void BulletWorld::Moved(btCollisionObject& object) {
-  if (!InTriggerTree(object)) {
+  btVector3 low;
+  btVector3 high;
+  const bool inTriggerTree = InTriggerTree(object);
+  if (object.isStaticObject()) {
+    object.getCollisionShape()->getAabb(object.getWorldTransform(), low, high);
+    // The world's objects reach as far as Bullet keeps contacts, as Bullet itself places them.
+    const btVector3 threshold(gContactBreakingThreshold, gContactBreakingThreshold, gContactBreakingThreshold);
+    if (!inTriggerTree) {
+      low -= threshold;
+      high += threshold;
+    }
+    if (MoveStill(inTriggerTree ? *_triggers : *_broadphase, *object.getBroadphaseHandle(), low, high)) return;
+  }
+  if (!inTriggerTree) {
     _world->updateSingleAabb(&object);
     return;
   }
-  btVector3 low;
-  btVector3 high;
   object.getCollisionShape()->getAabb(object.getWorldTransform(), low, high);
   _triggers->setAabb(object.getBroadphaseHandle(), low, high, _dispatcher.get());
 }
