@@ -151,25 +151,28 @@ void BulletWorld::BalanceIfGrown() {
 }
 
 void BulletWorld::Moved(btCollisionObject& object) {
-  btVector3 low;
-  btVector3 high;
-  const bool inTriggerTree = InTriggerTree(object);
-  if (object.isStaticObject()) {
-    object.getCollisionShape()->getAabb(object.getWorldTransform(), low, high);
-    // The world's objects reach as far as Bullet keeps contacts, as Bullet itself places them.
-    const btVector3 threshold(gContactBreakingThreshold, gContactBreakingThreshold, gContactBreakingThreshold);
-    if (!inTriggerTree) {
-      low -= threshold;
-      high += threshold;
-    }
-    if (MoveStill(inTriggerTree ? *_triggers : *_broadphase, *object.getBroadphaseHandle(), low, high)) return;
-  }
-  if (!inTriggerTree) {
+  // A loose body's bounds also cover where it is heading; Bullet's own update knows how.
+  if (!object.isStaticOrKinematicObject()) {
     _world->updateSingleAabb(&object);
     return;
   }
+  btVector3 low;
+  btVector3 high;
   object.getCollisionShape()->getAabb(object.getWorldTransform(), low, high);
-  _triggers->setAabb(object.getBroadphaseHandle(), low, high, _dispatcher.get());
+  Placed(object, low, high);
+}
+
+void BulletWorld::Placed(btCollisionObject& object, btVector3 low, btVector3 high) {
+  const bool inTriggerTree = InTriggerTree(object);
+  if (!inTriggerTree) {
+    // The world's objects reach as far as Bullet keeps contacts, as Bullet itself places them.
+    const btVector3 threshold(gContactBreakingThreshold, gContactBreakingThreshold, gContactBreakingThreshold);
+    low -= threshold;
+    high += threshold;
+  }
+  btDbvtBroadphase& broadphase = inTriggerTree ? *_triggers : *_broadphase;
+  if (object.isStaticObject() && MoveStill(broadphase, *object.getBroadphaseHandle(), low, high)) return;
+  broadphase.setAabb(object.getBroadphaseHandle(), low, high, _dispatcher.get());
 }
 
 void BulletWorld::SetInPlay(btCollisionObject& object, bool inPlay) {

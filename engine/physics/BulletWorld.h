@@ -37,6 +37,9 @@ public:
   void Remove(btRigidBody& body);
   /// Refreshes the broad phase after an object was placed elsewhere.
   void Moved(btCollisionObject& object);
+  /// The same for an object that does not move with a loose body, when the caller knows the bounds Bullet's shape
+  /// gives it where it now stands (from `low` to `high`).
+  void Placed(btCollisionObject& object, btVector3 low, btVector3 high);
   void Step(float seconds);
   /// Rebuilds both broad-phase trees balanced once as many objects joined as there were before (a level being
   /// built): joined one by one along a level, a tree grows lopsided and deep, and every query pays for it.
