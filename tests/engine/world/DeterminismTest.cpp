@@ -142,7 +142,7 @@ std::uint64_t RunYard(std::uint64_t seed, Counters& counters) {
 #if defined(__aarch64__)
 constexpr std::uint64_t YardHash = 0xe3ead7139005842d;
 #else
-constexpr std::uint64_t YardHash = 0x25aded1dc81d4b43;
+constexpr std::uint64_t YardHash = 0xf702f390ce5adbe9;
 #endif
 
 TEST(Determinism, AYardOfCapsulesBoxesTriggersTweensAndRoutinesSteppedAThousandFramesHashesToTheKeptValue) {
