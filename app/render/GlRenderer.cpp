@@ -294,7 +294,9 @@ void GlRenderer::DrawLabels(const DrawList& world, const UiDrawList& ui, PixelRe
   const Engine::Vector3 up = camera.rotation * Engine::Vector3::Up();
   glEnable(GL_DEPTH_TEST);
   glDepthMask(GL_FALSE);
-  for (const WorldLabel& label : world.Labels()) {
+  const std::vector<WorldLabel>& labels = world.Labels();
+  for (std::size_t index = 0; index < labels.size(); ++index) {
+    const WorldLabel& label = labels[index];
     // Glyphs are rendered at a fixed size; the quad's size in metres comes from the label's height.
     const TextTextures::Texture& texture = _text.Get(label.text, 64);
     if (texture.id == 0) continue;
@@ -308,7 +310,7 @@ void GlRenderer::DrawLabels(const DrawList& world, const UiDrawList& ui, PixelRe
     const PixelRect shown{std::min(topLeft.x, bottomRight.x), std::min(topLeft.y, bottomRight.y),
                           std::abs(bottomRight.x - topLeft.x), std::abs(bottomRight.y - topLeft.y)};
     if (ui.MeetsText(shown)) continue;
-    _shownLabels.push_back(shown);
+    _shownLabels.push_back({index, shown});
     const auto drawAt = [&](Engine::Vector3 at, Engine::Color color) {
       const Matrix model{across.x, across.y, across.z, 0.0f, down.x, down.y, down.z, 0.0f,
                          0.0f,     0.0f,     0.0f,     0.0f, at.x,   at.y,   at.z,   1.0f};

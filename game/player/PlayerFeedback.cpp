@@ -1,17 +1,21 @@
 #include "game/player/PlayerFeedback.h"
 
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
 
 #include "engine/core/SceneObject.h"
 #include "engine/haptics/Haptics.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/TextLabel.h"
 #include "engine/world/World.h"
 #include "game/level/BlockBurst.h"
 #include "game/level/BridgeStep.h"
 #include "game/level/FloatingTexts.h"
 #include "game/level/LevelLook.h"
 #include "game/numbers/CharacterNumberController.h"
+#include "game/numbers/NumberLabel.h"
 #include "game/numbers/NumberPickup.h"
 #include "game/numbers/TeamData.h"
 
@@ -24,6 +28,12 @@ using Engine::Vector3;
 /// Above a token's coin, and above a barrier's top.
 constexpr Vector3 OverToken = {0.0f, 0.9f, 0.0f};
 constexpr Vector3 OverBarrier = {0.0f, 2.0f, 0.0f};
+/// A glyph's width at most, as a share of its text's height, and the room left between a text and the number label.
+constexpr float GlyphWidth = 0.7f;
+constexpr float LabelRoom = 0.25f;
+
+/// The height of a world label in world units: its size is given in hundredths of a unit.
+float HeightOf(const Engine::TextLabel& label) { return label.fontSize / 100.0f * label.GetTransform().LossyScale().y; }
 
 /// "+2", "−3" (with a real minus sign), "0".
 std::string Change(int amount) {
@@ -46,6 +56,7 @@ void PlayerFeedback::Fields(Engine::FieldVisitor& visitor) {
   visitor("number", number);
   visitor("texts", texts);
   visitor("burst", burst);
+  visitor("numberLabel", numberLabel);
 }
 
 void PlayerFeedback::OnEnabled() {
@@ -70,7 +81,8 @@ void PlayerFeedback::OnTokenCollected(int amount) {
   if (token == nullptr) return;
   const Vector3 at = token->body ? token->body->GetTransform().Position() : token->GetTransform().Position();
   if (texts) {
-    texts->Show(at + OverToken, Change(amount),
+    const std::string text = Change(amount);
+    texts->Show(ClearOfNumberLabel(at + OverToken, text), text,
                 amount > 0 ? LevelSystem::LevelLook::Colors::NumberGain : LevelSystem::LevelLook::Colors::NumberLoss);
   }
   const NumberSystem::TeamData* team = token->MainTeamData() != nullptr ? token->MainTeamData() : number->TeamData();
@@ -84,6 +96,26 @@ void PlayerFeedback::OnStepRefused(BridgeSystem::BridgeStep& step) {
   const Vector3 at = step.block ? step.block->GetTransform().Position() : step.GetTransform().Position();
   texts->Show(at + OverBarrier, Need(step.Cost() - number->CurrentNumber()),
               LevelSystem::LevelLook::Colors::NumberLoss);
+}
+
+Vector3 PlayerFeedback::ClearOfNumberLabel(Vector3 start, std::string_view text) {
+  const Engine::Camera* camera = Engine::Camera::Main(World());
+  const Engine::TextLabel* label = numberLabel ? numberLabel->text.Get() : nullptr;
+  if (label == nullptr || !texts || camera == nullptr) return start;
+  // Both texts face the camera: they meet where they overlap across and up its view. The label is taken at the
+  // size of its punch, which the same pick-up has just started.
+  const Vector3 right = camera->GetTransform().Right();
+  const Vector3 up = camera->GetTransform().Up();
+  const float labelHeight = HeightOf(*label) * (1.0f + numberLabel->punch);
+  const Vector3 offset = start - label->GetTransform().Position();
+  const float across = Vector3::Dot(offset, right);
+  const float apartAcross =
+      (static_cast<float>(label->text.size()) * labelHeight + static_cast<float>(text.size()) * texts->height) *
+          GlyphWidth / 2.0f +
+      LabelRoom;
+  const float apartUp = (labelHeight + texts->height) / 2.0f + LabelRoom;
+  if (std::abs(across) >= apartAcross || std::abs(Vector3::Dot(offset, up)) >= apartUp) return start;
+  return start + right * ((across < 0.0f ? -apartAcross : apartAcross) - across);
 }
 
 }  // namespace Ravlin::Player

@@ -84,7 +84,8 @@ TEST_F(PlayerFeedbackTest, ATakenTokenShowsItsChangeRisingAndFadingInABurstOfIts
     EXPECT_EQ(text.color.g > text.color.r, item.gain) << "green for a gain, red for a loss";
     const Vector3 coin = token.body->GetTransform().Position();
     const Vector3 shownAt = text.GetTransform().Position();
-    EXPECT_NEAR(shownAt.x, coin.x, 1e-3f);
+    // The player stands on the coin: its number label is right above it, so the text starts beside the label.
+    EXPECT_LT(Vector3::Distance({shownAt.x, 0.0f, shownAt.z}, {coin.x, 0.0f, coin.z}), 2.0f) << "by the coin";
     EXPECT_GT(shownAt.y, coin.y) << "above the coin";
 
     const std::vector<const Engine::MeshRenderer*> blocks = Flying(player);
