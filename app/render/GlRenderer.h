@@ -27,9 +27,9 @@ struct ShownLabel {
 };
 
 /// Draws a frame's draw lists with OpenGL ES 3.0: the sky's gradient when there is one, every batch of the world in one
-/// instanced call, flat shading under one directional light and a soft ambient, then camera-facing labels (but those
-/// that would meet a text of the screen, which stays readable), then the screen UI. Needs a current GL context for its
-/// whole life; it never reads or changes the scene.
+/// instanced call, flat shading under one directional light (which turns with the camera's heading) and a soft ambient,
+/// then camera-facing labels (but those that would meet a text of the screen, which stays readable), then the screen
+/// UI. Needs a current GL context for its whole life; it never reads or changes the scene.
 class GlRenderer {
 public:
   /// Text is drawn in the font of `fontFile`; sprites come from PNG files in `spriteFolder`.

@@ -3,7 +3,7 @@
 // reads its number, on the floor and on a bridge of the player's own colour; the first stage's rails line its far
 // edge and leave the bridge open; a bridge's whole price and its steps' prices read apart, each inside a dark
 // outline; a drop off the level keeps the view on the level; the winner stands in the upper middle of the picture
-// after a win, between the win menu's title and its button.
+// after a win, between the win menu's title and its button; after a loss the winning rival is lit as in the race.
 #include <cmath>
 #include <stdexcept>
 #include <string>
@@ -148,6 +148,28 @@ protected:
     }
     throw std::logic_error("no label drawn for \"" + text.text + "\"");
   }
+  /// How bright the pixels of `color`'s hue around `character`'s body are, as a share of the colour itself: the
+  /// light its faces turned to the camera get. The world is drawn alone, without the screen's veils.
+  float LitShare(const Ravlin::Core::Character& character, Engine::Color color) {
+    Draw("lit");
+    const auto [width, height] = PictureSize();
+    renderer.reset();
+    App::GlRenderer gl(RAVLIN_FONT_FILE, "content/sprites");
+    gl.Draw(draw, App::UiDrawList{}, width, height, viewport);
+    const Engine::Vector2 at = OnScreen(character.GetTransform().Position() + Vector3{0.0f, 0.8f, 0.0f});
+    const float full = static_cast<float>(Brightness(Bytes(color)));
+    float sum = 0.0f;
+    int count = 0;
+    ForEachPixel({at.x - 30.0f, at.y - 30.0f, 60.0f, 60.0f}, 1, [&](float x, float y) {
+      const std::array<int, 3> pixel = At(x, y);
+      if (!SameHue(pixel, color)) return;
+      sum += static_cast<float>(Brightness(pixel)) / full;
+      ++count;
+    });
+    renderer.emplace(RAVLIN_FONT_FILE, "content/sprites");
+    EXPECT_GT(count, 20) << "the character in view at " << at.x << ", " << at.y;
+    return count > 0 ? sum / static_cast<float>(count) : 0.0f;
+  }
 
   /// The match started with the first drag.
   void Start() {
@@ -236,6 +258,25 @@ TEST_P(RacePicturesTest, ABridgesWholePriceAndItsStepsPricesReadApartEachInsideA
   ExpectReadable([&] { return Drawn(first); }, first.text, "8$", "the first step's price");
   const Engine::TextLabel& whole = *bridge.countText[0];
   ExpectReadable([&] { return Drawn(whole); }, whole.text, "8$", "the whole price");
+}
+
+TEST_P(RacePicturesTest, AfterALossTheWinningRivalIsLitAsInTheRace) {
+  Start();
+  game->test->Seconds(0.5);
+  Ravlin::Core::Character* rival = nullptr;
+  for (const auto& character : game->Loader().match->allCharacters) {
+    if (character.Get() != Player().character.Get()) rival = character.Get();
+  }
+  ASSERT_NE(rival, nullptr);
+  // In view of the race's camera, ahead of the player.
+  rival->GetTransform().SetPosition(Player().GetTransform().Position() + Vector3{2.0f, 0.0f, 3.0f});
+  game->test->Frames(2);
+  const float racing = LitShare(*rival, RivalColor);
+  Ravlin::Core::LevelManager::Instance()->LoseGame();
+  game->test->Seconds(App::MatchSession::AfterDecision);
+  ASSERT_EQ(game->State(), GameLoopState::Lose);
+  // The end's camera looks at the winner from the goal's side, the other way from the race's.
+  EXPECT_GT(LitShare(*rival, RivalColor), racing * 0.9f) << "racing: " << racing;
 }
 
 TEST_P(RacePicturesTest, TheFirstStagesRailsLineItsFarEdgeAndLeaveTheBridgeOpen) {
