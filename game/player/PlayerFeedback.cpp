@@ -1,6 +1,5 @@
 #include "game/player/PlayerFeedback.h"
 
-#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -28,9 +27,8 @@ using Engine::Vector3;
 /// Above a token's coin, and above a barrier's top.
 constexpr Vector3 OverToken = {0.0f, 0.9f, 0.0f};
 constexpr Vector3 OverBarrier = {0.0f, 2.0f, 0.0f};
-/// A glyph's width at most, as a share of its text's height, and the room left between a text and the number label.
-constexpr float GlyphWidth = 0.7f;
-constexpr float LabelRoom = 0.25f;
+/// The room left between a taken token's text and the number label it starts over.
+constexpr float LabelRoom = 0.2f;
 
 /// The height of a world label in world units: its size is given in hundredths of a unit.
 float HeightOf(const Engine::TextLabel& label) { return label.fontSize / 100.0f * label.GetTransform().LossyScale().y; }
@@ -81,9 +79,15 @@ void PlayerFeedback::OnTokenCollected(int amount) {
   if (token == nullptr) return;
   const Vector3 at = token->body ? token->body->GetTransform().Position() : token->GetTransform().Position();
   if (texts) {
-    const std::string text = Change(amount);
-    texts->Show(ClearOfNumberLabel(at + OverToken, text), text,
-                amount > 0 ? LevelSystem::LevelLook::Colors::NumberGain : LevelSystem::LevelLook::Colors::NumberLoss);
+    const Engine::Color color =
+        amount > 0 ? LevelSystem::LevelLook::Colors::NumberGain : LevelSystem::LevelLook::Colors::NumberLoss;
+    Engine::TextLabel* label = numberLabel ? numberLabel->text.Get() : nullptr;
+    const Engine::Camera* camera = Engine::Camera::Main(World());
+    if (label != nullptr && camera != nullptr) {
+      texts->ShowBy(*label, OverNumberLabel(*label, camera->GetTransform().Up()), Change(amount), color);
+    } else {
+      texts->Show(at + OverToken, Change(amount), color);
+    }
   }
   const NumberSystem::TeamData* team = token->MainTeamData() != nullptr ? token->MainTeamData() : number->TeamData();
   if (burst) burst->Burst(at, team != nullptr ? team->teamMaterial : nullptr);
@@ -98,24 +102,11 @@ void PlayerFeedback::OnStepRefused(BridgeSystem::BridgeStep& step) {
               LevelSystem::LevelLook::Colors::NumberLoss);
 }
 
-Vector3 PlayerFeedback::ClearOfNumberLabel(Vector3 start, std::string_view text) {
-  const Engine::Camera* camera = Engine::Camera::Main(World());
-  const Engine::TextLabel* label = numberLabel ? numberLabel->text.Get() : nullptr;
-  if (label == nullptr || !texts || camera == nullptr) return start;
-  // Both texts face the camera: they meet where they overlap across and up its view. The label is taken at the
-  // size of its punch, which the same pick-up has just started.
-  const Vector3 right = camera->GetTransform().Right();
-  const Vector3 up = camera->GetTransform().Up();
-  const float labelHeight = HeightOf(*label) * (1.0f + numberLabel->punch);
-  const Vector3 offset = start - label->GetTransform().Position();
-  const float across = Vector3::Dot(offset, right);
-  const float apartAcross =
-      (static_cast<float>(label->text.size()) * labelHeight + static_cast<float>(text.size()) * texts->height) *
-          GlyphWidth / 2.0f +
-      LabelRoom;
-  const float apartUp = (labelHeight + texts->height) / 2.0f + LabelRoom;
-  if (std::abs(across) >= apartAcross || std::abs(Vector3::Dot(offset, up)) >= apartUp) return start;
-  return start + right * ((across < 0.0f ? -apartAcross : apartAcross) - across);
+Vector3 PlayerFeedback::OverNumberLabel(const Engine::TextLabel& label, Vector3 cameraUp) const {
+  // Both texts face the camera: one over the other along its up, each half its height from the middle, the label at
+  // the size of the punch the same pick-up has just started.
+  const float labelHeight = HeightOf(label) * (1.0f + numberLabel->punch);
+  return cameraUp * ((labelHeight + texts->height) / 2.0f + LabelRoom);
 }
 
 }  // namespace Ravlin::Player

@@ -1,11 +1,12 @@
 #pragma once
 
-#include <string_view>
-
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/math/Vector3.h"
 
+namespace Engine {
+class TextLabel;
+}
 namespace Ravlin::BridgeSystem {
 class BridgeStep;
 }
@@ -21,9 +22,9 @@ class NumberLabel;
 namespace Ravlin::Player {
 
 /// What the player sees and feels of their own number's moments: a taken token shows its "+2" (or "−2") rising
-/// from where it stood, in a burst of blocks of its colour, with a light vibration; a paid step vibrates; a step
-/// the player cannot pay shows what is missing ("need 3") at its barrier. A token's text starts beside the number label
-/// over the player's head, never on it. Vibrations go through the world's
+/// from just over the player's number label (clear of it, and going along with the player), in a burst of blocks of
+/// its colour from where it stood, with a light vibration; a paid step vibrates; a step
+/// the player cannot pay shows what is missing ("need 3") at its barrier. Vibrations go through the world's
 /// haptics switch, so they are silent while the player has switched haptics off.
 class PlayerFeedback final : public Engine::Component {
 public:
@@ -31,8 +32,8 @@ public:
   Engine::Ref<NumberSystem::CharacterNumberController> number;
   Engine::Ref<LevelSystem::FloatingTexts> texts;
   Engine::Ref<LevelSystem::BlockBurst> burst;
-  /// Designer-set, optional: the label of the player's number, which a taken token's text starts beside instead of
-  /// on.
+  /// Designer-set, optional: the label of the player's number; a taken token's text rises from just over it and
+  /// goes along with it (without it, from over the token).
   Engine::Ref<NumberSystem::NumberLabel> numberLabel;
 
   void Fields(Engine::FieldVisitor& visitor) override;
@@ -45,9 +46,9 @@ private:
   void OnTokenCollected(int amount);
   void OnStepPaid(BridgeSystem::BridgeStep& step);
   void OnStepRefused(BridgeSystem::BridgeStep& step);
-  /// Where a text of `text` meant for `start` begins so that, seen from the main camera, it does not cover the
-  /// number label: `start` itself when it is clear, else moved sideways until it is, on its own side of the label.
-  Engine::Vector3 ClearOfNumberLabel(Engine::Vector3 start, std::string_view text);
+  /// Where a taken token's text starts from the number label `label`, seen from a camera whose up is `cameraUp`:
+  /// just over it, clear of it.
+  Engine::Vector3 OverNumberLabel(const Engine::TextLabel& label, Engine::Vector3 cameraUp) const;
 
   Engine::Ref<NumberSystem::CharacterNumberController> _subscribed;
 };
