@@ -129,7 +129,7 @@ void Lifecycle::Stop(Component& component) {
 }
 
 void Lifecycle::SetEnabled(Component& component, bool enabled) {
-  if (component._enabled == enabled || component.IsDestroyed()) return;
+  if (component.Enabled() == enabled || component.IsDestroyed()) return;
   component._enabled = enabled;
   if (!component._created) return;
   if (enabled) {
