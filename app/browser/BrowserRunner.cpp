@@ -123,6 +123,7 @@ std::string BrowserRunner::Status() {
   }
   nlohmann::json status = {
       {"summary", _scene->Summary()},
+      {"frame", _world->Time().FrameCount()},
       {"timeScale", _world->Time().TimeScale()},
       {"level", Velkor::LevelsSystem::LevelsManager::StoredCurrentLevelIndex(store)},
       {"money", store.Load("WalletKEY_Money", 0.0)},

@@ -28,8 +28,9 @@ public:
   /// The page went out of sight or came back: the game pauses and saves as on focus loss.
   void VisibilityChanged(bool visible);
   /// What the page's tests look at, as JSON: the scene's summary ("Level 2: waiting for the first drag; ..."),
-  /// the time scale (0 while paused), the saved level, money and sound switch, and the centres of the buttons
-  /// that drive the game loop on the top menu, in the page's CSS pixels.
+  /// the world's frame count (the tests wait on frames, not on the wall clock), the time scale (0 while paused),
+  /// the saved level, money and sound switch, and the centres of the buttons that drive the game loop on the
+  /// top menu, in the page's CSS pixels.
   std::string Status();
 
 private:

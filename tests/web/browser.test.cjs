@@ -16,6 +16,13 @@ const pageFolder = process.env.RAVLIN_PAGE;
 const nativeGame = process.env.RAVLIN_NATIVE;
 const types = {".html": "text/html", ".js": "text/javascript", ".wasm": "application/wasm", ".data": "application/octet-stream"};
 
+// Every wait ends as soon as its condition holds; the limits are for a loaded two-core machine, where the
+// software-rendered page may draw only a few frames a second. A wait that runs out says what it waited for and
+// what the page showed.
+const startLimit = 180000;
+const stateLimit = 120000;
+const matchLimit = 300000;
+
 let server;
 let origin;
 let browser;
@@ -53,6 +60,7 @@ before(async () => {
   browser = await puppeteer.launch({
     executablePath: "/usr/bin/chromium",
     userDataDir: profile,
+    timeout: startLimit,
     protocolTimeout: 600000,
     args: ["--headless=new", "--no-sandbox", "--use-angle=swiftshader", "--enable-unsafe-swiftshader",
            "--autoplay-policy=user-gesture-required"],
@@ -68,37 +76,65 @@ after(async () => {
 const phone = {width: 390, height: 844, deviceScaleFactor: 3, isMobile: true, hasTouch: true};
 const desktop = {width: 1280, height: 720, deviceScaleFactor: 1};
 
-/// A page of its own (its own IndexedDB), opened at `query` and started.
-async function open(query, viewport, context) {
-  const page = await (context ?? (await browser.createBrowserContext())).newPage();
+/// Asks `probe` every quarter second until `check` holds for its answer, which it returns; fails after `limit`
+/// milliseconds with `what` and the last answer.
+async function waitFor(what, probe, check, limit) {
+  const start = Date.now();
+  for (;;) {
+    const seen = await probe();
+    if (check(seen)) return seen;
+    if (Date.now() - start > limit) assert.fail(`${what}: not within ${limit / 1000} s; seen ${JSON.stringify(seen)}`);
+    await new Promise((resolve) => setTimeout(resolve, 250));
+  }
+}
+
+/// Waits until the game in the page has started: the page's cover, its errors and its last console lines say
+/// how far it got if it does not.
+async function started(page) {
+  await waitFor("the game starts in the page", async () => ({
+    ready: await page.evaluate(() => window.ravlinReady === true),
+    cover: await page.evaluate(() => document.getElementById("message").textContent),
+    errors: page.problems,
+    console: page.logged.slice(-5),
+  }), (seen) => seen.ready, startLimit);
+}
+
+/// A page of its own (its own browser context, so its own IndexedDB), opened at `query` and started.
+async function open(query, viewport) {
+  const page = await (await browser.createBrowserContext()).newPage();
+  page.setDefaultTimeout(startLimit);
   await page.setViewport(viewport);
-  const problems = [];
-  const logged = [];
-  page.on("pageerror", (error) => problems.push(error.message));
-  page.on("console", (line) => logged.push(line.text()));
+  page.problems = [];
+  page.logged = [];
+  page.on("pageerror", (error) => page.problems.push(error.message));
+  page.on("console", (line) => page.logged.push(line.text()));
   await page.goto(`${origin}/${query}`);
-  await page.waitForFunction(() => window.ravlinReady === true, {timeout: 60000});
-  page.problems = problems;
-  page.logged = logged;
+  await started(page);
   return page;
+}
+
+async function close(page) {
+  await page.browserContext().close();
 }
 
 async function status(page) {
   return JSON.parse(await page.evaluate(() => Module.ccall("ravlin_status", "string")));
 }
 
-/// The page's status once `check` holds and the buttons have come to rest (menus enter with a slide).
-async function until(page, what, check, timeout = 60000) {
-  const start = Date.now();
-  let before = "";
-  for (;;) {
-    const now = await status(page);
-    const taps = JSON.stringify(now.taps);
-    if (check(now) && taps === before) return now;
-    before = taps;
-    if (Date.now() - start > timeout) assert.fail(`${what}; the page says ${JSON.stringify(now)}`);
-    await new Promise((resolve) => setTimeout(resolve, 250));
-  }
+/// The page's status once `check` holds and the buttons have come to rest (menus enter with a slide): the same
+/// buttons at the same places over two of the game's frames at least.
+async function until(page, what, check, limit = stateLimit) {
+  let resting;
+  return waitFor(what, () => status(page), (now) => {
+    if (resting === undefined || JSON.stringify(now.taps) !== JSON.stringify(resting.taps)) resting = now;
+    return check(now) && now.frame >= resting.frame + 2;
+  }, limit);
+}
+
+/// A line the page logged; console lines reach the test a little after the page writes them.
+async function logs(page, what, text) {
+  await waitFor(what, async () => page.logged.slice(-20), () => page.logged.some((line) => line.includes(text)),
+                stateLimit);
 }
 
 /// How many distinct colours a region of the page's picture shows (a blank or failed canvas shows one). The
@@ -125,17 +161,21 @@ async function tap(page, [x, y]) {
   await page.touchscreen.tap(x, y);
 }
 
+/// A finger drawn up the screen, held until the race runs: a drag the page saw only as a tap would not start it.
+async function drag(page) {
+  await page.touchscreen.touchStart(195, 600);
+  for (let step = 1; step <= 10; ++step) await page.touchscreen.touchMove(195, 600 - 15 * step);
+  await until(page, "a drag starts the race", (s) => s.summary.includes("still running"));
+  await page.touchscreen.touchEnd();
+}
+
 test("on a phone the start menu shows, a drag starts the race, and pause, resume and restart answer taps", async () => {
   const page = await open("?level=1", phone);
   const start = await until(page, "the start menu waits", (s) => s.summary.includes("waiting for the first drag"));
   assert.equal(start.level, 1);
   assert.ok((await colours(page, {x: 0, y: 0, width: 390, height: 844})) > 50, "the start menu is drawn");
 
-  await page.touchscreen.touchStart(195, 600);
-  for (let step = 1; step <= 10; ++step) await page.touchscreen.touchMove(195, 600 - 15 * step);
-  await until(page, "a drag starts the race", (s) => s.summary.includes("still running"));
-  await page.touchscreen.touchEnd();
-
+  await drag(page);
   const racing = await until(page, "the race shows its pause button", (s) => s.taps.length === 1);
   await tap(page, racing.taps[0]);
   const paused = await until(page, "the pause button pauses", (s) => s.timeScale === 0 && s.taps.length === 2);
@@ -152,38 +192,40 @@ test("on a phone the start menu shows, a drag starts the race, and pause, resume
   assert.deepEqual(page.problems, []);
   assert.ok(!page.logged.some((line) => line.includes("Trigger new Action => StartGame")),
             "the game loop's debug lines only with ?debug=1");
-  await page.close();
+  await close(page);
 });
 
 test("?debug=1 turns on the settings' debug mode: the game loop's actions are logged", async () => {
   const page = await open("?level=1&debug=1&autopilot=1", phone);
   await until(page, "the bot starts the race", (s) => s.summary.includes("still running"));
-  assert.ok(page.logged.some((line) => line.includes("Trigger new Action => StartGame")), page.logged.join("\n"));
-  await page.close();
+  await logs(page, "the game loop logs the race's start", "Trigger new Action => StartGame");
+  await close(page);
 });
 
+// On the virtual clock, so the bot plays the same match however slowly the page draws.
 test("the bot wins level 1 in the page, and a reload shows level 2 with money and the sound switch kept", async () => {
-  const context = await browser.createBrowserContext();
-  const page = await open("?level=1&autopilot=1", phone, context);
-  const won = await until(page, "the bot wins level 1", (s) => s.summary.includes("the player won"), 240000);
+  const page = await open("?level=1&autopilot=1&clock=virtual", phone);
+  const won = await until(page, "the bot wins level 1", (s) => s.summary.includes("the player won"), matchLimit);
   assert.ok(won.money > 0, "a win pays");
   await until(page, "the win menu offers the next level", (s) => s.taps.length > 0);
+  await waitFor("the save is copied to the browser's storage", () => page.evaluate(() => window.ravlinSaving()),
+                (saving) => !saving, stateLimit);
   // The page opened again, without a level: the level counter says which.
   await page.goto(`${origin}/`);
-  await page.waitForFunction(() => window.ravlinReady === true, {timeout: 60000});
+  await started(page);
   const reloaded = await until(page, "the reloaded page waits", (s) => s.summary.startsWith("Level 2"));
   assert.equal(reloaded.level, 2);
   assert.equal(reloaded.money, won.money);
   assert.equal(reloaded.sound, won.sound);
-  await context.close();
+  await close(page);
 });
 
 test("a seeded match on the virtual clock plays as the native headless run", {skip: !nativeGame}, async () => {
   const page = await open("?level=1&seed=1&autopilot=1&trace=1&clock=virtual", {width: 540, height: 960});
-  for (const start = Date.now(); !(await page.evaluate(() => Module.ravlinMatchOver === true));) {
-    assert.ok(Date.now() - start < 300000, "the match ends within 5 minutes");
-    await new Promise((resolve) => setTimeout(resolve, 200));
-  }
+  await waitFor("the seeded match ends", async () => ({
+    over: await page.evaluate(() => Module.ravlinMatchOver === true),
+    status: await status(page),
+  }), (seen) => seen.over, matchLimit);
   const web = await page.evaluate(() => FS.readFile("/trace.jsonl", {encoding: "utf8"}));
   const folder = mkdtempSync(join(tmpdir(), "ravlin-native-trace-"));
   try {
@@ -199,7 +241,7 @@ test("a seeded match on the virtual clock plays as the native headless run", {sk
   } finally {
     rmSync(folder, {recursive: true, force: true});
   }
-  await page.close();
+  await close(page);
 });
 
 test("after the first tap the page's sound runs and the game's sounds play", async () => {
@@ -212,14 +254,15 @@ test("after the first tap the page's sound runs and the game's sounds play", asy
       return start.apply(this, args);
     };
   });
-  await page.touchscreen.touchStart(195, 600);
-  for (let step = 1; step <= 10; ++step) await page.touchscreen.touchMove(195, 600 - 15 * step);
-  await page.touchscreen.touchEnd();
-  await page.waitForFunction(() => window.ravlinAudioContexts.some((c) => c.state === "running"), {timeout: 10000});
+  await drag(page);
+  await waitFor("the first touch starts the page's sound",
+                () => page.evaluate(() => window.ravlinAudioContexts.map((context) => context.state)),
+                (states) => states.includes("running"), stateLimit);
   const racing = await until(page, "the race shows its pause button", (s) => s.taps.length === 1);
   await tap(page, racing.taps[0]);
-  await page.waitForFunction(() => window.soundsStarted > 0, {timeout: 10000});
-  await page.close();
+  await waitFor("the game plays its sounds", () => page.evaluate(() => window.soundsStarted), (count) => count > 0,
+                stateLimit);
+  await close(page);
 });
 
 test("a landscape desktop shows the portrait picture between bars, and keys steer", async () => {
@@ -231,5 +274,5 @@ test("a landscape desktop shows the portrait picture between bars, and keys stee
   await page.keyboard.down("ArrowUp");
   await until(page, "a key starts the race", (s) => s.summary.includes("still running"));
   await page.keyboard.up("ArrowUp");
-  await page.close();
+  await close(page);
 });

@@ -51,6 +51,8 @@ for (const event of ["pointerdown", "touchstart", "keydown"]) {
 }
 
 const saving = {running: false, again: false};
+// Whether a copy to IndexedDB is under way: a reload before it ends finds the save as it was before the copy.
+window.ravlinSaving = () => saving.running;
 
 function start() {
   if (!document.createElement("canvas").getContext("webgl2")) {
