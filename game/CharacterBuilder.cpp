@@ -14,6 +14,7 @@
 #include "game/core/Health.h"
 #include "game/level/BlockBurst.h"
 #include "game/level/FloatingTexts.h"
+#include "game/level/LevelLook.h"
 #include "game/numbers/BlockModels.h"
 #include "game/numbers/CameraFacingBody.h"
 #include "game/numbers/CharacterNumber.h"
@@ -48,7 +49,6 @@ constexpr float DollarSpacing = 0.55f;
 /// unit) reads at 270 x 480 from the race's camera.
 constexpr float NumberLabelHeight = 2.3f;
 constexpr float NumberLabelSize = 90.0f;
-constexpr Engine::Color NumberLabelOutline = {0.08f, 0.06f, 0.1f, 1.0f};
 
 /// Read from behind (the model's +x on the viewer's right): the tens, the ones, then the dollar sign, "12$".
 void LayOut(CharacterNumberController& number) {
@@ -89,14 +89,16 @@ void TakeTemplates(Engine::World& world, Engine::SceneObject& root, Core::TeamTy
 }
 
 /// The label of the number above the character's head.
-void BuildNumberLabel(Engine::World& world, Engine::SceneObject& root) {
+NumberSystem::NumberLabel& BuildNumberLabel(Engine::World& world, Engine::SceneObject& root) {
   Engine::SceneObject& object = world.CreateObject("Number Label", &root.GetTransform());
   object.GetTransform().SetLocalPosition({0.0f, NumberLabelHeight, 0.0f});
   auto& text = object.AddComponent<Engine::TextLabel>();
   text.worldSpace = true;
   text.fontSize = NumberLabelSize;
-  text.outlineColor = NumberLabelOutline;
-  object.AddComponent<NumberSystem::NumberLabel>().text = text;
+  text.outlineColor = LevelSystem::LevelLook::Colors::LabelOutline;
+  auto& label = object.AddComponent<NumberSystem::NumberLabel>();
+  label.text = text;
+  return label;
 }
 
 /// The slots and the dollar sign under the visual root.
@@ -181,7 +183,8 @@ BuiltCharacter CharacterBuilder::Build(Engine::World& world, const CharacterDesc
   number->failUnlockStepFeedbacks =
       Core::GameSounds::Feedback(world, "Fail Unlock Step Feedbacks", feedbacks, description.sounds.refuse);
   BuildNumberDisplay(world, root, *number, description.withDollar);
-  BuildNumberLabel(world, root);
+  NumberSystem::NumberLabel& label = BuildNumberLabel(world, root);
+  if (auto* feedback = root.Get<PlayerFeedback>()) feedback->numberLabel = label;
   TakeTemplates(world, root, description.team, *number);
 
   root.SetActive(true);

@@ -45,9 +45,13 @@ constexpr float BarrierHeight = 2.0f;
 constexpr float BarrierThickness = 0.1f;
 /// A step's trigger reaches this far before its barrier, so a character is judged before it meets it.
 constexpr float StepReach = 0.3f;
+/// A bridge's whole price stands beside its foot, this high and this far out from the deck's side, so it never
+/// covers the steps' own prices, which lie along the deck behind it from the race's camera.
 constexpr float LabelHeight = 1.5f;
-constexpr float PriceTextHeight = 0.6f;
-constexpr float StepPriceTextHeight = 0.35f;
+constexpr float PriceBesideDeck = 0.9f;
+constexpr float PriceTextHeight = 0.7f;
+/// As tall as a token's value; a step is a unit long, so the prices of neighbouring steps stay apart.
+constexpr float StepPriceTextHeight = 0.5f;
 constexpr float EquationTextHeight = 0.9f;
 /// Confetti is thrown from this high over the goal's floor.
 constexpr float ConfettiHeight = 6.0f;
@@ -178,8 +182,8 @@ BridgeSystem::Bridge& BuildBridge(Engine::World& world, const BridgeDescription&
   deck.SetLayer(description.groundLayer);
   bridge.toColorMeshes.emplace_back(
       LevelLook::Box(world, "Look", deck.GetTransform(), Vector3::Zero(), deckSize, LevelLook::Colors::BridgeDeck));
-  bridge.countText.emplace_back(LevelLook::Label(world, "Price", root, {0.0f, LabelHeight, -0.5f}, "", PriceTextHeight,
-                                                 LevelLook::Colors::PriceLabel));
+  bridge.countText.emplace_back(LevelLook::PriceLabel(
+      world, "Price", root, {description.width / 2.0f + PriceBesideDeck, LabelHeight, 0.0f}, PriceTextHeight));
   for (float side : {-1.0f, 1.0f}) {
     if (!description.rails) break;
     const Vector3 centre = {side * (description.width + RailThickness) / 2.0f, RailHeight / 2.0f, length / 2.0f};
@@ -209,8 +213,8 @@ BridgeSystem::Bridge& BuildBridge(Engine::World& world, const BridgeDescription&
                  {description.width, BarrierHeight, BarrierThickness}, LevelLook::Colors::Barrier);
     block.SetActive(false);
     step.block = block;
-    step.text = LevelLook::Label(world, "Price", stepObject.GetTransform(), {0.0f, 0.3f, 0.0f}, "", StepPriceTextHeight,
-                                 LevelLook::Colors::PriceLabel);
+    step.text =
+        LevelLook::PriceLabel(world, "Price", stepObject.GetTransform(), {0.0f, 0.3f, 0.0f}, StepPriceTextHeight);
     bridge.allSteps.emplace_back(step);
   }
   if (!bridge.allSteps.empty()) {

@@ -18,8 +18,8 @@ public:
   /// `viewport` is where the picture goes, in framebuffer pixels from the top left; the world's screen
   /// should have its size. Sprites that cannot be loaded are reported as error lines of the world's log.
   void Render(Engine::World& world, int framebufferWidth, int framebufferHeight, PixelRect viewport);
-  /// Where the world labels of the last frame showed, in pixels of the game's picture from its top left.
-  const std::vector<PixelRect>& ShownLabels() const { return _gl.ShownLabels(); }
+  /// The world labels the last frame showed, in the order the scene gave them.
+  const std::vector<ShownLabel>& ShownLabels() const { return _gl.ShownLabels(); }
 
 private:
   GlRenderer _gl;

@@ -117,8 +117,15 @@ constexpr GLsizei InstanceStride = sizeof(DrawInstance);
 
 using Matrix = CameraView::Matrix;
 
-/// The sun: light travelling down and forward, a little from the left.
-Engine::Vector3 TowardsLight() { return (Engine::Quaternion::Euler(50.0f, -30.0f, 0.0f) * Engine::Vector3::Back()); }
+/// The sun: light travelling down and away from the camera, a little from its left. It turns with the camera's
+/// heading, so whatever the camera looks at is lit as the race is: the faces turned to it, never their unlit backs
+/// (the end of a match frames the winner from the far side).
+Engine::Vector3 TowardsLight(const CameraView& camera) {
+  const Engine::Vector3 forward = camera.rotation * Engine::Vector3::Forward();
+  const bool level = std::abs(forward.x) + std::abs(forward.z) > 1e-4f;
+  const float heading = level ? std::atan2(forward.x, forward.z) * 180.0f / std::numbers::pi_v<float> : 0.0f;
+  return Engine::Quaternion::Euler(50.0f, heading - 30.0f, 0.0f) * Engine::Vector3::Back();
+}
 
 }  // namespace
 
@@ -250,7 +257,7 @@ void GlRenderer::DrawWorld(const DrawList& world, float aspect) {
   _meshShader.Use();
   const Matrix viewProjection = world.Camera().ViewProjection(aspect);
   glUniformMatrix4fv(_meshShader.Uniform("uViewProjection"), 1, GL_FALSE, viewProjection.data());
-  const Engine::Vector3 light = TowardsLight();
+  const Engine::Vector3 light = TowardsLight(world.Camera());
   glUniform3f(_meshShader.Uniform("uTowardsLight"), light.x, light.y, light.z);
   const Engine::Vector3 eye = world.Camera().position;
   glUniform3f(_meshShader.Uniform("uCameraPosition"), eye.x, eye.y, eye.z);
@@ -294,7 +301,9 @@ void GlRenderer::DrawLabels(const DrawList& world, const UiDrawList& ui, PixelRe
   const Engine::Vector3 up = camera.rotation * Engine::Vector3::Up();
   glEnable(GL_DEPTH_TEST);
   glDepthMask(GL_FALSE);
-  for (const WorldLabel& label : world.Labels()) {
+  const std::vector<WorldLabel>& labels = world.Labels();
+  for (std::size_t index = 0; index < labels.size(); ++index) {
+    const WorldLabel& label = labels[index];
     // Glyphs are rendered at a fixed size; the quad's size in metres comes from the label's height.
     const TextTextures::Texture& texture = _text.Get(label.text, 64);
     if (texture.id == 0) continue;
@@ -308,7 +317,7 @@ void GlRenderer::DrawLabels(const DrawList& world, const UiDrawList& ui, PixelRe
     const PixelRect shown{std::min(topLeft.x, bottomRight.x), std::min(topLeft.y, bottomRight.y),
                           std::abs(bottomRight.x - topLeft.x), std::abs(bottomRight.y - topLeft.y)};
     if (ui.MeetsText(shown)) continue;
-    _shownLabels.push_back(shown);
+    _shownLabels.push_back({index, shown});
     const auto drawAt = [&](Engine::Vector3 at, Engine::Color color) {
       const Matrix model{across.x, across.y, across.z, 0.0f, down.x, down.y, down.z, 0.0f,
                          0.0f,     0.0f,     0.0f,     0.0f, at.x,   at.y,   at.z,   1.0f};

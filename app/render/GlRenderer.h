@@ -3,6 +3,7 @@
 #include <GLES3/gl3.h>
 
 #include <array>
+#include <cstddef>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -18,10 +19,17 @@
 
 namespace App {
 
+/// A world label as the last frame showed it: its place in the draw list's labels, and where it showed, in pixels
+/// of the game's picture from its top left.
+struct ShownLabel {
+  std::size_t label = 0;
+  PixelRect rect;
+};
+
 /// Draws a frame's draw lists with OpenGL ES 3.0: the sky's gradient when there is one, every batch of the world in one
-/// instanced call, flat shading under one directional light and a soft ambient, then camera-facing labels (but those
-/// that would meet a text of the screen, which stays readable), then the screen UI. Needs a current GL context for its
-/// whole life; it never reads or changes the scene.
+/// instanced call, flat shading under one directional light (which turns with the camera's heading) and a soft ambient,
+/// then camera-facing labels (but those that would meet a text of the screen, which stays readable), then the screen
+/// UI. Needs a current GL context for its whole life; it never reads or changes the scene.
 class GlRenderer {
 public:
   /// Text is drawn in the font of `fontFile`; sprites come from PNG files in `spriteFolder`.
@@ -35,8 +43,8 @@ public:
   void Draw(const DrawList& world, const UiDrawList& ui, int framebufferWidth, int framebufferHeight,
             PixelRect viewport);
 
-  /// Where the world labels of the last `Draw` showed, in pixels of the game's picture from its top left.
-  const std::vector<PixelRect>& ShownLabels() const { return _shownLabels; }
+  /// The world labels the last `Draw` showed, in the order of its draw list.
+  const std::vector<ShownLabel>& ShownLabels() const { return _shownLabels; }
   /// GL draw calls of the last `Draw`.
   int DrawCalls() const { return _drawCalls; }
   bool HasText() const { return _text.Available(); }
@@ -74,7 +82,7 @@ private:
   TextTextures _text;
   SpriteTextures _sprites;
   int _drawCalls = 0;
-  std::vector<PixelRect> _shownLabels;
+  std::vector<ShownLabel> _shownLabels;
 };
 
 }  // namespace App

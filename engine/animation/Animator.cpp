@@ -10,10 +10,23 @@ namespace Engine {
 
 namespace {
 
+template <class Parameters>
+auto Find(Parameters& parameters, std::string_view name) {
+  return std::find_if(parameters.begin(), parameters.end(), [name](const auto& item) { return item.first == name; });
+}
+
 template <class Value>
-Value Lookup(const std::unordered_map<std::string, Value>& map, std::string_view name) {
-  auto found = map.find(std::string(name));
-  return found != map.end() ? found->second : Value{};
+Value Lookup(const std::vector<std::pair<std::string, Value>>& parameters, std::string_view name) {
+  auto found = Find(parameters, name);
+  return found != parameters.end() ? found->second : Value{};
+}
+
+/// The parameter's value, added at its resting value when the model does not have it yet.
+template <class Value>
+Value& Slot(std::vector<std::pair<std::string, Value>>& parameters, std::string_view name) {
+  auto found = Find(parameters, name);
+  if (found != parameters.end()) return found->second;
+  return parameters.emplace_back(std::string(name), Value{}).second;
 }
 
 }  // namespace
@@ -22,19 +35,19 @@ float Animator::GetFloat(std::string_view name) const { return Lookup(_floats, n
 
 bool Animator::GetBool(std::string_view name) const { return Lookup(_bools, name); }
 
-void Animator::SetFloat(std::string_view name, float value) { _floats[std::string(name)] = value; }
+void Animator::SetFloat(std::string_view name, float value) { Slot(_floats, name) = value; }
 
 void Animator::SetFloat(std::string_view name, float value, float dampTime, float deltaTime) {
   if (!(dampTime > 0.0f)) {
     SetFloat(name, value);
     return;
   }
-  float& current = _floats[std::string(name)];
+  float& current = Slot(_floats, name);
   const float share = 1.0f - std::exp(-std::max(deltaTime, 0.0f) / dampTime);
   current += (value - current) * share;
 }
 
-void Animator::SetBool(std::string_view name, bool value) { _bools[std::string(name)] = value; }
+void Animator::SetBool(std::string_view name, bool value) { Slot(_bools, name) = value; }
 
 void Animator::SetTrigger(std::string_view name) {
   if (!IsTriggerSet(name)) _triggers.emplace_back(name);

@@ -2,7 +2,7 @@
 
 #include <string>
 #include <string_view>
-#include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -65,10 +65,15 @@ protected:
   void OnAfterFrame() override;
 
 private:
+  /// A model has a handful of parameters, read and set every frame: a short list searched by name costs less
+  /// than hashing the name each time.
+  template <class Value>
+  using Parameters = std::vector<std::pair<std::string, Value>>;
+
   void Enter(std::string_view state);
 
-  std::unordered_map<std::string, float> _floats;
-  std::unordered_map<std::string, bool> _bools;
+  Parameters<float> _floats;
+  Parameters<bool> _bools;
   std::vector<std::string> _triggers;
   std::string _state;
   float _stateTime = 0.0f;

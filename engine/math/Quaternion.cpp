@@ -8,7 +8,10 @@
 namespace Engine {
 
 Quaternion Quaternion::AngleAxis(float degrees, Vector3 axis) {
-  Vector3 unit = axis.Normalized();
+  // Models pose themselves with many turns of none about the unit axes, every frame: those skip the square root
+  // and the sine.
+  if (degrees == 0.0f) return Identity();
+  Vector3 unit = axis.SqrMagnitude() == 1.0f ? axis : axis.Normalized();
   if (unit.SqrMagnitude() == 0.0f) return Identity();
   float half = degrees * Mathf::Deg2Rad * 0.5f;
   float s = std::sin(half);

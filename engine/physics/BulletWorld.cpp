@@ -23,6 +23,52 @@ std::unique_ptr<btDbvtBroadphase> MakeBroadphase() {
   return broadphase;
 }
 
+// Bullet's broad phase keeps two trees: one of what moves, which every move reshapes and walks, and one of what stays
+// still. An object starts in the first and is moved to the second only by the pair search, after two searches
+// unmoved; the pair search runs only while loose bodies step. A still collider goes to the second as it joins, so
+// the first holds only what moves. Bullet's own moves between the trees do what this does, and it moves an object
+// back itself when it is placed elsewhere, into the first tree, allocating its nodes there; a still collider placed
+// elsewhere (a token popping in) is moved within the second instead (`MoveStill`), reusing its nodes.
+void Unlink(btDbvtProxy& proxy, btDbvtProxy*& list) {
+  if (proxy.links[0] != nullptr) {
+    proxy.links[0]->links[1] = proxy.links[1];
+  } else {
+    list = proxy.links[1];
+  }
+  if (proxy.links[1] != nullptr) proxy.links[1]->links[0] = proxy.links[0];
+}
+
+void Link(btDbvtProxy& proxy, btDbvtProxy*& list) {
+  proxy.links[0] = nullptr;
+  proxy.links[1] = list;
+  if (list != nullptr) list->links[0] = &proxy;
+  list = &proxy;
+}
+
+constexpr int Still = btDbvtBroadphase::STAGECOUNT;
+
+void SettleStill(btDbvtBroadphase& broadphase, btBroadphaseProxy& handle) {
+  auto& proxy = static_cast<btDbvtProxy&>(handle);
+  if (proxy.stage == Still) return;
+  Unlink(proxy, broadphase.m_stageRoots[proxy.stage]);
+  Link(proxy, broadphase.m_stageRoots[Still]);
+  broadphase.m_sets[0].remove(proxy.leaf);
+  proxy.leaf = broadphase.m_sets[1].insert(btDbvtVolume::FromMM(proxy.m_aabbMin, proxy.m_aabbMax), &proxy);
+  proxy.stage = Still;
+}
+
+/// Whether the object was placed in the still tree and was moved within it, to the bounds `low` to `high`.
+bool MoveStill(btDbvtBroadphase& broadphase, btBroadphaseProxy& handle, const btVector3& low, const btVector3& high) {
+  auto& proxy = static_cast<btDbvtProxy&>(handle);
+  if (proxy.stage != Still) return false;
+  proxy.m_aabbMin = low;
+  proxy.m_aabbMax = high;
+  btDbvtVolume bounds = btDbvtVolume::FromMM(low, high);
+  broadphase.m_sets[1].update(proxy.leaf, bounds);
+  broadphase.m_needcleanup = true;
+  return true;
+}
+
 class LayerDispatcher final : public btCollisionDispatcher {
 public:
   LayerDispatcher(btCollisionConfiguration* configuration, const LayerMatrix& layers)
@@ -75,6 +121,7 @@ void BulletWorld::Add(btRigidBody& body) {
   ++_joinedSinceBalance;
   if (!InTriggerTree(body)) {
     _world->addRigidBody(&body);
+    if (body.isStaticObject()) SettleStill(*_broadphase, *body.getBroadphaseHandle());
     return;
   }
   btVector3 low;
@@ -83,6 +130,7 @@ void BulletWorld::Add(btRigidBody& body) {
   body.setBroadphaseHandle(_triggers->createProxy(low, high, body.getCollisionShape()->getShapeType(), &body,
                                                   btBroadphaseProxy::SensorTrigger, btBroadphaseProxy::AllFilter,
                                                   _dispatcher.get()));
+  if (body.isStaticObject()) SettleStill(*_triggers, *body.getBroadphaseHandle());
 }
 
 void BulletWorld::Remove(btRigidBody& body) {
@@ -103,14 +151,28 @@ void BulletWorld::BalanceIfGrown() {
 }
 
 void BulletWorld::Moved(btCollisionObject& object) {
-  if (!InTriggerTree(object)) {
+  // A loose body's bounds also cover where it is heading; Bullet's own update knows how.
+  if (!object.isStaticOrKinematicObject()) {
     _world->updateSingleAabb(&object);
     return;
   }
   btVector3 low;
   btVector3 high;
   object.getCollisionShape()->getAabb(object.getWorldTransform(), low, high);
-  _triggers->setAabb(object.getBroadphaseHandle(), low, high, _dispatcher.get());
+  Placed(object, low, high);
+}
+
+void BulletWorld::Placed(btCollisionObject& object, btVector3 low, btVector3 high) {
+  const bool inTriggerTree = InTriggerTree(object);
+  if (!inTriggerTree) {
+    // The world's objects reach as far as Bullet keeps contacts, as Bullet itself places them.
+    const btVector3 threshold(gContactBreakingThreshold, gContactBreakingThreshold, gContactBreakingThreshold);
+    low -= threshold;
+    high += threshold;
+  }
+  btDbvtBroadphase& broadphase = inTriggerTree ? *_triggers : *_broadphase;
+  if (object.isStaticObject() && MoveStill(broadphase, *object.getBroadphaseHandle(), low, high)) return;
+  broadphase.setAabb(object.getBroadphaseHandle(), low, high, _dispatcher.get());
 }
 
 void BulletWorld::SetInPlay(btCollisionObject& object, bool inPlay) {

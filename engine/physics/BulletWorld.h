@@ -37,6 +37,9 @@ public:
   void Remove(btRigidBody& body);
   /// Refreshes the broad phase after an object was placed elsewhere.
   void Moved(btCollisionObject& object);
+  /// The same for an object that does not move with a loose body, when the caller knows the bounds Bullet's shape
+  /// gives it where it now stands (from `low` to `high`).
+  void Placed(btCollisionObject& object, btVector3 low, btVector3 high);
   void Step(float seconds);
   /// Rebuilds both broad-phase trees balanced once as many objects joined as there were before (a level being
   /// built): joined one by one along a level, a tree grows lopsided and deep, and every query pays for it.
@@ -91,17 +94,22 @@ void BulletWorld::ForEachNear(const btDbvtBroadphase& broadphase, const btVector
     btAlignedObjectArray<const btDbvtNode*> stack;
     const btDbvtNode* room[btDbvt::SIMPLE_STACKSIZE];
     stack.initializeFromBuffer(room, 0, btDbvt::SIMPLE_STACKSIZE);
+    if (!Intersect(tree.m_root->volume, bounds)) continue;
     stack.push_back(tree.m_root);
     do {
       const btDbvtNode* node = stack[stack.size() - 1];
       stack.pop_back();
-      if (!Intersect(node->volume, bounds)) continue;
-      if (node->isinternal()) {
-        stack.push_back(node->childs[0]);
-        stack.push_back(node->childs[1]);
-      } else {
+      if (node->isleaf()) {
         visit(*static_cast<const btBroadphaseProxy*>(node->data));
+        continue;
       }
+      // Both children are tested before either is walked, so their two reads from memory overlap.
+      const btDbvtNode* first = node->childs[0];
+      const btDbvtNode* second = node->childs[1];
+      const bool meetsFirst = Intersect(first->volume, bounds);
+      const bool meetsSecond = Intersect(second->volume, bounds);
+      if (meetsFirst) stack.push_back(first);
+      if (meetsSecond) stack.push_back(second);
     } while (stack.size() > 0);
   }
 }

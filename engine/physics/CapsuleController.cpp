@@ -98,8 +98,12 @@ CollisionFlags CapsuleController::Move(Vector3 displacement) {
   btRigidBody& body = Body();
   // Slides go no further than the move, each stopping a skin short of what it meets or stepping a skin out.
   const float reach = displacement.Magnitude() + SkinWidth() * (SlideSolver::MaxSlides + 1);
-  CapsuleQueries queries(bullet, physics.Layers(), body, static_cast<const btConvexShape&>(Shape()), Object().Layer(),
-                         _nearby, reach);
+  if (_ownBoundsFor != Dimensions()) {
+    Shape().getAabb(btTransform::getIdentity(), _ownBounds.low, _ownBounds.high);
+    _ownBoundsFor = Dimensions();
+  }
+  CapsuleQueries queries(bullet, physics.Layers(), body, static_cast<const btConvexShape&>(Shape()), _ownBounds,
+                         Object().Layer(), _nearby, reach);
   const SlideSolver solver(SkinWidth(), slopeLimit);
   const Vector3 start = FromBullet(body.getWorldTransform().getOrigin());
   Vector3 position = start;
@@ -115,7 +119,7 @@ CollisionFlags CapsuleController::Move(Vector3 displacement) {
   Transform& transform = GetTransform();
   transform.SetPosition(transform.Position() + (position - start));
   body.setWorldTransform(At(position));
-  bullet.Moved(body);
+  bullet.Placed(body, ToBullet(position) + _ownBounds.low, ToBullet(position) + _ownBounds.high);
   SetSyncedVersion(transform.Version());
   _placedAt = transform.Position();
   _moved = position - start;

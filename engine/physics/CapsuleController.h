@@ -91,6 +91,10 @@ private:
   /// Where the last move left the object; the capsule stays upright, so only a new place can put it inside
   /// something (turning the object does not).
   Vector3 _placedAt;
+  /// The capsule's bounds around its centre, worked out again only when its shape changes (it never turns), and
+  /// the shape's measures they were worked out for.
+  CapsuleQueries::Bounds _ownBounds;
+  Vector3 _ownBoundsFor;
   bool _needsDepenetration = true;
   bool _reporting = false;
 };

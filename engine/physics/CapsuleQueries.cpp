@@ -128,10 +128,14 @@ private:
 }  // namespace
 
 CapsuleQueries::CapsuleQueries(BulletWorld& bullet, const LayerMatrix& layers, btCollisionObject& capsule,
-                               const btConvexShape& shape, int layer, Nearby& nearby, float reach)
-    : _bullet(&bullet), _layers(&layers), _capsule(&capsule), _shape(&shape), _layer(layer), _nearby(&nearby) {
-  // The capsule never turns: its bounds around its centre are worked out once.
-  shape.getAabb(btTransform::getIdentity(), _ownLow, _ownHigh);
+                               const btConvexShape& shape, const Bounds& own, int layer, Nearby& nearby, float reach)
+    : _bullet(&bullet),
+      _layers(&layers),
+      _capsule(&capsule),
+      _shape(&shape),
+      _layer(layer),
+      _nearby(&nearby),
+      _own(own) {
   btVector3 low;
   btVector3 high;
   SweptBounds(FromBullet(capsule.getWorldTransform().getOrigin()), FromBullet(capsule.getWorldTransform().getOrigin()),
@@ -147,8 +151,8 @@ void CapsuleQueries::SweptBounds(Vector3 from, Vector3 to, btVector3& low, btVec
   low.setMin(end);
   high = start;
   high.setMax(end);
-  low += _ownLow;
-  high += _ownHigh;
+  low += _own.low;
+  high += _own.high;
 }
 
 void CapsuleQueries::LookUp(const btVector3& low, const btVector3& high) const {
@@ -191,7 +195,7 @@ bool CapsuleQueries::Sweep(Vector3 from, Vector3 direction, float distance, Hit&
   SweptBounds(from, to, sweptLow, sweptHigh);
   Cover(sweptLow, sweptHigh);
 
-  const SweptRay ray(ToBullet(from), ToBullet(to), _ownLow, _ownHigh);
+  const SweptRay ray(ToBullet(from), ToBullet(to), _own.low, _own.high);
   const btTransform start = At(from);
   const btTransform end = At(to);
   // Along the resting face or away from it the capsule stays above the face's plane, and the box lies below it.

@@ -44,10 +44,17 @@ public:
     btVector3 high;
   };
 
-  /// `capsule`: the controller's own Bullet object (left out of every query), swept as `shape` on `layer`. Looks up
-  /// what lies within `reach` of the capsule where it stands into `nearby`.
+  /// The bounds of a shape around its centre.
+  struct Bounds {
+    btVector3 low;
+    btVector3 high;
+  };
+
+  /// `capsule`: the controller's own Bullet object (left out of every query), swept as `shape` (with bounds `own`
+  /// around its centre: the capsule never turns) on `layer`. Looks up what lies within `reach` of the capsule where
+  /// it stands into `nearby`.
   CapsuleQueries(BulletWorld& bullet, const LayerMatrix& layers, btCollisionObject& capsule, const btConvexShape& shape,
-                 int layer, Nearby& nearby, float reach);
+                 const Bounds& own, int layer, Nearby& nearby, float reach);
 
   /// The capsule rests on `face` of a box, whose outward normal is `normal`: a sweep along the face or away from it
   /// cannot meet the box, so such sweeps leave it out.
@@ -80,8 +87,7 @@ private:
   const btConvexShape* _shape;
   int _layer;
   Nearby* _nearby;
-  btVector3 _ownLow;
-  btVector3 _ownHigh;
+  Bounds _own;
   const btCollisionObject* _face = nullptr;
   Vector3 _faceNormal;
 };

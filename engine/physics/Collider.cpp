@@ -106,10 +106,6 @@ bool Collider::NeedsRebuild() const {
   return _bodyComponent != nullptr && (WantedMotion() != _motion || BodySettingsChanged());
 }
 
-bool Collider::Unchanged() const {
-  return _transform->Version() == _syncedVersion && center == _syncedCenter && Measures() == _syncedMeasures;
-}
-
 void Collider::Sync(BulletWorld& world) {
   if (NeedsRebuild()) {
     Build(world);

@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "engine/core/Component.h"
+#include "engine/core/Transform.h"
 #include "engine/math/Quaternion.h"
 #include "engine/math/Vector3.h"
 
@@ -21,6 +22,30 @@ class PhysicsBody;
 /// The layer is the object's layer. Sizes and flags are checked again every physics step, so a collider may
 /// be configured right after it is added; one whose transform and fields did not change is left as it is.
 class Collider : public Component {
+  enum class Motion { Static, Kinematic, Dynamic };
+
+  // Declared ahead of the designer's fields, and those of the step's check last, so that the check every physics
+  // step makes of every collider reads what it compares from as few cache lines as it can.
+  std::unique_ptr<btCollisionShape> _shape;
+  std::unique_ptr<btRigidBody> _body;
+  Vector3 _dimensions;
+  float _builtMass = 0.0f;
+  bool _builtGravity = true;
+  bool _reportedBadPosition = false;
+  mutable bool _reportedBadSize = false;
+  /// Non-zero while registered with the physics service; every registration gets a new one.
+  std::uint32_t _id = 0;
+  std::size_t _index = 0;
+  PhysicsBody* _bodyComponent = nullptr;
+  /// The object's transform, kept at hand for the check every physics step makes of every collider.
+  const Transform* _transform = nullptr;
+  std::uint64_t _syncedVersion = 0;
+  Vector3 _syncedMeasures;
+  Vector3 _syncedCenter;
+  Motion _motion = Motion::Static;
+  bool _builtTrigger = false;
+  bool _needsBuild = true;
+
 public:
   /// A trigger blocks nothing; it reports contacts with moving colliders instead.
   bool isTrigger = false;
@@ -86,8 +111,6 @@ private:
   friend class ContactTracker;
   friend class PhysicsBody;
 
-  enum class Motion { Static, Kinematic, Dynamic };
-
   void Build(BulletWorld& world);
   void Release(BulletWorld* world);
   void PlaceBody();
@@ -98,27 +121,15 @@ private:
   /// The Bullet object must be made again: never built, made a trigger or a solid, or its body changed.
   bool NeedsRebuild() const;
   /// Neither the transform nor the collider's own fields changed since the Bullet object was placed.
-  bool Unchanged() const;
-
-  /// The object's transform, kept at hand for the check every physics step makes of every collider.
-  const Transform* _transform = nullptr;
-  std::unique_ptr<btCollisionShape> _shape;
-  std::unique_ptr<btRigidBody> _body;
-  PhysicsBody* _bodyComponent = nullptr;
-  Motion _motion = Motion::Static;
-  Vector3 _dimensions;
-  Vector3 _syncedMeasures;
-  Vector3 _syncedCenter;
-  bool _builtTrigger = false;
-  float _builtMass = 0.0f;
-  bool _builtGravity = true;
-  bool _needsBuild = true;
-  bool _reportedBadPosition = false;
-  mutable bool _reportedBadSize = false;
-  std::uint64_t _syncedVersion = 0;
-  /// Non-zero while registered with the physics service; every registration gets a new one.
-  std::uint32_t _id = 0;
-  std::size_t _index = 0;
+  bool Unchanged() const {
+    return _transform->Version() == _syncedVersion && center == _syncedCenter && Measures() == _syncedMeasures;
+  }
+  /// Built without a body, and unchanged since: the step has nothing to do for it. Inline, as every physics step asks
+  /// it of every collider, and most are such.
+  bool StillAsPlaced() const {
+    return _motion == Motion::Static && _bodyComponent == nullptr && !_needsBuild && isTrigger == _builtTrigger &&
+           Unchanged();
+  }
 };
 
 }  // namespace Engine

@@ -194,6 +194,7 @@ void Physics::Step(float seconds) {
 void Physics::SyncAll(BulletWorld& bullet) {
   _moving.clear();
   for (Collider* collider : _colliders) {
+    if (collider->StillAsPlaced()) continue;
     collider->Sync(bullet);
     if (collider->_motion != Collider::Motion::Static) _moving.push_back(collider);
   }

@@ -64,8 +64,9 @@ btScalar SegmentsDistanceSquared(const Core& a, const Core& b) {
     } else {
       const btScalar across = alongA.dot(alongB);
       const btScalar denominator = lengthA * lengthB - across * across;
-      s = denominator > SIMD_EPSILON ? std::clamp((across * onB - onA * lengthB) / denominator, btScalar(0), btScalar(1))
-                                     : btScalar(0);
+      s = denominator > SIMD_EPSILON
+              ? std::clamp((across * onB - onA * lengthB) / denominator, btScalar(0), btScalar(1))
+              : btScalar(0);
       t = (across * s + onB) / lengthB;
       if (t < 0.0f) {
         t = 0.0f;

@@ -193,15 +193,19 @@ void Lifecycle::Destroy(Component& component) {
 
 void Lifecycle::RunFirstFrames() {
   if (_firstFrameQueue.empty()) return;
-  // Priority, then hierarchy order, whatever the order they were queued in.
   if (_orderDirty) RebuildOrder();
+  NumberOrder();
+  // Priority, then hierarchy order, whatever the order they were queued in: the few queued components sorted by
+  // their place in the whole order, rather than a pass over the thousands of a level.
   // Only the world's frame calls this, so no step re-enters it and the buffer can be kept.
   std::vector<Component*>& due = _firstFramesDue;
   due.clear();
-  for (Component* component : _allOrder) {
-    if (component->_firstFrameQueued) due.push_back(component);
+  for (Component* component : _firstFrameQueue) {
+    if (InOrder(*component)) due.push_back(component);
   }
   _firstFrameQueue.clear();
+  std::sort(due.begin(), due.end(),
+            [](const Component* a, const Component* b) { return a->_orderIndex < b->_orderIndex; });
   for (Component* component : due) {
     component->_firstFrameQueued = false;
     // One disabled again before its first frame gets it when it is next enabled.
@@ -277,6 +281,18 @@ void Lifecycle::RebuildOrder() {
   RefilterSteps();
 }
 
+void Lifecycle::NumberOrder() {
+  // Once per rebuild, and only when something joins: menus switching rebuild the order at every switch.
+  if (_orderNumbered) return;
+  for (std::size_t i = 0; i < _allOrder.size(); ++i) _allOrder[i]->_orderIndex = i;
+  _orderNumbered = true;
+}
+
+bool Lifecycle::InOrder(const Component& component) const {
+  return !component.IsDestroyed() && component._orderIndex < _allOrder.size() &&
+         _allOrder[component._orderIndex] == &component;
+}
+
 void Lifecycle::RefilterSteps() {
   // Filtering keeps the order of what it keeps, so the walks come out in priority and hierarchy order too.
   _frameOrder.clear();
@@ -300,11 +316,7 @@ void Lifecycle::UpdateSteps() {
     if (place != walk.begin() && *(place - 1) == component) return;
     walk.insert(place, component);
   };
-  // Numbered once per rebuild, and only when something joins: menus switching rebuild the order at every switch.
-  if (!_joining.empty() && !_orderNumbered) {
-    for (std::size_t i = 0; i < _allOrder.size(); ++i) _allOrder[i]->_orderIndex = i;
-    _orderNumbered = true;
-  }
+  if (!_joining.empty()) NumberOrder();
   // Out go those that turned out to skip a step, and those switched off again before their first frame.
   std::erase_if(_frameOrder,
                 [](const Component* component) { return component->_skipsFrame || !MayTakeSteps(*component); });

@@ -56,6 +56,11 @@ private:
   /// leaving it out keeps objects kept hidden from the start (parked copies) off every frame's walk. Queuing its
   /// first frame brings it in.
   static bool MayTakeSteps(const Component& component);
+  /// Tells every component of the whole order its place in it (`Component::_orderIndex`), unless done since the
+  /// last rebuild.
+  void NumberOrder();
+  /// The component is live and in the whole order as last numbered.
+  bool InOrder(const Component& component) const;
   /// The per-frame walks from the whole order, which is already in priority and hierarchy order.
   void RefilterSteps();
   /// Brings the per-frame walks up to date for the components that joined or stopped taking steps since, without

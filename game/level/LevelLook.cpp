@@ -66,6 +66,13 @@ Engine::TextLabel& Label(Engine::World& world, std::string name, Engine::Transfo
   return label;
 }
 
+Engine::TextLabel& PriceLabel(Engine::World& world, std::string name, Engine::Transform& parent, Vector3 localPosition,
+                              float height) {
+  Engine::TextLabel& label = Label(world, std::move(name), parent, localPosition, "", height, Colors::PriceLabel);
+  label.outlineColor = Colors::LabelOutline;
+  return label;
+}
+
 std::string TokenText(int number) {
   std::string text = std::to_string(number);
   if (number > 0) text.insert(text.begin(), '+');

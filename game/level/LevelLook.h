@@ -34,6 +34,8 @@ inline constexpr Engine::Color GoalFloor{0.98f, 0.9f, 0.55f};
 inline constexpr Engine::Color GoalArch{0.95f, 0.45f, 0.65f};
 inline constexpr Engine::Color Label{1.0f, 1.0f, 1.0f};
 inline constexpr Engine::Color PriceLabel{1.0f, 0.92f, 0.35f};
+/// The dark outline of the labels that must read over anything: the characters' numbers and the prices.
+inline constexpr Engine::Color LabelOutline{0.08f, 0.06f, 0.1f, 1.0f};
 inline constexpr Engine::Color StepFlash{1.0f, 1.0f, 0.9f, 0.85f};
 inline constexpr Engine::Color NumberGain{0.45f, 1.0f, 0.45f};
 inline constexpr Engine::Color NumberLoss{1.0f, 0.42f, 0.36f};
@@ -46,6 +48,11 @@ Engine::MeshRenderer& Box(Engine::World& world, std::string name, Engine::Transf
 /// A text in the world that faces the camera, `height` units tall.
 Engine::TextLabel& Label(Engine::World& world, std::string name, Engine::Transform& parent,
                          Engine::Vector3 localPosition, std::string text, float height, Engine::Color color);
+
+/// A price in the world, `height` units tall: a `Label` in the prices' colour with the dark outline, so it reads
+/// over the floor, a deck and the sky alike.
+Engine::TextLabel& PriceLabel(Engine::World& world, std::string name, Engine::Transform& parent,
+                              Engine::Vector3 localPosition, float height);
 
 /// A token's look under its `body`: an upright coin showing `number` that bobs and turns for ever; returns the
 /// coin, which takes the token's team material.

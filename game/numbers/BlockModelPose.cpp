@@ -85,9 +85,8 @@ void BlockModelPose::OnAfterFrame() {
   }
   const float widening = Engine::Mathf::Lerp(1.0f, DefeatWidening, (1.0f - height) / (1.0f - DefeatHeight));
   Engine::Transform& root = GetTransform();
-  if (root.LocalRotation() != Engine::Quaternion::AngleAxis(turn, Vector3::Up())) {
-    root.SetLocalRotation(Engine::Quaternion::AngleAxis(turn, Vector3::Up()));
-  }
+  const Engine::Quaternion spin = Engine::Quaternion::AngleAxis(turn, Vector3::Up());
+  if (root.LocalRotation() != spin) root.SetLocalRotation(spin);
   if (figure) {
     Pose(figure->GetTransform(), {0.0f, lift, 0.0f}, Pitch(_tumbleDegrees), {widening, height, widening});
   }

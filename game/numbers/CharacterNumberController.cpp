@@ -33,6 +33,7 @@ constexpr float ArrivalDistance = 0.2f;
 constexpr float GateKnockBackSpeed = 20.0f;
 constexpr float GoalTurnSeconds = 0.25f;
 constexpr float GoalMirrorSeconds = 0.2f;
+constexpr std::size_t ContactRoom = 16;
 
 Engine::Vector3 Flat(Engine::Vector3 v) { return {v.x, 0.0f, v.z}; }
 
@@ -77,6 +78,9 @@ const TeamData* CharacterNumberController::TeamData() const {
 }
 
 void CharacterNumberController::OnCreate() {
+  // Room for the triggers a character stands in at once (a stage, a step, tokens side by side), so that a crowd of
+  // tokens mid-race allocates nothing.
+  _contacts.reserve(ContactRoom);
   _teamManager = TeamManager::Instnace();
   if (!_teamManager) {
     World().Log().Error("CharacterNumberController on " + Object().Name() +
@@ -270,8 +274,23 @@ void CharacterNumberController::OnFrame() {
   }
 }
 
+PickupSystem::NumberPickup* CharacterNumberController::TokenOf(Engine::Collider& other) {
+  for (const TriggerContact& contact : _contacts) {
+    if (contact.collider == &other) return contact.token.Get();
+  }
+  // Contacts whose end was missed (their collider destroyed while this object was inactive) go first.
+  std::erase_if(_contacts, [](const TriggerContact& contact) { return !contact.collider; });
+  auto* token = other.GetInParents<PickupSystem::NumberPickup>();
+  _contacts.push_back({&other, token});
+  return token;
+}
+
+void CharacterNumberController::OnContactEnd(Engine::Collider& other) {
+  std::erase_if(_contacts, [&](const TriggerContact& contact) { return contact.collider == &other; });
+}
+
 void CharacterNumberController::OnContactStay(Engine::Collider& other) {
-  auto* pickup = other.GetInParents<PickupSystem::NumberPickup>();
+  auto* pickup = TokenOf(other);
   // Once the match is decided a token respawning under a character stays where it is, behind the end menu.
   if (pickup == nullptr || !pickup->CanPick(*this) ||
       (character && (character->IsFalling() || character->IsGameOver())))

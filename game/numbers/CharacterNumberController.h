@@ -142,6 +142,7 @@ protected:
   void OnFrame() override;
   /// Token collection: a token of the character's team (or free for all) touched while not falling is taken.
   void OnContactStay(Engine::Collider& other) override;
+  void OnContactEnd(Engine::Collider& other) override;
   void OnDieHealthEvent() override;
   virtual void HandleLocomotionAnimation();
 
@@ -169,6 +170,8 @@ private:
   void ForEachAnimator(bool withDollar, Call&& call);
   void TriggerRightOnDigits();
   void TriggerWrongOnDigits();
+  /// The token `other` belongs to, or null: looked up on the first step of a contact and remembered until it ends.
+  PickupSystem::NumberPickup* TokenOf(Engine::Collider& other);
 
   Engine::Ref<NumberSystem::TeamManager> _teamManager;
   Engine::Vector3 _dollarStartScale = Engine::Vector3::One();
@@ -178,6 +181,13 @@ private:
   std::function<void()> _customMoveCallback;
   Engine::Ref<CharacterItem> _currentItem;
   Engine::Ref<PickupSystem::NumberPickup> _lastToken;
+  /// A trigger the character stands in and its token, if any. A character stands in a stage's trigger for
+  /// thousands of steps, and looking for a token on it and its parents every step was a large part of a frame.
+  struct TriggerContact {
+    Engine::Ref<Engine::Collider> collider;
+    Engine::Ref<PickupSystem::NumberPickup> token;
+  };
+  std::vector<TriggerContact> _contacts;
 };
 
 }  // namespace Ravlin::NumberSystem

@@ -6,12 +6,15 @@
 
 #include "engine/core/SceneObject.h"
 #include "engine/haptics/Haptics.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/TextLabel.h"
 #include "engine/world/World.h"
 #include "game/level/BlockBurst.h"
 #include "game/level/BridgeStep.h"
 #include "game/level/FloatingTexts.h"
 #include "game/level/LevelLook.h"
 #include "game/numbers/CharacterNumberController.h"
+#include "game/numbers/NumberLabel.h"
 #include "game/numbers/NumberPickup.h"
 #include "game/numbers/TeamData.h"
 
@@ -24,6 +27,11 @@ using Engine::Vector3;
 /// Above a token's coin, and above a barrier's top.
 constexpr Vector3 OverToken = {0.0f, 0.9f, 0.0f};
 constexpr Vector3 OverBarrier = {0.0f, 2.0f, 0.0f};
+/// The room left between a taken token's text and the number label it starts over.
+constexpr float LabelRoom = 0.2f;
+
+/// The height of a world label in world units: its size is given in hundredths of a unit.
+float HeightOf(const Engine::TextLabel& label) { return label.fontSize / 100.0f * label.GetTransform().LossyScale().y; }
 
 /// "+2", "−3" (with a real minus sign), "0".
 std::string Change(int amount) {
@@ -46,6 +54,7 @@ void PlayerFeedback::Fields(Engine::FieldVisitor& visitor) {
   visitor("number", number);
   visitor("texts", texts);
   visitor("burst", burst);
+  visitor("numberLabel", numberLabel);
 }
 
 void PlayerFeedback::OnEnabled() {
@@ -70,8 +79,15 @@ void PlayerFeedback::OnTokenCollected(int amount) {
   if (token == nullptr) return;
   const Vector3 at = token->body ? token->body->GetTransform().Position() : token->GetTransform().Position();
   if (texts) {
-    texts->Show(at + OverToken, Change(amount),
-                amount > 0 ? LevelSystem::LevelLook::Colors::NumberGain : LevelSystem::LevelLook::Colors::NumberLoss);
+    const Engine::Color color =
+        amount > 0 ? LevelSystem::LevelLook::Colors::NumberGain : LevelSystem::LevelLook::Colors::NumberLoss;
+    Engine::TextLabel* label = numberLabel ? numberLabel->text.Get() : nullptr;
+    const Engine::Camera* camera = Engine::Camera::Main(World());
+    if (label != nullptr && camera != nullptr) {
+      texts->ShowBy(*label, OverNumberLabel(*label, camera->GetTransform().Up()), Change(amount), color);
+    } else {
+      texts->Show(at + OverToken, Change(amount), color);
+    }
   }
   const NumberSystem::TeamData* team = token->MainTeamData() != nullptr ? token->MainTeamData() : number->TeamData();
   if (burst) burst->Burst(at, team != nullptr ? team->teamMaterial : nullptr);
@@ -84,6 +100,13 @@ void PlayerFeedback::OnStepRefused(BridgeSystem::BridgeStep& step) {
   const Vector3 at = step.block ? step.block->GetTransform().Position() : step.GetTransform().Position();
   texts->Show(at + OverBarrier, Need(step.Cost() - number->CurrentNumber()),
               LevelSystem::LevelLook::Colors::NumberLoss);
+}
+
+Vector3 PlayerFeedback::OverNumberLabel(const Engine::TextLabel& label, Vector3 cameraUp) const {
+  // Both texts face the camera: one over the other along its up, each half its height from the middle, the label at
+  // the size of the punch the same pick-up has just started.
+  const float labelHeight = HeightOf(label) * (1.0f + numberLabel->punch);
+  return cameraUp * ((labelHeight + texts->height) / 2.0f + LabelRoom);
 }
 
 }  // namespace Ravlin::Player

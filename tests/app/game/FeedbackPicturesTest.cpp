@@ -1,6 +1,7 @@
 // The first minutes drawn offscreen in windows of three shapes: the first level's hint over the race, the rising
-// "+2" and the burst of a taken token, the "need 3" of a refused step, and the row of stage markers with the
-// leading rival's mark.
+// "+2" and the burst of a taken token (clear of the player's number label while the player runs on), the "need 3" of a
+// refused step, and the row of stage markers with the leading rival's mark.
+#include <cmath>
 #include <string>
 
 #include "app/render/SceneReader.h"
@@ -118,6 +119,34 @@ TEST_P(FeedbackPicturesTest, ATakenTokenShowsItsGainRisingInABurstOfItsColour) {
   EXPECT_GT(Around(text, 16, Ravlin::LevelSystem::LevelLook::Colors::NumberGain, 0.08f), 2)
       << "green text at " << text.x << ", " << text.y;
   EXPECT_GT(Around(OnScreen(token + Vector3{0.0f, 0.6f, 0.0f}), 30, PlayerColor, 0.08f), 6) << "the burst";
+}
+
+TEST_P(FeedbackPicturesTest, ATakenTokensGainStaysClearOfTheNumberLabelAsThePlayerRunsOn) {
+  // Right onto the token, as from behind it: the gain would start just under the number, on its punch; then on
+  // across the floor, as a player who steered at it goes on past it.
+  MovePlayer(game->Find<FirstLevelHint>().Target());
+  for (const Vector3 run : {Vector3::Zero(), Vector3{-1.2f, 0.0f, 0.0f}, Vector3{0.0f, 0.0f, 1.5f}}) {
+    SCOPED_TRACE(testing::Message() << "run " << run.x << ", " << run.z);
+    MovePlayer(Player().GetTransform().Position() + run);
+    Draw();
+    const App::WorldLabel* gain = FindLabel("+2", Ravlin::LevelSystem::LevelLook::Colors::NumberGain);
+    ASSERT_NE(gain, nullptr);
+    const Vector3 feet = Player().GetTransform().Position();
+    const App::WorldLabel* number = nullptr;
+    for (const App::WorldLabel& label : draw.Labels()) {
+      const Vector3 offset = label.position - feet;
+      if (label.text == std::to_string(Player().CurrentNumber()) && std::abs(offset.x) < 0.1f &&
+          std::abs(offset.z) < 0.1f && offset.y > 1.0f) {
+        number = &label;
+      }
+    }
+    ASSERT_NE(number, nullptr) << "the number label over the player";
+    const auto gainRect = ShownAt(draw, *gain);
+    const auto numberRect = ShownAt(draw, *number);
+    ASSERT_TRUE(gainRect && numberRect) << "both show";
+    EXPECT_FALSE(Meet(*gainRect, *numberRect)) << "the gain at " << gainRect->x << ", " << gainRect->y
+                                               << ", the number at " << numberRect->x << ", " << numberRect->y;
+  }
 }
 
 TEST_P(FeedbackPicturesTest, ARefusedStepShowsWhatIsMissingOverItsBarrier) {

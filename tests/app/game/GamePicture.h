@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
@@ -73,6 +74,20 @@ protected:
   void Render() {
     const auto [width, height] = PictureSize();
     renderer->Render(game->World(), width, height, viewport);
+  }
+
+  /// Where the last frame showed `label`, one of the labels of `draw` read from the scene of that frame; none when
+  /// it left the label out.
+  std::optional<App::PixelRect> ShownAt(const App::DrawList& draw, const App::WorldLabel& label) const {
+    const auto index = static_cast<std::size_t>(&label - draw.Labels().data());
+    for (const App::ShownLabel& shown : renderer->ShownLabels()) {
+      if (shown.label == index) return shown.rect;
+    }
+    return std::nullopt;
+  }
+  static bool Meet(const App::PixelRect& a, const App::PixelRect& b) {
+    const App::PixelRect common = App::PixelRect::Overlap(a, b);
+    return common.width > 0.0f && common.height > 0.0f;
   }
 
   /// With the environment's RAVLIN_KEEP_PICTURES naming a folder, writes the picture drawn last there, named after

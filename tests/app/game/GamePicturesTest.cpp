@@ -178,8 +178,9 @@ TEST_P(GamePicturesTest, AfterTheBotsWinTheWinMenuLeavesTheWinnerInView) {
   const auto [at, colored] = Player();
   EXPECT_GT(colored, 3) << "the winner in view, at " << at.x << ", " << at.y;
   EXPECT_EQ(InTheMiddleThird(), std::vector<std::string>{}) << "the middle is left to the winner";
-  for (const App::PixelRect& label : renderer->ShownLabels()) {
-    EXPECT_FALSE(ui.MeetsText(label)) << "a world label at " << label.x << ", " << label.y << " on a text";
+  for (const App::ShownLabel& label : renderer->ShownLabels()) {
+    EXPECT_FALSE(ui.MeetsText(label.rect))
+        << "a world label at " << label.rect.x << ", " << label.rect.y << " on a text";
   }
 }
 
@@ -195,8 +196,9 @@ TEST_P(GamePicturesTest, AfterALossTheLoseMenuLeavesTheRaceInViewAndOneTapRetrie
   EXPECT_GT(retry.y, viewport.height * 2.0f / 3.0f) << "in the lower third";
   EXPECT_EQ(InTheMiddleThird(), std::vector<std::string>{}) << "the middle is left to the race";
   EXPECT_GT(RivalInView(), 3) << "the winning rival in view";
-  for (const App::PixelRect& label : renderer->ShownLabels()) {
-    EXPECT_FALSE(ui.MeetsText(label)) << "a world label at " << label.x << ", " << label.y << " on a text";
+  for (const App::ShownLabel& label : renderer->ShownLabels()) {
+    EXPECT_FALSE(ui.MeetsText(label.rect))
+        << "a world label at " << label.rect.x << ", " << label.rect.y << " on a text";
   }
   game->Tap(game->ButtonOn("Lose", "Retry"));
   game->test->Seconds(1.5);

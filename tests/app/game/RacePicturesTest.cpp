@@ -1,16 +1,24 @@
 // The race as the player sees it, drawn offscreen in windows of three shapes: behind the start menu the player
 // wears its item beside the rival, under the level's number; the number label over the player
 // reads its number, on the floor and on a bridge of the player's own colour; the first stage's rails line its far
-// edge and leave the bridge open; a drop off the level keeps the view on the level; the winner stands in the upper
-// middle of the picture after a win, between the win menu's title and its button.
+// edge and leave the bridge open; a bridge's whole price and its steps' prices read apart, each inside a dark
+// outline; a drop off the level keeps the view on the level; the winner stands in the upper middle of the picture
+// after a win, between the win menu's title and its button; after a loss the winning rival is lit as in the race.
 #include <cmath>
+#include <stdexcept>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "app/render/SceneReader.h"
 #include "engine/animation/Animator.h"
 #include "game/core/Character.h"
 #include "game/core/LevelManager.h"
+#include "game/level/Bridge.h"
+#include "game/level/BridgeStep.h"
+#include "game/level/Level.h"
 #include "game/level/LevelLook.h"
+#include "game/level/Stage.h"
 #include "game/numbers/CharacterItem.h"
 #include "game/numbers/CharacterNumberController.h"
 #include "tests/app/game/GamePicture.h"
@@ -110,21 +118,57 @@ protected:
     };
     return {share(fill, ink.fill.size()), share(outline, ink.outline.size())};
   }
-  /// The label of the player's number in the game's picture reads `number`, and not the number after it.
-  void ExpectTheLabelReads(int number, const char* where) {
+  /// The label `find` picks from the frame's labels reads `text` in the game's picture, and not `other`: its glyphs
+  /// big enough, in the label's colour inside a dark outline.
+  template <class Find>
+  void ExpectReadable(Find&& find, const std::string& text, const std::string& other, const char* where) {
     SCOPED_TRACE(where);
     Draw(where);
-    const App::WorldLabel label = PlayerLabel();
-    EXPECT_EQ(label.text, std::to_string(number));
-    EXPECT_GT(label.outlineColor.a, 0.0f);
-    const Ink right = InkOf(label, std::to_string(number));
-    const Ink wrong = InkOf(label, std::to_string(number + 1));
+    const App::WorldLabel label = find();
+    EXPECT_EQ(label.text, text);
+    const Ink right = InkOf(label, text);
+    const Ink wrong = InkOf(label, other);
     Draw(where);
     ASSERT_GT(right.fill.size(), 20u) << "the glyphs are big enough to read";
     const auto [fill, outline] = Matches(right, label.color);
-    EXPECT_GT(fill, 0.9f) << "the glyphs' inside in the team's colour";
+    EXPECT_GT(fill, 0.9f) << "the glyphs' inside in the label's colour";
     EXPECT_GT(outline, 0.9f) << "a dark outline around them";
-    EXPECT_LT(Matches(wrong, label.color).first, 0.8f) << "another number would not fit the picture";
+    EXPECT_LT(Matches(wrong, label.color).first, 0.8f) << "another text would not fit the picture";
+  }
+  /// The label of the player's number in the game's picture reads `number`, and not the number after it.
+  void ExpectTheLabelReads(int number, const char* where) {
+    ExpectReadable([&] { return PlayerLabel(); }, std::to_string(number), std::to_string(number + 1), where);
+  }
+  /// The frame's label drawn for `text`, a world label of the scene.
+  const App::WorldLabel& Drawn(const Engine::TextLabel& text) const {
+    for (const App::WorldLabel& label : draw.Labels()) {
+      if (label.text == text.text && Vector3::Distance(label.position, text.GetTransform().Position()) < 1e-4f) {
+        return label;
+      }
+    }
+    throw std::logic_error("no label drawn for \"" + text.text + "\"");
+  }
+  /// How bright the pixels of `color`'s hue around `character`'s body are, as a share of the colour itself: the
+  /// light its faces turned to the camera get. The world is drawn alone, without the screen's veils.
+  float LitShare(const Ravlin::Core::Character& character, Engine::Color color) {
+    Draw("lit");
+    const auto [width, height] = PictureSize();
+    renderer.reset();
+    App::GlRenderer gl(RAVLIN_FONT_FILE, "content/sprites");
+    gl.Draw(draw, App::UiDrawList{}, width, height, viewport);
+    const Engine::Vector2 at = OnScreen(character.GetTransform().Position() + Vector3{0.0f, 0.8f, 0.0f});
+    const float full = static_cast<float>(Brightness(Bytes(color)));
+    float sum = 0.0f;
+    int count = 0;
+    ForEachPixel({at.x - 30.0f, at.y - 30.0f, 60.0f, 60.0f}, 1, [&](float x, float y) {
+      const std::array<int, 3> pixel = At(x, y);
+      if (!SameHue(pixel, color)) return;
+      sum += static_cast<float>(Brightness(pixel)) / full;
+      ++count;
+    });
+    renderer.emplace(RAVLIN_FONT_FILE, "content/sprites");
+    EXPECT_GT(count, 20) << "the character in view at " << at.x << ", " << at.y;
+    return count > 0 ? sum / static_cast<float>(count) : 0.0f;
   }
 
   /// The match started with the first drag.
@@ -187,6 +231,52 @@ TEST_P(RacePicturesTest, TheNumberLabelReadsTheNumberOnTheFloorAndOnABridgeOfThe
   const Engine::Vector2 below = OnScreen(feet + Vector3{0.0f, 0.0f, 1.2f});
   EXPECT_TRUE(SameHue(At(below.x, below.y), PlayerColor)) << "the deck ahead has the player's colour";
   ExpectTheLabelReads(Player().CurrentNumber(), "on a bridge of the player's colour");
+}
+
+TEST_P(RacePicturesTest, ABridgesWholePriceAndItsStepsPricesReadApartEachInsideADarkOutline) {
+  Start();
+  Player().GetTransform().SetPosition({0.0f, 0.0f, 4.0f});
+  game->test->Seconds(1.0);
+  Draw("before the bridge");
+  const Ravlin::BridgeSystem::Bridge& bridge = *game->Loader().LoadedLevel()->stages[0]->allBridges[0];
+  ASSERT_EQ(bridge.countText.size(), 1u);
+  std::vector<std::pair<std::string, App::PixelRect>> prices;
+  if (const auto rect = ShownAt(draw, Drawn(*bridge.countText[0]))) prices.emplace_back("the whole price", *rect);
+  ASSERT_EQ(prices.size(), 1u) << "the whole price shows";
+  for (std::size_t i = 0; i < bridge.allSteps.size(); ++i) {
+    if (const auto rect = ShownAt(draw, Drawn(*bridge.allSteps[i]->text))) {
+      prices.emplace_back("the price of step " + std::to_string(i + 1), *rect);
+    }
+  }
+  ASSERT_GT(prices.size(), 2u) << "the first steps' prices show";
+  for (std::size_t a = 0; a < prices.size(); ++a) {
+    for (std::size_t b = a + 1; b < prices.size(); ++b) {
+      EXPECT_FALSE(Meet(prices[a].second, prices[b].second)) << prices[a].first << " on " << prices[b].first;
+    }
+  }
+  const Engine::TextLabel& first = *bridge.allSteps[0]->text;
+  ExpectReadable([&] { return Drawn(first); }, first.text, "8$", "the first step's price");
+  const Engine::TextLabel& whole = *bridge.countText[0];
+  ExpectReadable([&] { return Drawn(whole); }, whole.text, "8$", "the whole price");
+}
+
+TEST_P(RacePicturesTest, AfterALossTheWinningRivalIsLitAsInTheRace) {
+  Start();
+  game->test->Seconds(0.5);
+  Ravlin::Core::Character* rival = nullptr;
+  for (const auto& character : game->Loader().match->allCharacters) {
+    if (character.Get() != Player().character.Get()) rival = character.Get();
+  }
+  ASSERT_NE(rival, nullptr);
+  // In view of the race's camera, ahead of the player.
+  rival->GetTransform().SetPosition(Player().GetTransform().Position() + Vector3{2.0f, 0.0f, 3.0f});
+  game->test->Frames(2);
+  const float racing = LitShare(*rival, RivalColor);
+  Ravlin::Core::LevelManager::Instance()->LoseGame();
+  game->test->Seconds(App::MatchSession::AfterDecision);
+  ASSERT_EQ(game->State(), GameLoopState::Lose);
+  // The end's camera looks at the winner from the goal's side, the other way from the race's.
+  EXPECT_GT(LitShare(*rival, RivalColor), racing * 0.9f) << "racing: " << racing;
 }
 
 TEST_P(RacePicturesTest, TheFirstStagesRailsLineItsFarEdgeAndLeaveTheBridgeOpen) {

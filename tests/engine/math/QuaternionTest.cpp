@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "engine/core/SceneObject.h"
 #include "tests/support/TestWorld.h"
 
@@ -42,6 +44,25 @@ TEST(Quaternion, LookRotationOfZeroOrStraightUpIsSafe) {
   EXPECT_EQ(Quaternion::LookRotation(Vector3::Zero()), Quaternion::Identity());
   Quaternion up = Quaternion::LookRotation(Vector3::Up());
   ExpectNear(up * Vector3::Forward(), Vector3::Up());
+}
+
+TEST(Quaternion, AngleAxisTurnsAboutTheAxisOfAnyLengthAndNoTurnOrNoAxisIsIdentity) {
+  struct Case {
+    float degrees;
+    Vector3 axis;
+    Vector3 turned;  // Forward, turned
+  };
+  const Case cases[] = {
+      {90.0f, Vector3::Up(), Vector3::Right()},       {90.0f, {0.0f, 5.0f, 0.0f}, Vector3::Right()},
+      {-90.0f, {0.0f, 0.2f, 0.0f}, Vector3::Left()},  {90.0f, {3.0f, 0.0f, 0.0f}, Vector3::Down()},
+      {0.0f, {1.0f, 2.0f, 3.0f}, Vector3::Forward()}, {45.0f, Vector3::Zero(), Vector3::Forward()},
+  };
+  for (const Case& item : cases) {
+    SCOPED_TRACE(std::to_string(item.degrees));
+    const Quaternion q = Quaternion::AngleAxis(item.degrees, item.axis);
+    ExpectNear(q * Vector3::Forward(), item.turned);
+    EXPECT_NEAR(Quaternion::Dot(q, q), 1.0f, 1e-6f);
+  }
 }
 
 TEST(Quaternion, EulerAppliesZThenXThenY) {

@@ -140,9 +140,9 @@ std::uint64_t RunYard(std::uint64_t seed, Counters& counters) {
 // Updated only on a deliberate change of behaviour, said in the commit that changes it. One per processor:
 // GCC fuses multiply-adds on Arm, so a seeded run repeats exactly on one architecture, not across them.
 #if defined(__aarch64__)
-constexpr std::uint64_t YardHash = 0xe3ead7139005842d;
+constexpr std::uint64_t YardHash = 0x56a12efbf8d55784;
 #else
-constexpr std::uint64_t YardHash = 0x25aded1dc81d4b43;
+constexpr std::uint64_t YardHash = 0xf702f390ce5adbe9;
 #endif
 
 TEST(Determinism, AYardOfCapsulesBoxesTriggersTweensAndRoutinesSteppedAThousandFramesHashesToTheKeptValue) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 #include <string>
 #include <vector>
@@ -166,6 +167,31 @@ TEST_F(PickupTest, TouchingATokenTakesItOnlyWhenTheCharacterMay) {
     EXPECT_EQ(taker.CurrentNumber(), item.number);
     EXPECT_EQ(collected, item.taken ? std::vector<int>{item.value} : std::vector<int>{});
   }
+}
+
+TEST_F(PickupTest, ACharacterInSeveralTriggersTakesEachTokenAtItsOwnValueAndAgainWhenItReturns) {
+  // Inside a stage's trigger, two tokens on the character's spot: each contact is told apart, and a token that
+  // pops back in under the character is a new contact, taken again.
+  stage = &AddStage({0.0f, 0.0f, 0.0f});
+  const Vector3 spot = {2.0f, 0.0f, 2.0f};
+  PickupArea& area = Ravlin::LevelBuilder::BuildPickupArea(world.World(), *stage, std::vector<Vector3>{spot, spot});
+  area.pickups[0]->number = 2;
+  area.pickups[1]->number = 5;
+  area.pickups[1]->respawnDelay = 0.5f;
+  auto& taker = AddNumber(TeamType::Team1, spot);
+  for (const auto& pickup : area.pickups) {
+    pickup->InitializePickup(nullptr, teams->Team1Data());
+    pickup->SetActive(true, true);
+  }
+  std::vector<int> collected;
+  taker.OnTokenCollected.Subscribe([&](int tokenNumber) { collected.push_back(tokenNumber); });
+  Touch();
+  std::sort(collected.begin(), collected.end());
+  EXPECT_EQ(collected, (std::vector<int>{2, 5}));
+  EXPECT_EQ(taker.CurrentNumber(), 8);
+
+  world.Seconds(1.0);
+  EXPECT_EQ(taker.CurrentNumber(), 13);
 }
 
 TEST_F(PickupTest, TheNearestShownTokenOfTheTeamWinsTiesInDesignerOrder) {

@@ -84,7 +84,8 @@ TEST_F(PlayerFeedbackTest, ATakenTokenShowsItsChangeRisingAndFadingInABurstOfIts
     EXPECT_EQ(text.color.g > text.color.r, item.gain) << "green for a gain, red for a loss";
     const Vector3 coin = token.body->GetTransform().Position();
     const Vector3 shownAt = text.GetTransform().Position();
-    EXPECT_NEAR(shownAt.x, coin.x, 1e-3f);
+    // Over the number label of the player standing on the coin.
+    EXPECT_LT(Vector3::Distance({shownAt.x, 0.0f, shownAt.z}, {coin.x, 0.0f, coin.z}), 1.0f) << "by the coin";
     EXPECT_GT(shownAt.y, coin.y) << "above the coin";
 
     const std::vector<const Engine::MeshRenderer*> blocks = Flying(player);
@@ -95,8 +96,13 @@ TEST_F(PlayerFeedbackTest, ATakenTokenShowsItsChangeRisingAndFadingInABurstOfIts
     EXPECT_EQ(vibrations, std::vector<Engine::HapticKind>{Engine::HapticKind::Light});
 
     const float alpha = text.color.a;
+    const Vector3 on = {0.0f, 0.0f, 2.0f};
+    player.GetTransform().SetPosition(spot + on);
     world.Seconds(0.4);
-    EXPECT_GT(text.GetTransform().Position().y, shownAt.y + 0.5f) << "it rises";
+    const Vector3 now = text.GetTransform().Position();
+    EXPECT_NEAR(now.x, shownAt.x + on.x, 1e-3f) << "along with the player";
+    EXPECT_NEAR(now.z, shownAt.z + on.z, 1e-3f) << "along with the player";
+    EXPECT_GT(now.y, shownAt.y + 0.5f) << "it rises";
     EXPECT_LT(text.color.a, alpha) << "and fades";
     for (const Engine::MeshRenderer* block : blocks) {
       EXPECT_GT(Vector3::Distance(block->GetTransform().Position(), coin), 0.3f) << "thrown out";
