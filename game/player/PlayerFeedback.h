@@ -52,6 +52,7 @@ private:
   Engine::Vector3 OverNumberLabel(const Engine::TextLabel& label, Engine::Vector3 cameraUp) const;
 
   Engine::Ref<NumberSystem::CharacterNumberController> _subscribed;
+  /// Found on the first token taken: looking for it walks the whole scene, too much for every token.
   Engine::Ref<Engine::Camera> _camera;
 };
 
