@@ -82,7 +82,6 @@ void PlayerFeedback::OnTokenCollected(int amount) {
     const Engine::Color color =
         amount > 0 ? LevelSystem::LevelLook::Colors::NumberGain : LevelSystem::LevelLook::Colors::NumberLoss;
     Engine::TextLabel* label = numberLabel ? numberLabel->text.Get() : nullptr;
-    // Looked up once: the lookup collects the scene's cameras.
     if (!_camera) _camera = Engine::Camera::Main(World());
     if (label != nullptr && _camera) {
       texts->ShowBy(*label, OverNumberLabel(*label, _camera->GetTransform().Up()), Change(amount), color);
