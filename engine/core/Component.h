@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <type_traits>
@@ -89,17 +90,18 @@ private:
   SceneObject* _object = nullptr;
   Factory _factory = nullptr;
   int _priority = 0;
-  bool _enabled = true;
-  bool _created = false;
-  bool _activeAndEnabled = false;
-  bool _firstFrameDone = false;
-  bool _firstFrameQueued = false;
-  bool _skipsFrame = false;
-  bool _skipsAfterFrame = false;
-  bool _destroying = false;
   int _routineCount = 0;
   /// Its place in the lifecycle's whole walk order, as last numbered.
-  std::size_t _orderIndex = 0;
+  std::uint32_t _orderIndex = 0;
+  // One byte of flags: a level keeps thousands of components, and the frame walks read them all.
+  bool _enabled : 1 = true;
+  bool _created : 1 = false;
+  bool _activeAndEnabled : 1 = false;
+  bool _firstFrameDone : 1 = false;
+  bool _firstFrameQueued : 1 = false;
+  bool _skipsFrame : 1 = false;
+  bool _skipsAfterFrame : 1 = false;
+  bool _destroying : 1 = false;
   mutable std::string _typeName;
 };
 

@@ -174,7 +174,11 @@ void Transform::Invalidate() {
   ++_version;
   // A dirty child's whole subtree is dirty already (a refresh refreshes the parents first) and its version has
   // grown since it was last read, so only the part read since the last change is walked: idle subtrees (hidden
-  // models parked under a moving character) cost nothing on each move.
+  // models parked under a moving character) cost nothing on each move. When no child was read since the last
+  // walk, every child is still dirty and the walk is skipped: a model that poses its parts every frame, with no
+  // one drawing them, does not visit each of their blocks.
+  if (!_childRefreshed) return;
+  _childRefreshed = false;
   for (auto& child : _object->_children) {
     Transform& transform = child->GetTransform();
     if (!transform._dirty) transform.Invalidate();
@@ -183,6 +187,7 @@ void Transform::Invalidate() {
 
 void Transform::RecomputeWorld() const {
   if (const Transform* parent = Parent()) {
+    parent->_childRefreshed = true;
     _worldPosition = parent->TransformPoint(_localPosition);
     _worldRotation = (parent->Rotation() * _localRotation).Normalized();
     _worldScale = Vector3::Scale(parent->LossyScale(), _localScale);

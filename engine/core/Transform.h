@@ -88,6 +88,9 @@ private:
   mutable Quaternion _worldRotation;
   mutable Vector3 _worldScale = Vector3::One();
   mutable bool _dirty = false;
+  /// Some child may be up to date (not dirty) since this transform last walked its children; true until the first
+  /// walk, as a child may join clean.
+  mutable bool _childRefreshed = true;
   std::uint64_t _version = 0;
 };
 

@@ -6,6 +6,9 @@
 
 namespace Engine {
 
+BoxCollider::BoxCollider()
+    : Collider([](const Collider& self) { return static_cast<const BoxCollider&>(self).size; }) {}
+
 void BoxCollider::Fields(FieldVisitor& visitor) {
   Collider::Fields(visitor);
   visitor("size", size);

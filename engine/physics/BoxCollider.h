@@ -9,10 +9,10 @@ class BoxCollider final : public Collider {
 public:
   Vector3 size = Vector3::One();
 
+  BoxCollider();
   void Fields(FieldVisitor& visitor) override;
 
 protected:
-  Vector3 Measures() const override { return size; }
   Vector3 ShapeDimensions(Vector3 scale) const override;
   std::unique_ptr<btCollisionShape> MakeShape(Vector3 halfExtents) const override;
 };

@@ -6,6 +6,12 @@
 
 namespace Engine {
 
+CapsuleCollider::CapsuleCollider()
+    : Collider([](const Collider& self) {
+        const auto& capsule = static_cast<const CapsuleCollider&>(self);
+        return Vector3(capsule.radius, capsule.height, capsule.upright ? 1.0f : 0.0f);
+      }) {}
+
 void CapsuleCollider::Fields(FieldVisitor& visitor) {
   Collider::Fields(visitor);
   visitor("radius", radius);

@@ -12,10 +12,10 @@ public:
   float height = 2.0f;
   bool upright = true;
 
+  CapsuleCollider();
   void Fields(FieldVisitor& visitor) override;
 
 protected:
-  Vector3 Measures() const override { return {radius, height, upright ? 1.0f : 0.0f}; }
   Vector3 ShapeDimensions(Vector3 scale) const override;
   std::unique_ptr<btCollisionShape> MakeShape(Vector3 dimensions) const override;
 };

@@ -59,7 +59,11 @@ float CapsuleController::SkinWidth() const {
   return std::isfinite(skinWidth) ? std::clamp(skinWidth, 0.001f, Dimensions().x) : 0.001f;
 }
 
-CapsuleController::CapsuleController() {
+CapsuleController::CapsuleController()
+    : Collider([](const Collider& self) {
+        const auto& controller = static_cast<const CapsuleController&>(self);
+        return Vector3(controller.radius, controller.height, 0.0f);
+      }) {
   _touches.reserve(UsualTouches);
   _crossings.reserve(UsualTouches);
   _nearby.solids.reserve(UsualNeighbours);

@@ -41,7 +41,6 @@ public:
   Vector3 Velocity() const { return _step > 0.0f ? _moved / _step : Vector3::Zero(); }
 
 protected:
-  Vector3 Measures() const override { return {radius, height, 0.0f}; }
   Vector3 ShapeDimensions(Vector3 scale) const override;
   std::unique_ptr<btCollisionShape> MakeShape(Vector3 dimensions) const override;
   Quaternion ShapeRotation() const override { return Quaternion::Identity(); }

@@ -42,6 +42,29 @@ auto Collect(std::vector<btCollisionObject*>& into, Wanted wanted) {
   };
 }
 
+/// Whether an upright capsule of `radius` whose centre moves from `from` to `to` may come within reach of `solid`:
+/// false only for another upright capsule that it passes farther apart than their two radii, seen from above. That
+/// much is worked out in closed form, so a crowd's capsules that a move passes by skip Bullet's sweep.
+bool MayMeet(const btCollisionObject& solid, const btVector3& from, const btVector3& to, btScalar radius) {
+  if (solid.getCollisionShape()->getShapeType() != CAPSULE_SHAPE_PROXYTYPE) return true;
+  const auto& capsule = static_cast<const btCapsuleShape&>(*solid.getCollisionShape());
+  const btTransform& placed = solid.getWorldTransform();
+  if (capsule.getUpAxis() != 1 || placed.getBasis()[1][1] < btScalar(1) - btScalar(1e-5)) return true;
+  // The closest the moving centre comes to the other capsule's axis, seen from above.
+  const btScalar startX = from.x() - placed.getOrigin().x();
+  const btScalar startZ = from.z() - placed.getOrigin().z();
+  const btScalar alongX = to.x() - from.x();
+  const btScalar alongZ = to.z() - from.z();
+  const btScalar length = alongX * alongX + alongZ * alongZ;
+  const btScalar along =
+      length > btScalar(0) ? std::clamp(-(startX * alongX + startZ * alongZ) / length, btScalar(0), btScalar(1)) : 0;
+  const btScalar closestX = startX + alongX * along;
+  const btScalar closestZ = startZ + alongZ * along;
+  // A little slack, so that only pairs clearly apart skip the sweep.
+  const btScalar reach = (radius + capsule.getRadius()) * btScalar(1.001) + btScalar(1e-3);
+  return closestX * closestX + closestZ * closestZ <= reach * reach;
+}
+
 // The closest solid collider along a sweep.
 class ClosestSolid final : public btCollisionWorld::ConvexResultCallback {
 public:
@@ -194,6 +217,8 @@ bool CapsuleQueries::Sweep(Vector3 from, Vector3 direction, float distance, Hit&
   Cover(sweptLow, sweptHigh);
 
   const SweptRay ray(ToBullet(from), ToBullet(to), _own.low, _own.high);
+  // Upright: its bounds reach its radius out to the sides.
+  const btScalar radius = _own.high.x();
   const btTransform start = BulletTransformAt(from);
   const btTransform end = BulletTransformAt(to);
   // Along the resting face or away from it the capsule stays above the face's plane, and the box lies below it.
@@ -201,7 +226,10 @@ bool CapsuleQueries::Sweep(Vector3 from, Vector3 direction, float distance, Hit&
   ClosestSolid closest;
   for (btCollisionObject* solid : _nearby->solids) {
     if (closest.m_closestHitFraction == 0.0f) break;
-    if (solid == passed || !ray.Reaches(*solid->getBroadphaseHandle())) continue;
+    if (solid == passed || !ray.Reaches(*solid->getBroadphaseHandle()) ||
+        !MayMeet(*solid, start.getOrigin(), end.getOrigin(), radius)) {
+      continue;
+    }
     btCollisionWorld::objectQuerySingle(_shape, start, end, solid, solid->getCollisionShape(),
                                         solid->getWorldTransform(), closest, 0.0f);
   }

@@ -26,7 +26,7 @@ Vector3 AbsoluteScale(const Transform& transform) {
 
 }  // namespace
 
-Collider::Collider() = default;
+Collider::Collider(MeasuresReader measures) : _measures(measures) {}
 
 Collider::~Collider() {
   // Only a world tearing down frees a registered collider; it reports nothing then.

@@ -24,6 +24,10 @@ class PhysicsBody;
 class Collider : public Component {
   enum class Motion { Static, Kinematic, Dynamic };
 
+protected:
+  using MeasuresReader = Vector3 (*)(const Collider&);
+
+private:
   // Declared ahead of the designer's fields, and those of the step's check last, so that the check every physics
   // step makes of every collider reads what it compares from as few cache lines as it can.
   std::unique_ptr<btCollisionShape> _shape;
@@ -39,6 +43,7 @@ class Collider : public Component {
   PhysicsBody* _bodyComponent = nullptr;
   /// The object's transform, kept at hand for the check every physics step makes of every collider.
   const Transform* _transform = nullptr;
+  MeasuresReader _measures;
   std::uint64_t _syncedVersion = 0;
   Vector3 _syncedMeasures;
   Vector3 _syncedCenter;
@@ -74,9 +79,12 @@ protected:
   void OnEnabled() override;
   void OnDisabled() override;
 
-  /// The designer's measures of the shape (size, radius, height...) as they stand, packed in a vector; the shape
-  /// is measured again only when they or the transform changed.
-  virtual Vector3 Measures() const = 0;
+  /// Reads the designer's measures of the shape (size, radius, height...) as they stand, packed in a vector; the
+  /// shape is measured again only when they or the transform changed. Each kind of collider gives its own: a plain
+  /// function rather than a virtual one, as every physics step reads the measures of every collider, and a virtual
+  /// call would read one more cache line of each (the object's first).
+  explicit Collider(MeasuresReader measures);
+  Vector3 Measures() const { return _measures(*this); }
   /// The shape's measures in world units for the object's scale; a change rebuilds the shape.
   virtual Vector3 ShapeDimensions(Vector3 scale) const = 0;
   virtual std::unique_ptr<btCollisionShape> MakeShape(Vector3 dimensions) const = 0;

@@ -6,6 +6,10 @@
 
 namespace Engine {
 
+SphereCollider::SphereCollider()
+    : Collider(
+          [](const Collider& self) { return Vector3(static_cast<const SphereCollider&>(self).radius, 0.0f, 0.0f); }) {}
+
 void SphereCollider::Fields(FieldVisitor& visitor) {
   Collider::Fields(visitor);
   visitor("radius", radius);

@@ -9,10 +9,10 @@ class SphereCollider final : public Collider {
 public:
   float radius = 0.5f;
 
+  SphereCollider();
   void Fields(FieldVisitor& visitor) override;
 
 protected:
-  Vector3 Measures() const override { return {radius, 0.0f, 0.0f}; }
   Vector3 ShapeDimensions(Vector3 scale) const override;
   std::unique_ptr<btCollisionShape> MakeShape(Vector3 dimensions) const override;
   bool Resize(btCollisionShape& shape, Vector3 dimensions) const override;

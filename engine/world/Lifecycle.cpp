@@ -129,7 +129,7 @@ void Lifecycle::Stop(Component& component) {
 }
 
 void Lifecycle::SetEnabled(Component& component, bool enabled) {
-  if (component._enabled == enabled || component.IsDestroyed()) return;
+  if (component.Enabled() == enabled || component.IsDestroyed()) return;
   component._enabled = enabled;
   if (!component._created) return;
   if (enabled) {
@@ -194,18 +194,24 @@ void Lifecycle::Destroy(Component& component) {
 void Lifecycle::RunFirstFrames() {
   if (_firstFrameQueue.empty()) return;
   if (_orderDirty) RebuildOrder();
-  NumberOrder();
-  // Priority, then hierarchy order, whatever the order they were queued in: the few queued components sorted by
-  // their place in the whole order, rather than a pass over the thousands of a level.
+  // Priority, then hierarchy order, whatever the order they were queued in. In a numbered order the few queued
+  // components are sorted by their places, rather than a pass over the thousands of a level; a freshly rebuilt one
+  // is walked once instead, which costs less than numbering it (menus switching rebuild it at every switch).
   // Only the world's frame calls this, so no step re-enters it and the buffer can be kept.
   std::vector<Component*>& due = _firstFramesDue;
   due.clear();
-  for (Component* component : _firstFrameQueue) {
-    if (InOrder(*component)) due.push_back(component);
+  if (_orderNumbered) {
+    for (Component* component : _firstFrameQueue) {
+      if (InOrder(*component)) due.push_back(component);
+    }
+    std::sort(due.begin(), due.end(),
+              [](const Component* a, const Component* b) { return a->_orderIndex < b->_orderIndex; });
+  } else {
+    for (Component* component : _allOrder) {
+      if (component->_firstFrameQueued) due.push_back(component);
+    }
   }
   _firstFrameQueue.clear();
-  std::sort(due.begin(), due.end(),
-            [](const Component* a, const Component* b) { return a->_orderIndex < b->_orderIndex; });
   for (Component* component : due) {
     component->_firstFrameQueued = false;
     // One disabled again before its first frame gets it when it is next enabled.
@@ -284,7 +290,7 @@ void Lifecycle::RebuildOrder() {
 void Lifecycle::NumberOrder() {
   // Once per rebuild, and only when something joins: menus switching rebuild the order at every switch.
   if (_orderNumbered) return;
-  for (std::size_t i = 0; i < _allOrder.size(); ++i) _allOrder[i]->_orderIndex = i;
+  for (std::size_t i = 0; i < _allOrder.size(); ++i) _allOrder[i]->_orderIndex = static_cast<std::uint32_t>(i);
   _orderNumbered = true;
 }
 

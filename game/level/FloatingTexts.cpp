@@ -36,7 +36,7 @@ void FloatingTexts::ShowBy(Engine::Component& anchor, Engine::Vector3 offset, st
   Start({anchor, offset, anchor.GetTransform().Position() + offset, 0.0f}, text, color);
 }
 
-void FloatingTexts::Start(Place place, std::string_view text, Engine::Color color) {
+void FloatingTexts::Start(const Place& place, std::string_view text, Engine::Color color) {
   if (_labels.empty()) return;
   const std::size_t index = _next;
   _next = (_next + 1) % _labels.size();

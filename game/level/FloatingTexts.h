@@ -53,7 +53,7 @@ private:
   };
 
   /// Shows the next text, from `place`.
-  void Start(Place place, std::string_view text, Engine::Color color);
+  void Start(const Place& place, std::string_view text, Engine::Color color);
   void PutInPlace(std::size_t index);
 
   std::vector<Engine::Ref<Engine::TextLabel>> _labels;

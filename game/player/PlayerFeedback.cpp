@@ -82,9 +82,9 @@ void PlayerFeedback::OnTokenCollected(int amount) {
     const Engine::Color color =
         amount > 0 ? LevelSystem::LevelLook::Colors::NumberGain : LevelSystem::LevelLook::Colors::NumberLoss;
     Engine::TextLabel* label = numberLabel ? numberLabel->text.Get() : nullptr;
-    const Engine::Camera* camera = Engine::Camera::Main(World());
-    if (label != nullptr && camera != nullptr) {
-      texts->ShowBy(*label, OverNumberLabel(*label, camera->GetTransform().Up()), Change(amount), color);
+    if (!_camera) _camera = Engine::Camera::Main(World());
+    if (label != nullptr && _camera) {
+      texts->ShowBy(*label, OverNumberLabel(*label, _camera->GetTransform().Up()), Change(amount), color);
     } else {
       texts->Show(at + OverToken, Change(amount), color);
     }

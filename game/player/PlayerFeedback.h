@@ -5,8 +5,9 @@
 #include "engine/math/Vector3.h"
 
 namespace Engine {
+class Camera;
 class TextLabel;
-}
+}  // namespace Engine
 namespace Ravlin::BridgeSystem {
 class BridgeStep;
 }
@@ -51,6 +52,8 @@ private:
   Engine::Vector3 OverNumberLabel(const Engine::TextLabel& label, Engine::Vector3 cameraUp) const;
 
   Engine::Ref<NumberSystem::CharacterNumberController> _subscribed;
+  /// Found on the first token taken: looking for it walks the whole scene, too much for every token.
+  Engine::Ref<Engine::Camera> _camera;
 };
 
 }  // namespace Ravlin::Player

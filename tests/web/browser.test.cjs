@@ -125,7 +125,7 @@ async function status(page) {
 /// buttons at the same places over two of the game's frames at least.
 async function until(page, what, check, limit = stateLimit) {
   let resting;
-  return waitFor(what, () => status(page), (now) => {
+  return waitFor(`${what}, the buttons at rest`, () => status(page), (now) => {
     if (resting === undefined || JSON.stringify(now.taps) !== JSON.stringify(resting.taps)) resting = now;
     return check(now) && now.frame >= resting.frame + 2;
   }, limit);

@@ -160,4 +160,38 @@ TEST(Transform, VersionGrowsWhenAnAncestorMoves) {
   ExpectNear(grandchild.GetTransform().Position(), {0, 1, 30});
 }
 
+TEST(Transform, AMoveReachesEveryChildWhicheverWereReadSinceTheLastOne) {
+  Testing::TestWorld test;
+  auto& parent = test.Create("parent");
+  Engine::Transform& moved = parent.GetTransform();
+  Engine::Transform& a = test.Create("a", &moved).GetTransform();
+  Engine::Transform& b = test.Create("b", &moved).GetTransform();
+  b.SetLocalPosition({0, 1, 0});
+  ExpectNear(a.Position(), {0, 0, 0});
+  ExpectNear(b.Position(), {0, 1, 0});
+
+  // Only one child read between two moves, then none between the next two.
+  moved.SetPosition({1, 0, 0});
+  ExpectNear(a.Position(), {1, 0, 0});
+  moved.SetPosition({2, 0, 0});
+  ExpectNear(b.Position(), {2, 1, 0});
+  moved.SetPosition({3, 0, 0});
+  moved.SetPosition({4, 0, 0});
+  ExpectNear(a.Position(), {4, 0, 0});
+  ExpectNear(b.Position(), {4, 1, 0});
+
+  // A child that joins already up to date, by parenting or as part of a copy, follows the next move too.
+  Engine::Transform& joined = test.Create("joined").GetTransform();
+  ExpectNear(joined.Position(), {0, 0, 0});
+  moved.SetPosition({5, 0, 0});
+  joined.SetParent(&moved, false);
+  moved.SetPosition({6, 0, 0});
+  ExpectNear(joined.Position(), {6, 0, 0});
+  Engine::Transform& copy = test.World().Clone(parent).GetTransform();
+  Engine::Transform& copiedB = copy.GetChild(1);
+  ExpectNear(copiedB.Position(), {6, 1, 0});
+  copy.SetPosition({7, 0, 0});
+  ExpectNear(copiedB.Position(), {7, 1, 0});
+}
+
 }  // namespace

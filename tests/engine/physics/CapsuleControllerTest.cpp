@@ -151,6 +151,29 @@ TEST_F(CapsuleControllerTest, ReportsTheWallOncePerMoveWithTheMoveDirection) {
   EXPECT_EQ(capsule.Flags(), Engine::CollisionFlags::None);
 }
 
+TEST(CapsuleCrowdTest, ACapsulePassingAnotherMeetsItOnlyWithinTheirTwoRadii) {
+  // The other stands 3 ahead, off the line of the move by `aside`; both have radius 0.5.
+  struct Case {
+    float aside;
+    bool meets;
+  };
+  for (const Case& pass : {Case{0.0f, true}, Case{0.9f, true}, Case{0.99f, true}, Case{1.02f, false}}) {
+    Testing::PhysicsScene scene;
+    auto& mover = scene.Capsule(Vector3::Zero(), "Mover");
+    auto& other = scene.Capsule({3.0f, 0.0f, pass.aside}, "Other");
+    auto& log = mover.Object().AddComponent<Testing::ContactLog>();
+    for (int i = 0; i < 60; ++i) mover.Move({0.1f, 0.0f, 0.0f});
+    const bool met = std::any_of(log.hits.begin(), log.hits.end(),
+                                 [&](const Engine::ControllerHit& hit) { return hit.collider == &other; });
+    EXPECT_EQ(met, pass.meets) << "aside " << pass.aside;
+    if (pass.aside == 0.0f) {
+      EXPECT_LT(scene.Position(mover).x, 2.0f) << "stopped in front of the other";
+    } else if (!pass.meets) {
+      EXPECT_NEAR(scene.Position(mover).x, 6.0f, 1e-3f) << "passed by unhindered";
+    }
+  }
+}
+
 TEST_F(CapsuleControllerTest, VelocityIsTheDisplacementMadeOverTheFrameTime) {
   Box("Wall", {2.0f, 0.0f, 0.0f}, {1.0f, 6.0f, 10.0f});
   auto& capsule = Capsule({0.0f, 0.0f, 0.0f});

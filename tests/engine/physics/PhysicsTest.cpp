@@ -1,8 +1,10 @@
 #include "engine/physics/Physics.h"
 
+#include <LinearMath/btAlignedAllocator.h>
 #include <btBulletCollisionCommon.h>
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <limits>
 
 #include "engine/core/SceneObject.h"
@@ -178,6 +180,44 @@ TEST_F(PhysicsTest, ALooseBoxFallsAndRestsOnTheFloorAndAKinematicOneStays) {
   looseBody.SetVelocity({2.0f, 0.0f, 0.0f});
   Frames(10);
   EXPECT_GT(Position(loose).x, 0.1f);
+}
+
+// Counts the blocks Bullet allocates while it lives, through Bullet's own allocation hooks.
+class BulletAllocations {
+public:
+  BulletAllocations() {
+    count = 0;
+    btAlignedAllocSetCustom(Counted, std::free);
+  }
+  ~BulletAllocations() { btAlignedAllocSetCustom(nullptr, nullptr); }
+  BulletAllocations(const BulletAllocations&) = delete;
+  BulletAllocations& operator=(const BulletAllocations&) = delete;
+
+  static inline int count = 0;
+
+private:
+  static void* Counted(std::size_t size) {
+    ++count;
+    return std::malloc(size);
+  }
+};
+
+TEST_F(PhysicsTest, AStillBoxPlacedElsewhereCatchesALooseBoxThereAndBulletAllocatesNothingForTheMove) {
+  // The still tree holds the shelf from its first step; moving it must neither leave the loose box's pair search
+  // blind to it nor make Bullet allocate (as a token popping in mid-match would).
+  auto& shelf = Box("Shelf", {10.0f, 1.0f, 0.0f}, {4.0f, 1.0f, 4.0f});
+  auto& loose = Box("Loose", {0.0f, 3.0f, 0.0f}, Vector3::One());
+  loose.Object().AddComponent<Engine::PhysicsBody>();
+  Frames(2);
+  {
+    const BulletAllocations allocations;
+    // Far enough below that the loose box meets it only later: its first pair grows Bullet's pair list.
+    shelf.GetTransform().SetPosition({0.0f, -5.0f, 0.0f});
+    Frames(1);
+    EXPECT_EQ(BulletAllocations::count, 0);
+  }
+  Seconds(3.0);
+  EXPECT_NEAR(Position(loose).y, -4.0f, 0.05f) << "the loose box rests on the shelf's new place";
 }
 
 TEST(PhysicsTeardownTest, AWorldGoesAwaySafelyWhicheverOfABodyAndItsColliderWasAddedFirst) {
