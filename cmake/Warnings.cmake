@@ -4,9 +4,9 @@ function(ravlin_warnings target)
   target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic -Wshadow -Wnon-virtual-dtor
                                            -Wold-style-cast $<IF:$<CXX_COMPILER_ID:GNU>,-Wcast-align=strict,-Wcast-align>
                                            -Woverloaded-virtual -Werror)
-  # GCC takes a source pulled into a unity build's file for a header, and a coroutine frame that holds a lambda
-  # for a type with no linkage defined in a header. The per-source build keeps the warning for real headers.
-  if(CMAKE_UNITY_BUILD AND CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+  # GCC takes a source included into a batch for a header, and a coroutine frame that holds a lambda for a
+  # type with no linkage defined in a header. The per-source build keeps the warning for real headers.
+  if(RAVLIN_BATCHED_SOURCES AND CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
     target_compile_options(${target} PRIVATE -Wno-subobject-linkage)
   endif()
 endfunction()

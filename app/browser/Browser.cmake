@@ -18,7 +18,7 @@ ravlin_warnings(ravlin_web)
 set_target_properties(ravlin_web PROPERTIES OUTPUT_NAME ravlin RUNTIME_OUTPUT_DIRECTORY ${page}
                                             LINK_DEPENDS "${content_files};${page_files}"
                                             # One compile command per source: tools/tidy-changed reads them.
-                                            UNITY_BUILD OFF)
+                                            RAVLIN_ONE_SOURCE_AT_A_TIME ON)
 target_link_options(ravlin_web PRIVATE -lidbfs.js -sEXPORTED_RUNTIME_METHODS=ccall,FS,IDBFS
                     "SHELL:--preload-file ${PROJECT_SOURCE_DIR}/content@/content"
                     "SHELL:--preload-file /usr/share/fonts/truetype/dejavu/DejaVuSans.ttf@${web_font}")
